@@ -44,7 +44,7 @@ QString unavailable()
     return why;
 }
 
-#define REQUIRE_SERVER()                                                                            \
+#define REQUIRE_SERVER()                                                                           \
     do {                                                                                           \
         const QString why = unavailable();                                                         \
         if (!why.isEmpty()) {                                                                      \
@@ -68,7 +68,8 @@ QString uriFor(const QString &database, const QString &user = QStringLiteral("va
 void admin(const QString &sql, const QString &database = QStringLiteral("postgres"))
 {
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("admin"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("admin"));
         db.setHostName(g_host);
         db.setPort(5432);
         db.setUserName(QStringLiteral("varnel"));
@@ -110,9 +111,9 @@ void addAwkwardPeople(const QString &path)
     Book b(path);
     b.query.open();
     const QList<QStringList> people = {
-        {"adams", "Leeds"}, {"Élie", "Caen"}, {"émile", "Nîmes"}, {"Ødegaard", "Oslo"},
-        {"ÖZTÜRK", "Izmir"}, {"", "Nowhere"}, {"o'Brien", "Cork"}, {"Bjørn", "Bergen"},
-        {"ßeta", "Köln"}, {"Zoë", "Zürich"}, {"bäcker", "Bonn"}, {"Ünal", ""}};
+        {"adams", "Leeds"},  {"Élie", "Caen"},  {"émile", "Nîmes"},  {"Ødegaard", "Oslo"},
+        {"ÖZTÜRK", "Izmir"}, {"", "Nowhere"},   {"o'Brien", "Cork"}, {"Bjørn", "Bergen"},
+        {"ßeta", "Köln"},    {"Zoë", "Zürich"}, {"bäcker", "Bonn"},  {"Ünal", ""}};
     for (const QStringList &p : people) {
         b.query.insert();
         b.query.setFieldValue("Surname", p[0]);
@@ -124,7 +125,8 @@ void addAwkwardPeople(const QString &path)
     b.query.post();
 }
 
-QStringList listing(const QString &address, const QStringList &statement, QList<qint64> *keys = nullptr)
+QStringList listing(const QString &address, const QStringList &statement,
+                    QList<qint64> *keys = nullptr)
 {
     AdoConnection c;
     c.setBook(address);
@@ -132,7 +134,8 @@ QStringList listing(const QString &address, const QStringList &statement, QList<
         c.select(statement.join('\n'), {QStringLiteral("Surname"), QStringLiteral("Town")});
     QStringList out;
     for (const AdoConnection::Row &row : r.rows) {
-        out << (row.values[0].isNull() ? QStringLiteral("<null>") : row.values[0].toString()) + '|' +
+        out << (row.values[0].isNull() ? QStringLiteral("<null>") : row.values[0].toString()) +
+                   '|' +
                    (row.values[1].isNull() ? QStringLiteral("<null>") : row.values[1].toString());
         if (keys)
             *keys << row.key;
@@ -203,15 +206,22 @@ private slots:
         QTest::addColumn<int>("port");
         QTest::addColumn<QString>("database");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("host and port") << "postgresql://ann@office:5433/book" << "ann" << "office" << 5433
-                                       << "book" << "postgresql://ann@office:5433/book";
-        QTest::newRow("password left out") << "postgresql://ann:s3cret@office/book" << "ann" << "office"
-                                           << -1 << "book" << "postgresql://ann@office/book";
-        QTest::newRow("socket folder") << "postgresql://ann@%2Frun%2Fpostgresql/book" << "ann"
+        QTest::newRow("host and port") << "postgresql://ann@office:5433/book"
+                                       << "ann"
+                                       << "office" << 5433 << "book"
+                                       << "postgresql://ann@office:5433/book";
+        QTest::newRow("password left out") << "postgresql://ann:s3cret@office/book"
+                                           << "ann"
+                                           << "office" << -1 << "book"
+                                           << "postgresql://ann@office/book";
+        QTest::newRow("socket folder") << "postgresql://ann@%2Frun%2Fpostgresql/book"
+                                       << "ann"
                                        << "/run/postgresql" << -1 << "book"
                                        << "postgresql://ann@%2Frun%2Fpostgresql/book";
-        QTest::newRow("host as parameter") << "postgresql:///book?host=/tmp/s&password=x" << ""
-                                           << "/tmp/s" << -1 << "book" << "postgresql:///book?host=/tmp/s";
+        QTest::newRow("host as parameter") << "postgresql:///book?host=/tmp/s&password=x"
+                                           << ""
+                                           << "/tmp/s" << -1 << "book"
+                                           << "postgresql:///book?host=/tmp/s";
     }
     void addresses()
     {
@@ -244,7 +254,8 @@ private slots:
         QTest::newRow("letter O") << SelectionStatements::letter('O');
         QTest::newRow("letter S") << SelectionStatements::letter('S');
         QTest::newRow("search surname son") << SelectionStatements::search("Surname", "son", false);
-        QTest::newRow("search surname, case") << SelectionStatements::search("Surname", "ÖZ", false);
+        QTest::newRow("search surname, case")
+            << SelectionStatements::search("Surname", "ÖZ", false);
         QTest::newRow("NOT search town") << SelectionStatements::search("Town", "o", true);
         QTest::newRow("empty word") << SelectionStatements::search("Town", "", false);
         QTest::newRow("NOT empty word") << SelectionStatements::search("Town", "", true);
@@ -275,13 +286,18 @@ private slots:
         const BookTransfer::Counts n = BookTransfer::copy(server, back, false, blankBook());
         QCOMPARE(n.written, n.read);
         QList<qint64> a, b;
-        QCOMPARE(listing(back, SelectionStatements::all(), &a), listing(file, SelectionStatements::all(), &b));
+        QCOMPARE(listing(back, SelectionStatements::all(), &a),
+                 listing(file, SelectionStatements::all(), &b));
         std::sort(a.begin(), a.end());
         std::sort(b.begin(), b.end());
         QCOMPARE(a, b);
         // Not over a book that is there, nor into a server book with records.
-        QVERIFY(errorOf([&] { BookTransfer::copy(server, back, false, blankBook()); }).contains("exists already"));
-        QVERIFY(errorOf([&] { BookTransfer::copy(back, server, true, blankBook()); }).contains("already holds"));
+        QVERIFY(errorOf([&] {
+                    BookTransfer::copy(server, back, false, blankBook());
+                }).contains("exists already"));
+        QVERIFY(errorOf([&] {
+                    BookTransfer::copy(back, server, true, blankBook());
+                }).contains("already holds"));
     }
 
     // The command-line programs take a server address as they take a file.
@@ -318,7 +334,8 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::newRow("surname too long") << "Surname" << QString(31, 'x');
         QTest::newRow("flag too long") << "Flag" << QStringLiteral("1234567");
-        QTest::newRow("accented length counts letters") << "PostCode" << QStringLiteral("ééééééééééé");
+        QTest::newRow("accented length counts letters")
+            << "PostCode" << QStringLiteral("ééééééééééé");
         QTest::newRow("e-mail too long") << "Email" << QString(51, 'e');
     }
     void tableRulesAreTheFileBooks()
@@ -337,7 +354,8 @@ private slots:
                 return QStringLiteral("typed value lost");
             return e;
         };
-        const QString copy = dir.filePath(QStringLiteral("rules-%1.vdf").arg(QTest::currentDataTag()).replace(' ', '-'));
+        const QString copy = dir.filePath(
+            QStringLiteral("rules-%1.vdf").arg(QTest::currentDataTag()).replace(' ', '-'));
         QFile::copy(file, copy);
         // The same rule refuses it, in the words of the table's rule.
         const QString rule = QStringLiteral("%1 holds at most").arg(field);
@@ -360,10 +378,12 @@ private slots:
         QVERIFY(told.wait(5000)); // Bob's window hears of Ann's save
         bob.query.edit();
         bob.query.setFieldValue("Town", "Bobton");
-        QVERIFY(errorOf([&] { bob.query.post(); }).contains("changed this record after it was read"));
+        QVERIFY(
+            errorOf([&] { bob.query.post(); }).contains("changed this record after it was read"));
         QCOMPARE(bob.query.state(), DataSetState::Edit);
         QCOMPARE(bob.query.fieldValue("Town").toString(), QStringLiteral("Bobton"));
-        QCOMPARE(listing(book, SelectionStatements::all()).first(), listing(book, SelectionStatements::all()).first());
+        QCOMPARE(listing(book, SelectionStatements::all()).first(),
+                 listing(book, SelectionStatements::all()).first());
         QVERIFY(listing(book, SelectionStatements::search("Town", "Annston", false)).size() == 1);
         QVERIFY(listing(book, SelectionStatements::search("Town", "Bobton", false)).isEmpty());
         // Deleted under Bob's feet.
@@ -413,12 +433,18 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("password");
-        QTest::newRow("no server") << "postgresql://varnel@%2Fnonexistent-folder/x" << "cannot be reached" << false;
-        QTest::newRow("no database") << "@/no_such_book" << "has no database 'no_such_book'" << false;
-        QTest::newRow("no HomeAd") << "@/postgres" << "holds no table HomeAd" << false;
-        QTest::newRow("no password") << "pw/postgres" << "asks for the password of varnel_pw" << true;
-        QTest::newRow("wrong password") << "pw:wrong-guess/postgres" << "refused the password of varnel_pw" << true;
-        QTest::newRow("unknown user") << "nobody_here/postgres" << "knows no user nobody_here" << false;
+        QTest::newRow("no server") << "postgresql://varnel@%2Fnonexistent-folder/x"
+                                   << "cannot be reached" << false;
+        QTest::newRow("no database") << "@/no_such_book"
+                                     << "has no database 'no_such_book'" << false;
+        QTest::newRow("no HomeAd") << "@/postgres"
+                                   << "holds no table HomeAd" << false;
+        QTest::newRow("no password") << "pw/postgres"
+                                     << "asks for the password of varnel_pw" << true;
+        QTest::newRow("wrong password") << "pw:wrong-guess/postgres"
+                                        << "refused the password of varnel_pw" << true;
+        QTest::newRow("unknown user") << "nobody_here/postgres"
+                                      << "knows no user nobody_here" << false;
     }
     void troubleReachingABookIsToldApart()
     {
@@ -469,7 +495,8 @@ private slots:
         b.query.open();
         b.query.edit();
         b.query.setFieldValue("Town", "Retried");
-        admin("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = 'dropped' AND pid <> pg_backend_pid()");
+        admin("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = 'dropped' "
+              "AND pid <> pg_backend_pid()");
         const QString e = errorOf([&] { b.query.post(); });
         QVERIFY2(e.contains("connection to the server") && e.contains("was lost"), qPrintable(e));
         QCOMPARE(b.query.state(), DataSetState::Edit);

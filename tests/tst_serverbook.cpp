@@ -1,0 +1,565 @@
+#include "TestSupport.h"
+
+#include "platform/VarnelError.h"
+#include "store/AddressFields.h"
+#include "store/AdoConnection.h"
+#include "store/AdoQuery.h"
+#include "store/BookAddress.h"
+#include "store/BookTransfer.h"
+#include "store/SelectionStatements.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+// Server books against a real PostgreSQL server, the one scripts/pgserver
+// starts for the test run (ctest's pgserver fixture). Where none could be
+// started the tests skip and say why; under CI that is a failure.
+namespace {
+
+QString g_host;
+
+QString unavailable()
+{
+    static const QString why = [] {
+        const QString state = QStringLiteral(VARNEL_PG_STATE);
+        QFile env(state + QStringLiteral("/server.env"));
+        if (env.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : env.readAll().split('\n'))
+                if (line.startsWith("PGHOST="))
+                    g_host = QString::fromUtf8(line.mid(7));
+            return QString();
+        }
+        QFile reason(state + QStringLiteral("/unavailable"));
+        if (reason.open(QIODevice::ReadOnly))
+            return QString::fromUtf8(reason.readAll()).trimmed();
+        return QStringLiteral("no server was started (run the tests through ctest, which starts "
+                              "one with scripts/pgserver)");
+    }();
+    return why;
+}
+
+#define REQUIRE_SERVER()                                                                           \
+    do {                                                                                           \
+        const QString why = unavailable();                                                         \
+        if (!why.isEmpty()) {                                                                      \
+            if (qEnvironmentVariableIsSet("CI"))                                                   \
+                QFAIL(qPrintable("CI must run the server tests: " + why));                         \
+            QSKIP(qPrintable("No PostgreSQL server: " + why));                                     \
+        }                                                                                          \
+    } while (0)
+
+QString uriFor(const QString &database, const QString &user = QStringLiteral("varnel"))
+{
+    BookAddress::Server s;
+    s.host = g_host;
+    s.port = 5432;
+    s.user = user;
+    s.database = database;
+    return BookAddress::uriFor(s);
+}
+
+// Runs SQL as the server's superuser on a database.
+void admin(const QString &sql, const QString &database = QStringLiteral("postgres"))
+{
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("admin"));
+        db.setHostName(g_host);
+        db.setPort(5432);
+        db.setUserName(QStringLiteral("varnel"));
+        db.setDatabaseName(database);
+        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        QSqlQuery q(db);
+        QVERIFY2(q.exec(sql), qPrintable(q.lastError().text() + " in " + sql));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("admin"));
+}
+
+QString emptyDatabase(const QString &name)
+{
+    admin(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+    admin(QStringLiteral("CREATE DATABASE %1").arg(name));
+    return uriFor(name);
+}
+
+QString blankBook()
+{
+    return QStringLiteral(VARNEL_PROGRAM_DIR "/NewFile.vdf");
+}
+
+struct Book
+{
+    AdoConnection connection;
+    AdoQuery query{&connection};
+    explicit Book(const QString &address)
+    {
+        connection.setBook(address);
+        query.setSql(SelectionStatements::all());
+    }
+};
+
+// Surnames that show what the order and the match must agree on: case,
+// accents, letters beyond A to Z, empty and missing surnames.
+void addAwkwardPeople(const QString &path)
+{
+    Book b(path);
+    b.query.open();
+    const QList<QStringList> people = {
+        {"adams", "Leeds"},  {"Élie", "Caen"},  {"émile", "Nîmes"},  {"Ødegaard", "Oslo"},
+        {"ÖZTÜRK", "Izmir"}, {"", "Nowhere"},   {"o'Brien", "Cork"}, {"Bjørn", "Bergen"},
+        {"ßeta", "Köln"},    {"Zoë", "Zürich"}, {"bäcker", "Bonn"},  {"Ünal", ""}};
+    for (const QStringList &p : people) {
+        b.query.insert();
+        b.query.setFieldValue("Surname", p[0]);
+        b.query.setFieldValue("Town", p[1]);
+        b.query.post();
+    }
+    b.query.insert();
+    b.query.setFieldValue("Firstname", "Nameless");
+    b.query.post();
+}
+
+QStringList listing(const QString &address, const QStringList &statement,
+                    QList<qint64> *keys = nullptr)
+{
+    AdoConnection c;
+    c.setBook(address);
+    const AdoConnection::Result r =
+        c.select(statement.join('\n'), {QStringLiteral("Surname"), QStringLiteral("Town")});
+    QStringList out;
+    for (const AdoConnection::Row &row : r.rows) {
+        out << (row.values[0].isNull() ? QStringLiteral("<null>") : row.values[0].toString()) +
+                   '|' +
+                   (row.values[1].isNull() ? QStringLiteral("<null>") : row.values[1].toString());
+        if (keys)
+            *keys << row.key;
+    }
+    return out;
+}
+
+// One editing client for the concurrency test: bumps a counter in the Notes of
+// the first few records again and again, saving each time, and reports how
+// many saves went in and how many were refused.
+int editingClient(const QString &address, int rounds)
+{
+    int saved = 0, refused = 0;
+    Book b(address);
+    for (int i = 0; i < rounds; ++i) {
+        try {
+            b.query.close();
+            b.query.open();
+            b.query.moveTo(i % 3);
+            const int n = b.query.fieldValue("Notes").toString().toInt();
+            b.query.setFieldValue("Notes", QString::number(n + 1));
+            try {
+                b.query.post();
+                ++saved;
+            } catch (const VarnelError &e) {
+                if (!e.message().contains(QLatin1String("changed this record")) &&
+                    !e.message().contains(QLatin1String("another user")))
+                    throw;
+                ++refused;
+                b.query.cancel();
+            }
+        } catch (const VarnelError &e) {
+            QTextStream(stderr) << "client: " << e.message() << "\n";
+            return 1;
+        }
+    }
+    QTextStream(stdout) << saved << ' ' << refused << "\n";
+    return 0;
+}
+
+} // namespace
+
+class ServerBookTest : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString file; // the sample book with awkward surnames added
+    QString server;
+
+private slots:
+    void initTestCase()
+    {
+        file = copyOfSample(dir);
+        addAwkwardPeople(file);
+        if (unavailable().isEmpty()) {
+            server = emptyDatabase(QStringLiteral("shared_cases"));
+            const BookTransfer::Counts n = BookTransfer::copy(file, server, true, blankBook());
+            QCOMPARE(n.written, n.read);
+            QVERIFY(n.read > 20);
+        }
+    }
+
+    void addresses_data()
+    {
+        QTest::addColumn<QString>("uri");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("database");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("host and port") << "postgresql://ann@office:5433/book"
+                                       << "ann"
+                                       << "office" << 5433 << "book"
+                                       << "postgresql://ann@office:5433/book";
+        QTest::newRow("password left out") << "postgresql://ann:s3cret@office/book"
+                                           << "ann"
+                                           << "office" << -1 << "book"
+                                           << "postgresql://ann@office/book";
+        QTest::newRow("socket folder") << "postgresql://ann@%2Frun%2Fpostgresql/book"
+                                       << "ann"
+                                       << "/run/postgresql" << -1 << "book"
+                                       << "postgresql://ann@%2Frun%2Fpostgresql/book";
+        QTest::newRow("host as parameter") << "postgresql:///book?host=/tmp/s&password=x"
+                                           << ""
+                                           << "/tmp/s" << -1 << "book"
+                                           << "postgresql:///book?host=/tmp/s";
+    }
+    void addresses()
+    {
+        QFETCH(QString, uri);
+        QFETCH(QString, shown);
+        const BookAddress::Server s = BookAddress::parse(uri);
+        QTEST(s.user, "user");
+        QTEST(s.host, "host");
+        QTEST(s.port, "port");
+        QTEST(s.database, "database");
+        QCOMPARE(BookAddress::display(uri), shown);
+        // What the settings and the status bar get holds no password.
+        const QString stored = AdoConnection::connectionStringFor(uri);
+        QVERIFY(!stored.contains("s3cret") && !stored.contains("password"));
+        QCOMPARE(AdoConnection::dataSource(stored), shown);
+        // A URI made from the parts reads back to them.
+        const BookAddress::Server again = BookAddress::parse(BookAddress::uriFor(s));
+        QCOMPARE(again.host, s.host);
+        QCOMPARE(again.database, s.database);
+    }
+
+    // The same selections list the same people, in the same order, on a file
+    // book and on its copy on the server.
+    void sameSelectionsOnFileAndServer_data()
+    {
+        QTest::addColumn<QStringList>("statement");
+        QTest::newRow("all, surname order") << SelectionStatements::all();
+        QTest::newRow("letter B") << SelectionStatements::letter('B');
+        QTest::newRow("letter E finds accents? no: É") << SelectionStatements::letter('E');
+        QTest::newRow("letter O") << SelectionStatements::letter('O');
+        QTest::newRow("letter S") << SelectionStatements::letter('S');
+        QTest::newRow("search surname son") << SelectionStatements::search("Surname", "son", false);
+        QTest::newRow("search surname, case")
+            << SelectionStatements::search("Surname", "ÖZ", false);
+        QTest::newRow("NOT search town") << SelectionStatements::search("Town", "o", true);
+        QTest::newRow("empty word") << SelectionStatements::search("Town", "", false);
+        QTest::newRow("NOT empty word") << SelectionStatements::search("Town", "", true);
+        QTest::newRow("wildcard _") << SelectionStatements::search("Surname", "B_r", false);
+        QTest::newRow("Cap") << SelectionStatements::search("Cap", "e", false);
+        QTest::newRow("Work Tel") << SelectionStatements::search("Work Tel", "0", false);
+        QTest::newRow("quote in word") << SelectionStatements::search("Surname", "o'B", false);
+        QTest::newRow("town order") << QStringList{"SELECT * FROM HomeAd", "ORDER BY Town"};
+    }
+    void sameSelectionsOnFileAndServer()
+    {
+        REQUIRE_SERVER();
+        QFETCH(QStringList, statement);
+        QList<qint64> fileKeys, serverKeys;
+        const QStringList onFile = listing(file, statement, &fileKeys);
+        const QStringList onServer = listing(server, statement, &serverKeys);
+        QCOMPARE(onServer, onFile);
+        // Equal names may come in either order; the people must be the same.
+        std::sort(fileKeys.begin(), fileKeys.end());
+        std::sort(serverKeys.begin(), serverKeys.end());
+        QCOMPARE(serverKeys, fileKeys);
+    }
+
+    void serverBookCopiesBackToAFile()
+    {
+        REQUIRE_SERVER();
+        const QString back = dir.filePath("back.vdf");
+        const BookTransfer::Counts n = BookTransfer::copy(server, back, false, blankBook());
+        QCOMPARE(n.written, n.read);
+        QList<qint64> a, b;
+        QCOMPARE(listing(back, SelectionStatements::all(), &a),
+                 listing(file, SelectionStatements::all(), &b));
+        std::sort(a.begin(), a.end());
+        std::sort(b.begin(), b.end());
+        QCOMPARE(a, b);
+        // Not over a book that is there, nor into a server book with records.
+        QVERIFY(errorOf([&] {
+                    BookTransfer::copy(server, back, false, blankBook());
+                }).contains("exists already"));
+        QVERIFY(errorOf([&] {
+                    BookTransfer::copy(back, server, true, blankBook());
+                }).contains("already holds"));
+    }
+
+    // The command-line programs take a server address as they take a file.
+    void commandLineProgramsTakeServerAddresses()
+    {
+        REQUIRE_SERVER();
+        const QString book = emptyDatabase("commandline");
+        QProcess copy;
+        copy.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-copybook"), {file, book, "--create"});
+        QVERIFY(copy.waitForFinished(60000));
+        QVERIFY2(copy.exitCode() == 0, copy.readAllStandardError().constData());
+        QVERIFY(copy.readAllStandardOutput().contains("written to " + book.toUtf8()));
+        auto printed = [&](const QString &address) {
+            const QString pdf = dir.filePath("phones.pdf");
+            QProcess print;
+            print.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-print"),
+                        {address, "phone-list", pdf, "--letter", "O"});
+            print.waitForFinished(60000);
+            QStringList words;
+            if (print.exitCode() != 0)
+                words << QString::fromUtf8(print.readAllStandardError());
+            for (const PdfWord &w : pdfWords(pdf))
+                words << w.text;
+            return words;
+        };
+        const QStringList fromServer = printed(book);
+        QVERIFY2(fromServer.contains("Okafor"), qPrintable(fromServer.join(' ')));
+        QCOMPARE(fromServer, printed(file));
+    }
+
+    void tableRulesAreTheFileBooks_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("surname too long") << "Surname" << QString(31, 'x');
+        QTest::newRow("flag too long") << "Flag" << QStringLiteral("1234567");
+        QTest::newRow("accented length counts letters")
+            << "PostCode" << QStringLiteral("ééééééééééé");
+        QTest::newRow("e-mail too long") << "Email" << QString(51, 'e');
+    }
+    void tableRulesAreTheFileBooks()
+    {
+        REQUIRE_SERVER();
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        auto refusal = [&](const QString &address) {
+            Book b(address);
+            b.query.open();
+            b.query.edit();
+            b.query.setFieldValue(field, value);
+            const QString e = errorOf([&] { b.query.post(); });
+            // The record stays in editing with the typed value.
+            if (b.query.state() != DataSetState::Edit || b.query.fieldValue(field) != value)
+                return QStringLiteral("typed value lost");
+            return e;
+        };
+        const QString copy = dir.filePath(
+            QStringLiteral("rules-%1.vdf").arg(QTest::currentDataTag()).replace(' ', '-'));
+        QFile::copy(file, copy);
+        // The same rule refuses it, in the words of the table's rule.
+        const QString rule = QStringLiteral("%1 holds at most").arg(field);
+        QVERIFY2(refusal(copy).contains(rule), qPrintable(refusal(copy)));
+        QVERIFY2(refusal(server).startsWith(rule), qPrintable(refusal(server)));
+    }
+
+    void anotherUsersChangeIsNeverOverwritten()
+    {
+        REQUIRE_SERVER();
+        const QString book = emptyDatabase("conflicts");
+        BookTransfer::copy(file, book, true, blankBook());
+        Book ann(book), bob(book);
+        ann.query.open();
+        bob.query.open();
+        QSignalSpy told(&bob.connection, &AdoConnection::changedElsewhere);
+        ann.query.edit();
+        ann.query.setFieldValue("Town", "Annston");
+        ann.query.post();
+        QVERIFY(told.wait(5000)); // Bob's window hears of Ann's save
+        bob.query.edit();
+        bob.query.setFieldValue("Town", "Bobton");
+        QVERIFY(
+            errorOf([&] { bob.query.post(); }).contains("changed this record after it was read"));
+        QCOMPARE(bob.query.state(), DataSetState::Edit);
+        QCOMPARE(bob.query.fieldValue("Town").toString(), QStringLiteral("Bobton"));
+        QCOMPARE(listing(book, SelectionStatements::all()).first(),
+                 listing(book, SelectionStatements::all()).first());
+        QVERIFY(listing(book, SelectionStatements::search("Town", "Annston", false)).size() == 1);
+        QVERIFY(listing(book, SelectionStatements::search("Town", "Bobton", false)).isEmpty());
+        // Deleted under Bob's feet.
+        bob.query.cancel();
+        bob.query.close();
+        bob.query.open();
+        ann.query.close();
+        ann.query.open();
+        ann.query.deleteRecord();
+        bob.query.edit();
+        bob.query.setFieldValue("Town", "Late");
+        QVERIFY(errorOf([&] { bob.query.post(); }).contains("deleted this record"));
+    }
+
+    // What a window does when it hears of another user's save: read anew,
+    // on the same person, unless something is being typed.
+    void refreshKeepsTheCurrentPerson()
+    {
+        REQUIRE_SERVER();
+        const QString book = emptyDatabase("refreshed");
+        BookTransfer::copy(file, book, true, blankBook());
+        Book ann(book), bob(book);
+        ann.query.open();
+        bob.query.open();
+        bob.query.setSort("Town DESC");
+        bob.query.moveTo(7);
+        const QString person = bob.query.fieldValue("Surname").toString();
+        QSignalSpy told(&bob.connection, &AdoConnection::changedElsewhere);
+        ann.query.insert();
+        ann.query.setFieldValue("Surname", "Aardvark");
+        ann.query.setFieldValue("Town", "Zzz");
+        ann.query.post();
+        QVERIFY(told.wait(5000));
+        const int before = bob.query.recordCount();
+        QVERIFY(bob.query.refresh());
+        QCOMPARE(bob.query.recordCount(), before + 1);
+        QCOMPARE(bob.query.sort(), QStringLiteral("Town DESC"));
+        QCOMPARE(bob.query.fieldValue("Surname").toString(), person);
+        QCOMPARE(bob.query.recNo(), 8); // Zzz sorts first, so Bob's person moved down
+        bob.query.setFieldValue("Notes", "typing");
+        QVERIFY(!bob.query.refresh());
+        QCOMPARE(bob.query.fieldValue("Notes").toString(), QStringLiteral("typing"));
+    }
+
+    void troubleReachingABookIsToldApart_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("password");
+        QTest::newRow("no server") << "postgresql://varnel@%2Fnonexistent-folder/x"
+                                   << "cannot be reached" << false;
+        QTest::newRow("no database") << "@/no_such_book"
+                                     << "has no database 'no_such_book'" << false;
+        QTest::newRow("no HomeAd") << "@/postgres"
+                                   << "holds no table HomeAd" << false;
+        QTest::newRow("no password") << "pw/postgres"
+                                     << "asks for the password of varnel_pw" << true;
+        QTest::newRow("wrong password") << "pw:wrong-guess/postgres"
+                                        << "refused the password of varnel_pw" << true;
+        QTest::newRow("unknown user") << "nobody_here/postgres"
+                                      << "knows no user nobody_here" << false;
+    }
+    void troubleReachingABookIsToldApart()
+    {
+        REQUIRE_SERVER();
+        QFETCH(QString, address);
+        QFETCH(QString, message);
+        QFETCH(bool, password);
+        if (address.startsWith('@'))
+            address = uriFor(address.mid(2));
+        else if (!address.startsWith("postgresql:")) {
+            const QString who = address.section('/', 0, 0);
+            address = uriFor(address.section('/', 1), who.startsWith("pw") ? "varnel_pw" : who);
+            if (who.contains(':'))
+                address.replace("varnel_pw@", "varnel_pw:" + who.section(':', 1) + "@");
+        }
+        AdoConnection c;
+        c.setBook(address);
+        const QString e = errorOf([&] { c.open(); });
+        QVERIFY2(e.contains(message), qPrintable(e));
+        QVERIFY2(!e.contains("wrong-guess"), qPrintable(e));
+        QCOMPARE(c.passwordWanted(), password);
+        QVERIFY(!c.connected());
+    }
+
+    void rightPasswordOpens()
+    {
+        REQUIRE_SERVER();
+        emptyDatabase("guarded");
+        admin("GRANT ALL ON SCHEMA public TO varnel_pw", "guarded");
+        AdoConnection make;
+        BookTransfer::copy(file, uriFor("guarded"), true, blankBook());
+        admin("GRANT ALL ON homead TO varnel_pw", "guarded");
+        AdoConnection c;
+        c.setBook(uriFor("guarded", "varnel_pw"));
+        QVERIFY(errorOf([&] { c.open(); }).contains("asks for the password"));
+        c.setPassword("right-password");
+        c.open();
+        QVERIFY(c.connected());
+        QVERIFY(!c.connectionString().contains("right-password"));
+    }
+
+    void droppedConnectionKeepsTheEditForARetry()
+    {
+        REQUIRE_SERVER();
+        const QString book = emptyDatabase("dropped");
+        BookTransfer::copy(file, book, true, blankBook());
+        Book b(book);
+        b.query.open();
+        b.query.edit();
+        b.query.setFieldValue("Town", "Retried");
+        admin("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = 'dropped' "
+              "AND pid <> pg_backend_pid()");
+        const QString e = errorOf([&] { b.query.post(); });
+        QVERIFY2(e.contains("connection to the server") && e.contains("was lost"), qPrintable(e));
+        QCOMPARE(b.query.state(), DataSetState::Edit);
+        QCOMPARE(b.query.fieldValue("Town").toString(), QStringLiteral("Retried"));
+        b.query.post(); // connects anew
+        QCOMPARE(listing(book, SelectionStatements::search("Town", "Retried", false)).size(), 1);
+    }
+
+    // Several programs edit the same records at once: every save either goes
+    // in or is refused and said so; none is lost.
+    void severalClientsLoseNoUpdate()
+    {
+        REQUIRE_SERVER();
+        const QString book = emptyDatabase("busy");
+        BookTransfer::copy(file, book, true, blankBook());
+        {
+            Book b(book);
+            b.query.open();
+            for (int i = 0; i < 3; ++i) {
+                b.query.moveTo(i);
+                b.query.setFieldValue("Notes", "0");
+                b.query.post();
+            }
+        }
+        const int clients = 4, rounds = 40;
+        std::vector<std::unique_ptr<QProcess>> running;
+        for (int i = 0; i < clients; ++i) {
+            auto p = std::make_unique<QProcess>();
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("VARNEL_EDITING_CLIENT", book);
+            p->setProcessEnvironment(env);
+            p->start(QCoreApplication::applicationFilePath(), {QString::number(rounds)});
+            running.push_back(std::move(p));
+        }
+        int saved = 0, refused = 0;
+        for (auto &p : running) {
+            QVERIFY(p->waitForFinished(120000));
+            QVERIFY2(p->exitCode() == 0, p->readAllStandardError().constData());
+            const QStringList n = QString::fromUtf8(p->readAllStandardOutput()).split(' ');
+            saved += n.value(0).toInt();
+            refused += n.value(1).toInt();
+        }
+        QCOMPARE(saved + refused, clients * rounds);
+        Book b(book);
+        b.query.open();
+        int total = 0;
+        for (int i = 0; i < 3; ++i) {
+            b.query.moveTo(i);
+            total += b.query.fieldValue("Notes").toString().toInt();
+        }
+        QCOMPARE(total, saved);
+        qInfo("%d saves, %d refused", saved, refused);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString client = qEnvironmentVariable("VARNEL_EDITING_CLIENT");
+    if (!client.isEmpty())
+        return editingClient(client, argc > 1 ? atoi(argv[1]) : 10);
+    ServerBookTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_serverbook.moc"

@@ -1,4 +1,5 @@
 #include "reports/PrintCommand.h"
+#include "store/BookAddress.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
@@ -22,5 +23,10 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
     QStringList args = app.arguments();
     args.removeFirst();
+    const QString warning = BookAddress::passwordWarning(args);
+    if (!warning.isEmpty()) {
+        err << "varnel-print: " << warning << '\n';
+        err.flush();
+    }
     return PrintCommand::run(args, out, err);
 }

@@ -12,6 +12,8 @@
 #include "store/BookAddress.h"
 #include "store/BookTransfer.h"
 #include "store/SelectionStatements.h"
+#include "exchange/Exchange.h"
+#include "exchange/ImportPlan.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -25,6 +27,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+#include <csignal>
 
 // Server books against a real PostgreSQL server, the one scripts/pgserver
 // starts for the test run (ctest's pgserver fixture). Where none could be
@@ -247,11 +253,25 @@ private slots:
         QTest::newRow("socket folder") << "postgresql://ann@%2Frun%2Fpostgresql/book"
                                        << "ann"
                                        << "/run/postgresql" << -1 << "book"
-                                       << "postgresql://ann@%2Frun%2Fpostgresql/book";
+                                       << "postgresql://ann@/book?host=/run/postgresql";
         QTest::newRow("host as parameter") << "postgresql:///book?host=/tmp/s&password=x"
                                            << ""
                                            << "/tmp/s" << -1 << "book"
                                            << "postgresql:///book?host=/tmp/s";
+        QTest::newRow("\"?\" in the password") << "postgresql://ann:s3cret?x@office/book"
+                                               << "ann"
+                                               << "office" << -1 << "book"
+                                               << "postgresql://ann@office/book";
+        QTest::newRow("two passwords, the last taken")
+            << "postgresql://ann@office/book?password=s3cretA&password=s3cretB"
+            << "ann"
+            << "office" << -1 << "book"
+            << "postgresql://ann@office/book";
+        QTest::newRow("further parameters kept")
+            << "postgresql://ann@office/book?sslmode=disable&password=s3cret"
+            << "ann"
+            << "office" << -1 << "book"
+            << "postgresql://ann@office/book?sslmode=disable";
     }
     void addresses()
     {
@@ -271,6 +291,32 @@ private slots:
         const BookAddress::Server again = BookAddress::parse(BookAddress::uriFor(s));
         QCOMPARE(again.host, s.host);
         QCOMPARE(again.database, s.database);
+    }
+
+    // Addresses libpq will not read are shown without any password all the
+    // same; a password on the command line is warned of once.
+    void addressesThatCannotBeReadShowNoPassword_data()
+    {
+        QTest::addColumn<QString>("uri");
+        QTest::newRow("\"/\" in the password") << "postgresql://ann:s3c/ret@office/book";
+        QTest::newRow("PASSWORD in capitals") << "postgresql://ann@office/book?PASSWORD=s3cret";
+        QTest::newRow("unknown parameter") << "postgresql://ann:s3cret@office/book?bogus=1";
+    }
+    void addressesThatCannotBeReadShowNoPassword()
+    {
+        QFETCH(QString, uri);
+        const QString shown = BookAddress::display(uri);
+        QVERIFY2(!shown.contains("s3c") && !shown.contains("ret"), qPrintable(shown));
+        const QString refused = errorOf([&] { BookAddress::parse(uri); });
+        QVERIFY2(!refused.isEmpty() && !refused.contains("s3c"), qPrintable(refused));
+        QProcess run;
+        run.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-book"),
+                  {"export", uri, dir.filePath("none.vcf")});
+        QVERIFY(run.waitForFinished(60000));
+        const QString said = QString::fromUtf8(run.readAllStandardOutput() + run.readAllStandardError());
+        QCOMPARE(run.exitCode(), 1);
+        QVERIFY2(!said.contains("s3c"), qPrintable(said));
+        QCOMPARE(said.count("~/.pgpass"), 1);
     }
 
     // The same selections list the same people, in the same order, on a file
@@ -729,6 +775,171 @@ private slots:
         }
         QCOMPARE(total, saved);
         qInfo("%d saves, %d refused", saved, refused);
+    }
+
+    // Contacts go into a server book as into a file, in one transaction:
+    // through the import the window runs, and through varnel-book.
+    void contactsAreImportedIntoAServerBook()
+    {
+        REQUIRE_SERVER();
+        const QString book = emptyDatabase("imported");
+        BookTransfer::copy(file, book, true, blankBook());
+        const int before = int(listing(book, SelectionStatements::all()).size());
+        const QString cards = dir.filePath("two.vcf");
+        {
+            QFile f(cards);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Quarry;Ann;;;\r\nFN:Ann Quarry\r\nEND:VCARD\r\n"
+                    "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Rook;Ben;;;\r\nFN:Ben Rook\r\nEND:VCARD\r\n");
+        }
+        {
+            std::unique_ptr<RecordSource> source =
+                Exchange::open(cards, Exchange::Format::VCard, QString(), QString());
+            ImportPlan plan(*source);
+            plan.scan(0);
+            Book b(book);
+            b.query.open();
+            QCOMPARE(plan.apply(b.connection), qint64(2));
+        }
+        QStringList people = listing(book, SelectionStatements::all());
+        QCOMPARE(people.size(), before + 2);
+        QVERIFY(people.contains("Quarry|<null>"));
+
+        QProcess run;
+        run.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-book"), {"import", book, cards});
+        QVERIFY(run.waitForFinished(60000));
+        const QString said = QString::fromUtf8(run.readAllStandardOutput() + run.readAllStandardError());
+        QVERIFY2(run.exitCode() == 0 && said.contains("Records written: 2"), qPrintable(said));
+        QCOMPARE(int(listing(book, SelectionStatements::all()).size()), before + 4);
+
+        // A refused row takes the whole import back with it.
+        admin("ALTER TABLE homead ADD CONSTRAINT \"no Rook\" CHECK (\"Surname\" <> 'Rook')", "imported");
+        QProcess refused;
+        refused.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-book"), {"import", book, cards});
+        QVERIFY(refused.waitForFinished(60000));
+        QCOMPARE(refused.exitCode(), 1);
+        QCOMPARE(int(listing(book, SelectionStatements::all()).size()), before + 4);
+
+        // Export reads a server book too.
+        QProcess out;
+        out.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-book"),
+                  {"export", book, dir.filePath("server.csv")});
+        QVERIFY(out.waitForFinished(60000));
+        QVERIFY2(out.exitCode() == 0, qPrintable(QString::fromUtf8(out.readAllStandardError())));
+    }
+
+    // A copy into a server is done whole or not at all, the table's creation
+    // included: a trigger that drops a row, or a value the server cannot
+    // store (a NUL inside a text), leaves the database as it was.
+    void aCopyIntoAServerIsOneTransaction()
+    {
+        REQUIRE_SERVER();
+        const QString guarded = emptyDatabase("one_transaction");
+        {
+            // The table first, empty, with a trigger of the server's own.
+            const QString empty = dir.filePath("empty.vdf");
+            QFile::remove(empty);
+            QVERIFY(QFile::copy(blankBook(), empty));
+            QFile::setPermissions(empty, QFile::ReadOwner | QFile::WriteOwner);
+            BookTransfer::copy(empty, guarded, true, blankBook());
+        }
+        admin("CREATE FUNCTION drop_first() RETURNS trigger LANGUAGE plpgsql AS "
+              "$$ BEGIN DELETE FROM homead WHERE \"ID\" = (SELECT min(\"ID\") FROM homead); "
+              "RETURN NULL; END $$",
+              "one_transaction");
+        admin("CREATE TRIGGER drop_first AFTER INSERT ON homead FOR EACH STATEMENT "
+              "EXECUTE FUNCTION drop_first()",
+              "one_transaction");
+        const QString notComplete = errorOf([&] { BookTransfer::copy(file, guarded, true, blankBook()); });
+        QVERIFY2(notComplete.contains("not complete"), qPrintable(notComplete));
+        QCOMPARE(int(listing(guarded, SelectionStatements::all()).size()), 0);
+
+        // A NUL inside a value: named plainly, and no table is left behind.
+        const QString nul = dir.filePath("nul.vdf");
+        QFile::remove(nul);
+        QVERIFY(QFile::copy(file, nul));
+        QFile::setPermissions(nul, QFile::ReadOwner | QFile::WriteOwner);
+        {
+            AdoConnection c;
+            c.setBook(nul);
+            c.execute("UPDATE HomeAd SET Notes = 'before' || char(0) || 'after' "
+                      "WHERE ID = (SELECT max(ID) FROM HomeAd)");
+        }
+        const QString fresh = emptyDatabase("nul_value");
+        const QString why = errorOf([&] { BookTransfer::copy(nul, fresh, true, blankBook()); });
+        QVERIFY2(why.contains("NUL") && why.contains("Notes") && why.contains("Record ") &&
+                     !why.contains("unterminated"),
+                 qPrintable(why));
+        const QString noTable = errorOf([&] { listing(fresh, SelectionStatements::all()); });
+        QVERIFY2(noTable.contains("no table"), qPrintable("the table made for the copy was kept: " + noTable));
+    }
+
+    // A copy from a server into a file that is stopped half-way leaves no book
+    // that looks whole, and the same copy can be run again.
+    void aStoppedCopyLeavesNoBook()
+    {
+        REQUIRE_SERVER();
+        // A book big enough to take a moment.
+        const QString big = dir.filePath("big.vdf");
+        QFile::remove(big);
+        QVERIFY(QFile::copy(blankBook(), big));
+        QFile::setPermissions(big, QFile::ReadOwner | QFile::WriteOwner);
+        {
+            AdoConnection c;
+            c.setBook(big);
+            c.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                      "30000) INSERT INTO HomeAd (Surname, Town) SELECT 'Person' || i, 'Town' FROM n");
+        }
+        const QString source = emptyDatabase("stopped_copy");
+        BookTransfer::copy(big, source, true, blankBook());
+        const QString target = dir.filePath("stopped.vdf");
+        QFile::remove(target);
+        QDir folder(dir.path());
+        auto passing = [&] {
+            return folder.entryList({".varnel-*"}, QDir::Files | QDir::Hidden);
+        };
+        QProcess run;
+        run.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-book"), {"convert", source, target});
+        QVERIFY(run.waitForStarted());
+        // Stopped as soon as anything of the new book shows.
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 60000 && run.state() == QProcess::Running &&
+               !QFileInfo::exists(target) && passing().isEmpty())
+            QThread::usleep(200);
+        ::kill(pid_t(run.processId()), SIGKILL);
+        run.waitForFinished(10000);
+        if (QFileInfo::exists(target)) // only a book the copy finished
+            QCOMPARE(int(listing(target, SelectionStatements::all()).size()), 30000);
+        for (const QString &p : passing())
+            QFile::remove(folder.filePath(p));
+        QFile::remove(target);
+        QProcess again;
+        again.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-book"), {"convert", source, target});
+        QVERIFY(again.waitForFinished(120000));
+        QVERIFY2(again.exitCode() == 0, qPrintable(QString::fromUtf8(again.readAllStandardError())));
+        QCOMPARE(int(listing(target, SelectionStatements::all()).size()), 30000);
+        QVERIFY(passing().isEmpty());
+    }
+
+    // A value from outside in a message stays as it is: a file name holding
+    // "%2F" is not taken for a place of the message.
+    void messagesKeepNamesAsTheyAre()
+    {
+        REQUIRE_SERVER();
+        const QString odd = dir.filePath("back%2Fup %1.vdf");
+        QFile::remove(odd);
+        QVERIFY(QFile::copy(file, odd));
+        const QString book = emptyDatabase("odd_names");
+        QProcess run;
+        run.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-book"), {"convert", odd, book});
+        QVERIFY(run.waitForFinished(60000));
+        const QString said = QString::fromUtf8(run.readAllStandardOutput() + run.readAllStandardError());
+        const int records = int(listing(file, SelectionStatements::all()).size());
+        QVERIFY2(run.exitCode() == 0 &&
+                     said.contains(QString("Records read: %1 from ").arg(records) + odd + '\n') &&
+                     said.contains(QString("Records written: %1 to ").arg(records) + book),
+                 qPrintable(said));
     }
 };
 

@@ -4,6 +4,8 @@
 #include "store/AddressFields.h"
 #include "store/AdoConnection.h"
 #include "store/AdoQuery.h"
+#include "store/BookCopy.h"
+#include "store/SelectionStatements.h"
 #include "store/EngineWait.h"
 #include "store/TextOrder.h"
 
@@ -835,6 +837,203 @@ private slots:
         QCOMPARE(inserted.count(), 1);
         book.query.cancel();
         QCOMPARE(removed.count(), 1);
+    }
+
+    // A journal from elsewhere beside a book (another book's -wal copied
+    // there with a backup, or a hot -journal): the commands that only read
+    // the book say so and leave the book and the journal as they are; the
+    // window applies it only when asked to, after a backup copy.
+    void aJournalLeftBesideABookIsNeverAppliedUnasked_data()
+    {
+        QTest::addColumn<bool>("wal");
+        QTest::newRow("-wal of another book") << true;
+        QTest::newRow("hot -journal of another book") << false;
+    }
+    void aJournalLeftBesideABookIsNeverAppliedUnasked()
+    {
+        QFETCH(bool, wal);
+        const int people = rowsInFile(sample);
+        QVERIFY(people > 20);
+        // Another copy of the same book, most of its people deleted in a
+        // change whose journal is taken before it finishes.
+        const QString other = dir.filePath("other.vdf");
+        QFile::remove(other);
+        QVERIFY(QFile::copy(sample, other));
+        const QString journal = sample + (wal ? "-wal" : "-journal");
+        {
+            sqlite3 *db = nullptr;
+            QCOMPARE(sqlite3_open(other.toUtf8(), &db), SQLITE_OK);
+            const char *sql = wal ? "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                                    "DELETE FROM HomeAd WHERE ID > 5;"
+                                  : "UPDATE HomeAd SET Town = 'Elsewhere'; PRAGMA cache_size = 1; BEGIN;"
+                                    "DELETE FROM HomeAd WHERE ID > 5;"
+                                    "UPDATE HomeAd SET Notes = randomblob(2000);";
+            QCOMPARE(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+            QVERIFY(QFile::copy(other + (wal ? "-wal" : "-journal"), journal));
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+        }
+        const QByteArray before = digest(sample);
+        const QByteArray journalBefore = digest(journal);
+
+        // varnel-print and export: said on standard error, book unchanged.
+        QProcess print;
+        print.start(VARNEL_PROGRAM_DIR "/varnel-print",
+                    {sample, "phone-list", dir.filePath("list.pdf")});
+        QVERIFY(print.waitForFinished(60000));
+        const QString printSaid = QString::fromUtf8(print.readAllStandardError());
+        QVERIFY2(print.exitCode() == 0, qPrintable(printSaid));
+        QVERIFY2(printSaid.contains("lies beside") && printSaid.contains("not changed"),
+                 qPrintable(printSaid));
+        QProcess exported;
+        exported.start(VARNEL_PROGRAM_DIR "/varnel-book",
+                       {"export", sample, dir.filePath("all.csv")});
+        QVERIFY(exported.waitForFinished(60000));
+        const QString exportSaid = QString::fromUtf8(exported.readAllStandardOutput() +
+                                                     exported.readAllStandardError());
+        QVERIFY2(exported.exitCode() == 0, qPrintable(exportSaid));
+        QVERIFY2(exportSaid.contains("lies beside") &&
+                     exportSaid.contains(QString("Records written: %1").arg(people)),
+                 qPrintable(exportSaid));
+        QCOMPARE(digest(sample), before);
+        QCOMPARE(digest(journal), journalBefore);
+
+        // The window, answered No: read-only, as the file holds it.
+        {
+            AdoConnection c;
+            c.setBook(sample);
+            QStringList asked, notices;
+            c.setJournalPrompt([&](const QString &n) { asked << n; return false; });
+            QObject::connect(&c, &AdoConnection::openedReadOnly, [&](const QString &n) { notices << n; });
+            QCOMPARE(int(c.select("SELECT * FROM HomeAd", {"Surname"}).rows.size()), people);
+            QCOMPARE(asked.size(), 1);
+            QVERIFY2(asked.first().contains(QFileInfo(journal).fileName()), qPrintable(asked.first()));
+            QVERIFY(c.readOnly());
+            QCOMPARE(notices.size(), 1);
+            c.close();
+        }
+        QCOMPARE(digest(sample), before);
+        QCOMPARE(digest(journal), journalBefore);
+
+        // Answered Yes: a backup copy of the book as it was, then applied.
+        AdoConnection c;
+        c.setBook(sample);
+        c.setJournalPrompt([](const QString &) { return true; });
+        c.open();
+        const QString backup = c.backupOfJournal();
+        QVERIFY(!backup.isEmpty());
+        QCOMPARE(digest(backup), before);
+        c.close();
+        QCOMPARE(rowsInFile(backup), people);
+    }
+
+    // A book's own triggers would run whenever the program writes (a trigger
+    // that deletes the other people at every insert): such a book, or one
+    // whose HomeAd is a view, opens read-only naming them, and Save As makes a
+    // clean copy. The book's schema may not call the program's own function.
+    void aBookWithTriggersOpensReadOnly()
+    {
+        const int people = rowsInFile(sample);
+        otherTool(sample, "CREATE TRIGGER wipe_others AFTER INSERT ON HomeAd BEGIN "
+                          "DELETE FROM HomeAd WHERE ID <> new.ID; END;");
+        Book book(sample);
+        QStringList notices;
+        QObject::connect(&book.connection, &AdoConnection::openedReadOnly,
+                         [&](const QString &n) { notices << n; });
+        book.query.open();
+        QVERIFY(book.connection.readOnly());
+        QCOMPARE(notices.size(), 1);
+        QVERIFY2(notices.first().contains("wipe_others"), qPrintable(notices.first()));
+        QVERIFY(!errorOf([&] {
+                     book.connection.insertRow({"Surname"}, {QVariant("Newcomer")});
+                 }).isEmpty());
+        book.connection.close();
+        QCOMPARE(rowsInFile(sample), people);
+
+        const QString clean = dir.filePath("clean.vdf");
+        QFile::remove(clean);
+        CopyBook(sample, clean);
+        AdoConnection copy;
+        copy.setBook(clean);
+        copy.open();
+        QVERIFY(!copy.readOnly());
+        copy.insertRow({"Surname"}, {QVariant("Newcomer")});
+        copy.close();
+        QCOMPARE(rowsInFile(clean), people + 1);
+
+        // A view named HomeAd is no table to write into.
+        const QString viewBook = dir.filePath("view.vdf");
+        QFile::remove(viewBook);
+        otherTool(viewBook, "CREATE TABLE People (ID INTEGER PRIMARY KEY, Surname TEXT);"
+                            "INSERT INTO People (Surname) VALUES ('Abbot');");
+        QStringList columns;
+        for (const QString &c : AddressFields::storedNames())
+            columns << (c == "Surname" ? QString("Surname") : "NULL AS \"" + c + '"');
+        otherTool(viewBook, "CREATE VIEW HomeAd AS SELECT ID, " + columns.join(", ").toUtf8() +
+                                " FROM People;");
+        AdoConnection view;
+        view.setBook(viewBook);
+        QStringList viewNotices;
+        QObject::connect(&view, &AdoConnection::openedReadOnly, [&](const QString &n) { viewNotices << n; });
+        QCOMPARE(int(view.select("SELECT * FROM HomeAd", {"Surname"}).rows.size()), 1);
+        QVERIFY(view.readOnly());
+        QVERIFY2(viewNotices.value(0).contains("view"), qPrintable(viewNotices.value(0)));
+        view.close();
+
+        // The program's own LIKE is for its own statements only.
+        const QString uses = dir.filePath("uses.vdf");
+        QFile::remove(uses);
+        QVERIFY(QFile::copy(sample, uses));
+        otherTool(uses, "CREATE VIEW Matches AS SELECT varnel_like('a%', Surname) AS m FROM HomeAd;");
+        AdoConnection c;
+        c.setBook(uses);
+        QVERIFY(!c.select("SELECT * FROM HomeAd WHERE varnel_like('a%', Surname)", {"Surname"}).rows.empty());
+        const QString refused = errorOf([&] { c.select("SELECT * FROM Matches", {"m"}); });
+        QVERIFY2(refused.contains("varnel_like"), qPrintable(refused));
+    }
+
+    // Printing and export only read a book: a book an earlier version left
+    // with indexes to put right is not changed by them.
+    void readingCommandsNeverChangeABook()
+    {
+        otherTool(sample, "CREATE INDEX BySurname ON HomeAd (Surname COLLATE NOCASE);"
+                          "PRAGMA user_version = 0;");
+        const QByteArray before = digest(sample);
+        QProcess print;
+        print.start(VARNEL_PROGRAM_DIR "/varnel-print", {sample, "phone-list", dir.filePath("p.pdf")});
+        QVERIFY(print.waitForFinished(60000));
+        QCOMPARE(print.exitCode(), 0);
+        QProcess exported;
+        exported.start(VARNEL_PROGRAM_DIR "/varnel-book", {"export", sample, dir.filePath("a.vcf")});
+        QVERIFY(exported.waitForFinished(60000));
+        QCOMPARE(exported.exitCode(), 0);
+        QCOMPARE(digest(sample), before);
+        QCOMPARE(shell(sample, "PRAGMA user_version"), QString("0"));
+    }
+
+    // The field of a search goes into the statement: only the book's own
+    // field names are taken, by every tool.
+    void searchTakesOnlyTheBooksFields_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("always true") << "Surname LIKE '%' OR 1";
+        QTest::newRow("subquery") << "(SELECT Surname FROM HomeAd LIMIT 1)";
+        QTest::newRow("unknown") << "Nickname";
+    }
+    void searchTakesOnlyTheBooksFields()
+    {
+        QFETCH(QString, field);
+        QVERIFY(errorOf([&] { SelectionStatements::search(field, "x", false); }).contains("is not a field"));
+        QProcess exported;
+        const QString out = dir.filePath("found.csv");
+        QFile::remove(out);
+        exported.start(VARNEL_PROGRAM_DIR "/varnel-book",
+                       {"export", sample, out, "--search", field, "zzzz-nobody"});
+        QVERIFY(exported.waitForFinished(60000));
+        const QString said = QString::fromUtf8(exported.readAllStandardError());
+        QVERIFY2(exported.exitCode() != 0 && said.contains("is not a field"), qPrintable(said));
+        QVERIFY(!QFileInfo::exists(out));
+        QCOMPARE(SelectionStatements::search("surname", "x", false).size(), 5);
     }
 };
 

@@ -67,6 +67,11 @@ void TfmHomeAddMain::wireFileCommands()
 
     // A server that wants a password asks the user for it.
     m_book->connection()->setPasswordPrompt([this](const QString &address) { return askPassword(address); });
+    // A journal left beside a book is applied only when the user says so,
+    // after a backup copy; No opens the book read-only without it.
+    m_book->connection()->setJournalPrompt([this](const QString &notice) {
+        return Platform::dialogs().ask(this, MsgKind::Confirm, notice, {tr("&Yes"), tr("&No")}) == 0;
+    });
     // A book that can only be read is said so when it is opened, not at the
     // first refused save.
     connect(m_book->connection(), &AdoConnection::openedReadOnly, this, [this](const QString &notice) {

@@ -85,9 +85,22 @@ Options parse(const QStringList &args)
     return o;
 }
 
-void openBook(AdoConnection &book, const QString &path)
+QString addressOf(const QString &book)
 {
-    book.setConnectionString(AdoConnection::connectionStringFor(QFileInfo(path).absoluteFilePath()));
+    return BookAddress::isServer(book) ? book : QFileInfo(book).absoluteFilePath();
+}
+
+// A book named by a file path or a server address. A book that is only read
+// is opened read-only and never changed; anything found beside it that the
+// open leaves alone (a journal) is said first, on standard error.
+void openBook(AdoConnection &book, const QString &path, bool readOnly, QTextStream &err)
+{
+    QObject::connect(&book, &AdoConnection::journalFound, [&err](const QString &notice) {
+        err << notice << '\n';
+        err.flush();
+    });
+    book.setReadOnlyUse(readOnly);
+    book.setBook(addressOf(path));
     book.open();
 }
 
@@ -95,17 +108,12 @@ void openBook(AdoConnection &book, const QString &path)
 // transaction and counted; a server database without the table gets it.
 int copyBook(const QString &from, const QString &to, QTextStream &out)
 {
-    const auto address = [](const QString &a) {
-        return BookAddress::isServer(a) ? a : QFileInfo(a).absoluteFilePath();
-    };
-    const BookTransfer::Counts n =
-        BookTransfer::copy(address(from), address(to), true, ProgramFolder::file(QStringLiteral("NewFile.vdf")));
+    const BookTransfer::Counts n = BookTransfer::copy(
+        addressOf(from), addressOf(to), true, ProgramFolder::file(QStringLiteral("NewFile.vdf")));
     out << QCoreApplication::translate("BookCommand",
                                        "Records read: %1 from %2\nRecords written: %3 to %4\n")
-               .arg(n.read)
-               .arg(BookAddress::display(from))
-               .arg(n.written)
-               .arg(BookAddress::display(to));
+               .arg(QString::number(n.read), BookAddress::display(from),
+                    QString::number(n.written), BookAddress::display(to));
     return BookCommand::Done;
 }
 
@@ -116,13 +124,14 @@ int import(const Options &o, QTextStream &out, QTextStream &err)
     std::unique_ptr<RecordSource> source = Exchange::open(file, format, o.table, o.map);
     ImportPlan plan(*source);
     plan.scan(0);
-    out << QCoreApplication::translate("BookCommand", "Records read: %1\n").arg(plan.count());
+    out << QCoreApplication::translate("BookCommand", "Records read: %1\n")
+               .arg(QString::number(plan.count()));
     for (const ImportNote &c : plan.cuts())
         out << QCoreApplication::translate("BookCommand", "Cut, kept whole in Notes: %1: %2\n")
                    .arg(c.where, c.message);
     if (plan.cutCount() > plan.cuts().size())
         out << QCoreApplication::translate("BookCommand", "... and %1 more values cut\n")
-                   .arg(plan.cutCount() - plan.cuts().size());
+                   .arg(QString::number(plan.cutCount() - plan.cuts().size()));
     for (const ImportNote &p : plan.problems())
         err << p.where << ": " << p.message << '\n';
     if (!plan.problems().isEmpty()) {
@@ -134,17 +143,18 @@ int import(const Options &o, QTextStream &out, QTextStream &err)
     if (o.dryRun) {
         out << QCoreApplication::translate("BookCommand",
                                            "Dry run: nothing written (%1 records would be added)\n")
-                   .arg(plan.count());
+                   .arg(QString::number(plan.count()));
         return BookCommand::Done;
     }
     AdoConnection book;
-    openBook(book, o.plain.at(0));
+    openBook(book, o.plain.at(0), false, err);
     const qint64 n = plan.apply(book);
-    out << QCoreApplication::translate("BookCommand", "Records written: %1\n").arg(n);
+    out << QCoreApplication::translate("BookCommand", "Records written: %1\n")
+               .arg(QString::number(n));
     return BookCommand::Done;
 }
 
-int exportBook(const Options &o, QTextStream &out)
+int exportBook(const Options &o, QTextStream &out, QTextStream &err)
 {
     QStringList statement = SelectionStatements::all();
     if (!o.letter.isEmpty()) {
@@ -162,11 +172,10 @@ int exportBook(const Options &o, QTextStream &out)
     else if (QFileInfo(target).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0)
         format = Exchange::Format::Csv;
     AdoConnection book;
-    openBook(book, o.plain.at(0));
+    openBook(book, o.plain.at(0), true, err);
     const qint64 n = Exchange::exportSelection(book, statement, target, format, o.version);
     out << QCoreApplication::translate("BookCommand", "Records written: %1 to %2\n")
-               .arg(n)
-               .arg(target);
+               .arg(QString::number(n), target);
     return BookCommand::Done;
 }
 
@@ -178,6 +187,11 @@ int BookCommand::run(const QStringList &args, QTextStream &out, QTextStream &err
         (args.isEmpty() ? err : out) << usage();
         return args.isEmpty() ? BadUsage : Done;
     }
+    // Said once, before anything else: a password in an address on the
+    // command line is there for every user of the computer to see.
+    const QString warning = BookAddress::passwordWarning(args);
+    if (!warning.isEmpty())
+        err << warning << '\n';
     try {
         const QString verb = args.first();
         if (verb != QLatin1String("import") && verb != QLatin1String("export") &&
@@ -187,7 +201,7 @@ int BookCommand::run(const QStringList &args, QTextStream &out, QTextStream &err
         if (verb == QLatin1String("import"))
             return import(o, out, err);
         if (verb == QLatin1String("export"))
-            return exportBook(o, out);
+            return exportBook(o, out, err);
         if (BookAddress::isServer(o.plain.at(0)) || BookAddress::isServer(o.plain.at(1)))
             return copyBook(o.plain.at(0), o.plain.at(1), out);
         QStringList cuts;
@@ -196,8 +210,7 @@ int BookCommand::run(const QStringList &args, QTextStream &out, QTextStream &err
             out << QCoreApplication::translate("BookCommand", "Cut, kept whole in Notes: %1\n")
                        .arg(c);
         out << QCoreApplication::translate("BookCommand", "Records written: %1 to %2\n")
-                   .arg(n)
-                   .arg(o.plain.at(1));
+                   .arg(QString::number(n), o.plain.at(1));
         return Done;
     } catch (const Usage &u) {
         err << u.message << '\n' << usage();

@@ -145,19 +145,19 @@ qint64 Exchange::convert(const QString &accessFile, const QString &target, QStri
                               "Exchange", "%1 already exists; the converted book needs a new name")
                               .arg(QFileInfo(target).absoluteFilePath()));
     const QString blank = ProgramFolder::file(QStringLiteral("NewFile.vdf"));
-    CopyBook(blank, target);
-    try {
+    // Filled under a passing name beside the target, which appears only whole.
+    NewBook made(target, blank);
+    qint64 n = 0;
+    {
         AdoConnection book;
-        book.setConnectionString(AdoConnection::connectionStringFor(target));
+        book.setConnectionString(AdoConnection::connectionStringFor(made.passingName()));
         book.open();
-        const qint64 n = plan.apply(book);
+        n = plan.apply(book);
         book.close();
-        if (cuts)
-            for (const ImportNote &c : plan.cuts())
-                *cuts << c.where + ": " + c.message;
-        return n;
-    } catch (...) {
-        QFile::remove(target);
-        throw;
     }
+    made.place();
+    if (cuts)
+        for (const ImportNote &c : plan.cuts())
+            *cuts << c.where + ": " + c.message;
+    return n;
 }

@@ -106,9 +106,9 @@ qint64 ImportPlan::apply(AdoConnection &book, const std::function<bool(qint64)> 
         throw VarnelError(QStringLiteral("%1: %2").arg(problems().first().where,
                                                        problems().first().message));
     const QStringList columns = AddressFields::storedNames();
-    book.execute(QStringLiteral("BEGIN IMMEDIATE"));
+    AdoConnection::Transaction transaction(book);
     qint64 written = 0;
-    try {
+    {
         m_source.problems.clear();
         m_source.rewind();
         BookRecord r;
@@ -128,7 +128,7 @@ qint64 ImportPlan::apply(AdoConnection &book, const std::function<bool(qint64)> 
             return true;
         });
         if (stopped) {
-            book.execute(QStringLiteral("ROLLBACK"));
+            transaction.rollback();
             return 0;
         }
         if (!m_source.problems.isEmpty() || written != m_count)
@@ -136,13 +136,7 @@ qint64 ImportPlan::apply(AdoConnection &book, const std::function<bool(qint64)> 
                 QCoreApplication::translate(
                     "ImportPlan", "%1 changed while it was being imported; nothing was added")
                     .arg(m_source.where().section(',', 0, 0)));
-        book.execute(QStringLiteral("COMMIT"));
-    } catch (...) {
-        try {
-            book.execute(QStringLiteral("ROLLBACK"));
-        } catch (const VarnelError &) {
-        }
-        throw;
+        transaction.commit();
     }
     return written;
 }

@@ -243,6 +243,13 @@ int PrintCommand::run(const QStringList &args, QTextStream &out, QTextStream &er
                 QCoreApplication::translate("PrintCommand", "Address book \"%1\" not found")
                     .arg(o.book));
         AdoConnection connection;
+        // Printing only reads the book: it is opened read-only and never
+        // changed, and a journal left beside it is said and left alone.
+        connection.setReadOnlyUse(true);
+        QObject::connect(&connection, &AdoConnection::journalFound, [&err](const QString &notice) {
+            err << "varnel-print: " << notice << "\n";
+            err.flush();
+        });
         connection.setBook(server ? o.book : QFileInfo(o.book).absoluteFilePath());
         AdoQuery query(&connection);
         query.setObjectName(QStringLiteral("HomeQuery"));

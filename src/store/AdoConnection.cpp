@@ -11,6 +11,7 @@
 #include "store/TextOrder.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -21,6 +22,8 @@
 #include <QUrl>
 #include <memory>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -331,9 +334,14 @@ bool AdoConnection::connectFile(const QString &path, Mode mode, QString *problem
     }
     sqlite3_extended_result_codes(h, 1);
     EngineWait::install(h);
+    // What a book's own schema holds (a trigger, a view, a rule) is not the
+    // program's: it may not call functions with side effects, and the
+    // program's own function may be called only from the program's statements.
+    sqlite3_db_config(h, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_create_collation(h, "VARNEL_NOCASE", SQLITE_UTF8, nullptr, collate);
     for (int args : {2, 3})
-        sqlite3_create_function(h, "varnel_like", args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+        sqlite3_create_function(h, "varnel_like", args,
+                                SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY, nullptr,
                                 like, nullptr, nullptr);
     return true;
 }
@@ -368,11 +376,15 @@ void AdoConnection::open()
 
     const EngineWait::Scope wait;
     m_readOnlyReason.clear();
+    m_journalBackup.clear();
     Mode mode = ReadWrite;
-    if (!info.isWritable()) {
+    if (m_readOnlyUse)
+        mode = ReadOnly;
+    else if (!info.isWritable()) {
         mode = ReadOnly;
         m_readOnlyReason = tr("the file is read-only");
     }
+    strayJournal(path, &mode);
     for (;;) {
         QString problem;
         Failure failure;
@@ -381,8 +393,8 @@ void AdoConnection::open()
             // Reading the schema is the first read of the file: a file that is
             // not a database fails here, before anything could be written.
             const QVariant tables = scalar(h,
-                                           "SELECT count(*) FROM sqlite_master WHERE type = "
-                                           "'table' AND lower(name) = 'homead'",
+                                           "SELECT count(*) FROM sqlite_master WHERE type IN "
+                                           "('table', 'view') AND lower(name) = 'homead'",
                                            &failure);
             if (failure.code == SQLITE_OK && tables.toInt() == 0)
                 problem = tr("'%1' is not an address book file: it holds no table %2")
@@ -422,8 +434,116 @@ void AdoConnection::open()
     }
     m_readOnly = mode != ReadWrite || !m_readOnlyReason.isEmpty();
     m_connected = true;
-    if (m_readOnly)
+    if (m_readOnly && !m_readOnlyReason.isEmpty())
         emit openedReadOnly(readOnlyNotice(path));
+}
+
+namespace {
+
+// The locks that programs hold on a file, as the system lists them: read
+// from /proc/locks, so that no file of the book is opened (closing a file
+// drops every lock this program holds on it).
+bool lockedByAnyone(const QString &path)
+{
+    struct stat st
+    {
+    };
+    if (stat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return true; // cannot tell: taken as in use, as SQLite would decide
+    const QByteArray want = ':' + QByteArray::number(qulonglong(st.st_ino)) + ' ';
+    for (const QByteArray &line : locks.readAll().split('\n')) {
+        const int at = line.indexOf(want);
+        if (at < 0)
+            continue;
+        // "MAJ:MIN:INODE" in hex major and minor.
+        const QByteArray device = line.left(at);
+        const int start = device.lastIndexOf(' ') + 1;
+        const QList<QByteArray> parts = device.mid(start).split(':');
+        bool ok1 = false, ok2 = false;
+        if (parts.size() == 2 && parts.at(0).toUInt(&ok1, 16) == major(st.st_dev) &&
+            parts.at(1).toUInt(&ok2, 16) == minor(st.st_dev) && ok1 && ok2)
+            return true;
+    }
+    return false;
+}
+
+bool holdsPages(const QString &journal, bool wal)
+{
+    QFile f(journal);
+    if (!f.open(QIODevice::ReadOnly) || f.size() == 0)
+        return false;
+    const QByteArray head = f.read(8);
+    if (wal)
+        return f.size() > 32;
+    // A journal whose header is zeroed or gone was finished with.
+    return head.size() == 8 && head != QByteArray(8, '\0');
+}
+
+QString backupName(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString base = info.absolutePath() + '/' + info.completeBaseName();
+    const QString suffix = info.suffix().isEmpty() ? QString() : '.' + info.suffix();
+    QString name = base + QStringLiteral(" (before journal)") + suffix;
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = base + QStringLiteral(" (before journal %1)").arg(n) + suffix;
+    return name;
+}
+
+} // namespace
+
+// A "-wal" with no program using it (none holds its "-shm"), or a "-journal"
+// with pages in it and no program writing the book, would be applied to the
+// book by the first open: it may be the end of a write cut short, or a file
+// left by another book. It is said before the book is used, and applied only
+// when the user agrees, after a backup copy of the book as the file holds it.
+void AdoConnection::strayJournal(const QString &path, Mode *mode)
+{
+    const QString journal = journalBeside(path);
+    if (journal.isEmpty())
+        return;
+    const QString found =
+        tr("A journal '%1' lies beside '%2'. It holds changes that were not finished: the end of "
+           "a save cut short, or a file from another book copied there. Applied, it may change or "
+           "lose records")
+            .arg(QFileInfo(journal).fileName(), path);
+    if (*mode == ReadWrite && m_journalPrompt) {
+        const QString backup = backupName(path);
+        if (m_journalPrompt(tr("%1.\n\nApply it? A backup copy of the book as the file holds it "
+                               "is made first, as '%2'. No opens the book read-only without it")
+                                .arg(found, backup))) {
+            if (!QFile::copy(path, backup))
+                throw VarnelError(tr("The backup copy '%1' could not be made, so the journal "
+                                     "beside '%2' was not applied and the book was not opened")
+                                      .arg(backup, path));
+            m_journalBackup = backup;
+            return;
+        }
+    }
+    // Read as the file holds it: SQLite opens an immutable file without
+    // looking at any journal beside it, and changes nothing.
+    *mode = Immutable;
+    m_readOnlyReason =
+        tr("the journal '%1' beside it was not applied").arg(QFileInfo(journal).fileName());
+    const QString notice = tr("%1. It is left alone: the book is read as the file holds it "
+                              "and is not changed")
+                               .arg(found);
+    if (!m_journalPrompt)
+        emit journalFound(notice);
+}
+
+QString AdoConnection::journalBeside(const QString &path)
+{
+    const QString wal = path + QStringLiteral("-wal");
+    const QString hot = path + QStringLiteral("-journal");
+    if (holdsPages(wal, true) && !lockedByAnyone(path + QStringLiteral("-shm")))
+        return wal;
+    if (holdsPages(hot, false) && !lockedByAnyone(path))
+        return hot;
+    return QString();
 }
 
 QString AdoConnection::readOnlyNotice(const QString &path) const
@@ -462,7 +582,42 @@ QString AdoConnection::inspect(sqlite3 *h, const QString &path, Mode mode, void 
     for (const QString &wanted : AddressFields::storedNames())
         if (!present.contains(wanted, Qt::CaseInsensitive))
             missing << wanted;
-    if (!missing.isEmpty())
+    // Rules of the book's own that would run whenever the program writes:
+    // a trigger may change or delete other records behind the program's back.
+    QStringList triggers;
+    bool view = false;
+    {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(h,
+                               "SELECT type, name FROM sqlite_master WHERE (type = 'trigger' AND "
+                               "lower(tbl_name) = 'homead') OR (type = 'view' AND lower(name) = "
+                               "'homead') ORDER BY name",
+                               -1, &st, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                const QString type =
+                    QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+                const QString name =
+                    QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1)));
+                if (type == QLatin1String("view"))
+                    view = true;
+                else
+                    triggers << name;
+            }
+        }
+        sqlite3_finalize(st);
+    }
+    if (view)
+        m_readOnlyReason = tr("its %1 is a view made of other tables, not a table of its own%2")
+                               .arg(QLatin1String(kTable),
+                                    triggers.isEmpty()
+                                        ? QString()
+                                        : tr(" (with the triggers %1)")
+                                              .arg(triggers.join(QStringLiteral(", "))));
+    else if (!triggers.isEmpty())
+        m_readOnlyReason = tr("its table %1 has triggers of its own (%2) that would run with "
+                              "every change the program makes")
+                               .arg(QLatin1String(kTable), triggers.join(QStringLiteral(", ")));
+    else if (!missing.isEmpty())
         m_readOnlyReason = tr("its table %1 lacks the column%2 %3")
                                .arg(QLatin1String(kTable), missing.size() > 1 ? "s" : "",
                                     missing.join(QStringLiteral(", ")));
@@ -819,6 +974,75 @@ void AdoConnection::deleteRow(qint64 key, const QStringList &columns, const QVec
     // changed is not ours to delete unseen.
     if (q.numRowsAffected() == 0 && rowExists(m_name, key))
         throw VarnelError(EngineErrors::changedBeforeDelete());
+}
+
+void AdoConnection::beginTransaction()
+{
+    const EngineWait::Scope wait;
+    requireWritable();
+    if (m_server)
+        return m_server->begin();
+    QSqlQuery q(QSqlDatabase::database(m_name, false));
+    // The write lock is taken at once, so that a book another program is
+    // writing is waited for here and not half-way through.
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        refuse(q);
+}
+
+void AdoConnection::commitTransaction()
+{
+    const EngineWait::Scope wait;
+    if (m_server)
+        return m_server->commit();
+    QSqlQuery q(QSqlDatabase::database(m_name, false));
+    if (!q.exec(QStringLiteral("COMMIT")))
+        refuse(q);
+}
+
+void AdoConnection::rollbackTransaction()
+{
+    if (!m_connected)
+        return;
+    if (m_server)
+        return m_server->rollback();
+    QSqlQuery q(QSqlDatabase::database(m_name, false));
+    q.exec(QStringLiteral("ROLLBACK"));
+}
+
+AdoConnection::Transaction::Transaction(AdoConnection &book) : m_book(book)
+{
+    m_book.beginTransaction();
+    m_open = true;
+}
+
+AdoConnection::Transaction::~Transaction()
+{
+    if (m_open)
+        rollback();
+}
+
+void AdoConnection::Transaction::commit()
+{
+    if (!m_open)
+        return;
+    try {
+        m_book.commitTransaction();
+    } catch (...) {
+        rollback();
+        throw;
+    }
+    m_open = false;
+}
+
+void AdoConnection::Transaction::rollback()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    try {
+        m_book.rollbackTransaction();
+    } catch (...) {
+    }
 }
 
 void AdoConnection::execute(const QString &statement)

@@ -48,6 +48,25 @@ public:
     // After a refused open: the server wanted a password it was not given,
     // or refused the one it was given.
     bool passwordWanted() const { return m_passwordWanted; }
+    // Asked, before a book is opened, when a journal another program left
+    // lies beside it (a "-wal" or a hot "-journal": the end of a write cut
+    // short, or a file from another book copied there). `notice` says what
+    // lies where; true applies it, after a backup copy of the book as the file
+    // holds it (named in backupOfJournal()). Without a prompt, or answered
+    // false, the book is opened read-only as the file holds it and the
+    // journal is left alone.
+    void setJournalPrompt(std::function<bool(const QString &notice)> prompt)
+    {
+        m_journalPrompt = std::move(prompt);
+    }
+    // The backup copy made before a journal was applied; empty when none was.
+    QString backupOfJournal() const { return m_journalBackup; }
+    // For the commands that only read a book (printing, export): the file is
+    // opened read-only and never changed, not even to put its indexes right.
+    void setReadOnlyUse(bool readOnly) { m_readOnlyUse = readOnly; }
+    // The journal another program left beside a book file and that an open
+    // would apply ("-wal" or hot "-journal"); empty when there is none.
+    static QString journalBeside(const QString &path);
     bool isServerBook() const;
     // The open server book, for copying whole books; null on a file.
     ServerBook *serverBook() const { return m_server.get(); }
@@ -101,6 +120,24 @@ public:
     // Plain statement on the open file, for maintenance and tests.
     void execute(const QString &statement);
 
+    // One transaction on the book, begun as its engine begins one (a file
+    // takes its write lock at once, a server opens a transaction): an import
+    // goes in whole or not at all. Rolled back when it ends uncommitted.
+    class Transaction
+    {
+    public:
+        explicit Transaction(AdoConnection &book);
+        ~Transaction();
+        Transaction(const Transaction &) = delete;
+        Transaction &operator=(const Transaction &) = delete;
+        void commit();
+        void rollback();
+
+    private:
+        AdoConnection &m_book;
+        bool m_open = false;
+    };
+
     // Open, but only for reading (a read-only file or folder, a table without
     // a unique record number or with columns missing); writes are refused.
     bool readOnly() const { return m_readOnly; }
@@ -109,6 +146,9 @@ signals:
     void aboutToDisconnect();
     // After an open that could only read the book: the sentence that says so.
     void openedReadOnly(const QString &notice);
+    // Said before a book is used, to a program that asks nothing
+    // (setJournalPrompt unset): a journal lies beside it and is left alone.
+    void journalFound(const QString &notice);
     // Another user saved a change to the open server book.
     void changedElsewhere();
 
@@ -136,5 +176,12 @@ private:
     QString m_password;
     std::function<QString(const QString &)> m_passwordPrompt;
     bool m_passwordWanted = false;
+    std::function<bool(const QString &)> m_journalPrompt;
+    QString m_journalBackup;
+    bool m_readOnlyUse = false;
     void openServer();
+    void beginTransaction();
+    void commitTransaction();
+    void rollbackTransaction();
+    void strayJournal(const QString &path, Mode *mode);
 };

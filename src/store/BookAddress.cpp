@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
+#include <libpq-fe.h>
+#include <memory>
 
 bool BookAddress::isServer(const QString &address)
 {
@@ -16,56 +18,74 @@ bool BookAddress::isServer(const QString &address)
 
 namespace {
 
-// libpq writes a socket folder as a percent-encoded host, which QUrl will not
-// take as a host: it is read apart.
-QString socketHost(QString *uri)
+// An address is read by libpq's own parser, so that the program reads it
+// exactly as the server's library will: a password wherever it stands (in
+// the user part, as ?password=, the last of several), a socket folder
+// written either way, and a "/" or "?" inside a password.
+bool readByLibpq(const QString &address, BookAddress::Server *server, QString *why)
 {
-    static const QRegularExpression encoded(
-        QStringLiteral("^(postgres(?:ql)?://(?:[^@/?]*@)?)(%2F[^:/?]*)"),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = encoded.match(*uri);
-    if (!m.hasMatch())
-        return QString();
-    const QString host = QUrl::fromPercentEncoding(m.captured(2).toUtf8());
-    uri->replace(m.capturedStart(2), m.capturedLength(2), QStringLiteral("socket.invalid"));
-    return host;
+    // libpq ends the user part at the first "/", so a password holding a
+    // raw "/" would be read as host, port and database, and shown as them.
+    const QString trimmed = address.trimmed();
+    const qsizetype start = trimmed.indexOf(QLatin1String("://")) + 3;
+    qsizetype end = trimmed.indexOf('?', start);
+    if (end < 0)
+        end = trimmed.size();
+    const qsizetype at = trimmed.lastIndexOf('@', end - 1);
+    const qsizetype slash = trimmed.indexOf('/', start);
+    if (at >= start && slash >= start && slash < at) {
+        if (why)
+            *why = QCoreApplication::translate(
+                "BookAddress", "A \"/\" in a user name or password is written %2F in an address");
+        return false;
+    }
+    const QByteArray text = trimmed.toUtf8();
+    char *error = nullptr;
+    PQconninfoOption *parsed = PQconninfoParse(text.constData(), &error);
+    const std::unique_ptr<PQconninfoOption, void (*)(PQconninfoOption *)> options(
+        parsed, PQconninfoFree);
+    if (!parsed) {
+        if (why && error)
+            *why = QString::fromUtf8(error).trimmed();
+        PQfreemem(error);
+        return false;
+    }
+    QStringList further;
+    for (PQconninfoOption *o = parsed; o->keyword; ++o) {
+        if (!o->val)
+            continue;
+        const QString key = QString::fromUtf8(o->keyword);
+        const QString value = QString::fromUtf8(o->val);
+        if (key == QLatin1String("user"))
+            server->user = value;
+        else if (key == QLatin1String("password"))
+            server->password = value;
+        else if (key == QLatin1String("host") || key == QLatin1String("hostaddr"))
+            server->host = server->host.isEmpty() || key == QLatin1String("host") ? value
+                                                                                   : server->host;
+        else if (key == QLatin1String("port"))
+            server->port = value.isEmpty() ? -1 : value.toInt();
+        else if (key == QLatin1String("dbname"))
+            server->database = value;
+        else
+            further << key + '=' + value;
+    }
+    server->options = further.join(';');
+    return true;
 }
 
 } // namespace
 
 BookAddress::Server BookAddress::parse(const QString &uri)
 {
-    QString text = uri.trimmed();
-    const QString socket = socketHost(&text);
-    const QUrl url(text, QUrl::StrictMode);
-    if (!isServer(uri) || !url.isValid())
+    Server s;
+    QString why;
+    if (!isServer(uri) || !readByLibpq(uri, &s, &why))
         throw VarnelError(QCoreApplication::translate("BookAddress",
                                                       "'%1' is not a server address; write it as "
                                                       "postgresql://user@host:port/database")
-                              .arg(display(uri)));
-    Server s;
-    s.user = url.userName(QUrl::FullyDecoded);
-    s.password = url.password(QUrl::FullyDecoded);
-    s.host = socket.isEmpty() ? url.host(QUrl::FullyDecoded) : socket;
-    s.port = url.port(-1);
-    s.database = url.path(QUrl::FullyDecoded).mid(1);
-    QStringList options;
-    const QUrlQuery query(url);
-    for (const auto &item : query.queryItems(QUrl::FullyDecoded)) {
-        if (item.first == QLatin1String("host"))
-            s.host = item.second;
-        else if (item.first == QLatin1String("port"))
-            s.port = item.second.toInt();
-        else if (item.first == QLatin1String("user"))
-            s.user = item.second;
-        else if (item.first == QLatin1String("dbname"))
-            s.database = item.second;
-        else if (item.first == QLatin1String("password"))
-            s.password = item.second;
-        else
-            options << item.first + '=' + item.second;
-    }
-    s.options = options.join(';');
+                              .arg(display(uri)) +
+                          (why.isEmpty() ? QString() : '\n' + why));
     return s;
 }
 
@@ -96,16 +116,43 @@ QString BookAddress::display(const QString &address)
 {
     if (!isServer(address))
         return address;
-    // Plain text work, so that even an address QUrl cannot read loses its
-    // password.
-    QString text = address.trimmed();
-    static const QRegularExpression userPassword(
-        QStringLiteral("^(postgres(?:ql)?://[^:@/?]*):[^@/?]*@"),
-        QRegularExpression::CaseInsensitiveOption);
-    text.replace(userPassword, QStringLiteral("\\1@"));
-    static const QRegularExpression passwordItem(QStringLiteral("([?&])password=[^&]*(&|$)"));
-    text.replace(passwordItem, QStringLiteral("\\1"));
-    while (text.endsWith('&') || text.endsWith('?'))
-        text.chop(1);
-    return text;
+    Server s;
+    if (readByLibpq(address, &s, nullptr))
+        return uriFor(s);
+    // An address libpq cannot read is shown as little as can be shown without
+    // a password: the scheme, what follows the last "@" of the part before
+    // the parameters, and the parameters other than a password in any case.
+    const QString text = address.trimmed();
+    const qsizetype start = text.indexOf(QLatin1String("://")) + 3;
+    qsizetype queryAt = text.indexOf('?', start);
+    if (queryAt < 0)
+        queryAt = text.size();
+    const qsizetype at = text.lastIndexOf('@', queryAt - 1);
+    QString shown = text.left(start) + text.mid(at >= start ? at + 1 : start, queryAt - (at >= start ? at + 1 : start));
+    QStringList kept;
+    for (const QString &item : text.mid(queryAt + 1).split('&', Qt::SkipEmptyParts)) {
+        const QString key = QUrl::fromPercentEncoding(item.section('=', 0, 0).toUtf8()).trimmed();
+        if (item.contains('=') && key.compare(QLatin1String("password"), Qt::CaseInsensitive) != 0)
+            kept << item;
+    }
+    if (!kept.isEmpty())
+        shown += '?' + kept.join('&');
+    return shown;
+}
+
+QString BookAddress::passwordWarning(const QStringList &arguments)
+{
+    for (const QString &a : arguments) {
+        if (!isServer(a))
+            continue;
+        Server s;
+        bool given = readByLibpq(a, &s, nullptr) ? !s.password.isEmpty() : display(a) != a.trimmed();
+        if (given)
+            return QCoreApplication::translate(
+                "BookAddress",
+                "A password typed into an address on the command line can be seen by other "
+                "users of this computer (for example with ps). Keep it in ~/.pgpass instead, "
+                "and leave it out of the address");
+    }
+    return QString();
 }

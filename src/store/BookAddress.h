@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Where an address book lives: a file path, or a PostgreSQL database named by
 // a libpq connection URI, postgresql://user@host:port/dbname. A host may be a
@@ -24,5 +25,9 @@ Server parse(const QString &uri);
 // The URI without its password (what the status bar and settings hold).
 QString display(const QString &address);
 QString uriFor(const Server &server); // never with the password
+
+// For a command line: the warning, said once, when one of its arguments is a
+// server address with a password in it; empty otherwise.
+QString passwordWarning(const QStringList &arguments);
 
 } // namespace BookAddress

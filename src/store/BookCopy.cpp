@@ -1,6 +1,7 @@
 #include "store/BookCopy.h"
 
 #include "platform/VarnelError.h"
+#include "store/AdoConnection.h"
 #include "store/EngineErrors.h"
 #include "store/EngineWait.h"
 
@@ -9,10 +10,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QUrl>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -80,7 +84,14 @@ void CopyBook(const QString &source, const QString &destination)
         throw cannotCreate;
 
     const EngineWait::Scope wait;
-    Handle from = openBook(source, SQLITE_OPEN_READONLY);
+    // A journal another program left beside the source is not copied into
+    // the new book: the copy is the book as its file holds it.
+    Handle from = AdoConnection::journalBeside(source).isEmpty()
+                      ? openBook(source, SQLITE_OPEN_READONLY)
+                      : openBook(QUrl::fromLocalFile(QFileInfo(source).absoluteFilePath())
+                                         .toString(QUrl::FullyEncoded) +
+                                     QStringLiteral("?mode=ro&immutable=1"),
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     if (!from)
         throw cannotOpen;
 
@@ -130,6 +141,31 @@ void CopyBook(const QString &source, const QString &destination)
             throw VarnelError(QCoreApplication::translate("BookCopy", "Cannot write file %1: %2")
                                   .arg(destination, why));
         }
+        // The copy is a clean book: triggers of the source's own, which the
+        // program will not run, are left out of it.
+        {
+            QStringList triggers;
+            sqlite3_stmt *st = nullptr;
+            if (sqlite3_prepare_v2(to.get(),
+                                   "SELECT name FROM sqlite_master WHERE type = 'trigger' AND "
+                                   "lower(tbl_name) = 'homead'",
+                                   -1, &st, nullptr) == SQLITE_OK)
+                while (sqlite3_step(st) == SQLITE_ROW)
+                    triggers << QString::fromUtf8(
+                        reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+            sqlite3_finalize(st);
+            for (QString name : triggers) {
+                name.replace('"', QLatin1String("\"\""));
+                const QByteArray drop = "DROP TRIGGER \"" + name.toUtf8() + '"';
+                if (sqlite3_exec(to.get(), drop.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+                    const QString why = QString::fromUtf8(sqlite3_errmsg(to.get()));
+                    to.reset();
+                    removePassing();
+                    throw VarnelError(QCoreApplication::translate("BookCopy", "Cannot write file %1: %2")
+                                          .arg(destination, why));
+                }
+            }
+        }
         if (sqlite3_close(to.release()) != SQLITE_OK) {
             removePassing();
             throw VarnelError(
@@ -157,4 +193,59 @@ void CopyBook(const QString &source, const QString &destination)
         throw cannotCreate;
     }
     passing.setAutoRemove(false);
+}
+
+NewBook::NewBook(const QString &target, const QString &blankBook)
+    : m_target(QFileInfo(target).absoluteFilePath())
+{
+    if (QFileInfo::exists(m_target) || QFileInfo(m_target).isSymLink())
+        throw VarnelError(QCoreApplication::translate(
+                              "BookCopy", "'%1' exists already; choose a new file name")
+                              .arg(m_target));
+    QTemporaryFile passing(QFileInfo(m_target).absolutePath() +
+                           QStringLiteral("/.varnel-new-XXXXXX"));
+    if (!passing.open())
+        throw VarnelError(
+            QCoreApplication::translate("BookCopy", "Cannot create file %1").arg(m_target));
+    passing.setAutoRemove(false);
+    m_passing = passing.fileName();
+    passing.close();
+    try {
+        CopyBook(blankBook, m_passing);
+    } catch (...) {
+        QFile::remove(m_passing);
+        throw;
+    }
+}
+
+NewBook::~NewBook()
+{
+    if (m_placed)
+        return;
+    for (const char *suffix : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(m_passing + QLatin1String(suffix));
+}
+
+void NewBook::place()
+{
+    if (!copyIsSound(m_passing))
+        throw VarnelError(QCoreApplication::translate(
+                              "BookCopy", "The new book %1 did not read back whole, so it was not "
+                                          "kept. Try again")
+                              .arg(m_target));
+    const QByteArray from = QFile::encodeName(m_passing);
+    const QByteArray to = QFile::encodeName(m_target);
+    // A link fails when the target appeared meanwhile: nothing is replaced.
+    if (::link(from.constData(), to.constData()) != 0) {
+        if (errno == EEXIST)
+            throw VarnelError(QCoreApplication::translate(
+                                  "BookCopy", "'%1' exists already; choose a new file name")
+                                  .arg(m_target));
+        if (QFileInfo::exists(m_target) || ::rename(from.constData(), to.constData()) != 0)
+            throw VarnelError(
+                QCoreApplication::translate("BookCopy", "Cannot create file %1").arg(m_target));
+    } else {
+        ::unlink(from.constData());
+    }
+    m_placed = true;
 }

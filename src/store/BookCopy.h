@@ -13,3 +13,29 @@
 // <destination>", "'<source>' is in use by another program; try again", or a
 // plain sentence for a full disk or a damaged source.
 void CopyBook(const QString &source, const QString &destination);
+
+// A new address book made from a blank one and filled under a passing name
+// beside its target; the target appears only when place() has checked the
+// book whole. A copy stopped half-way (an error, Ctrl+C, a killed program)
+// leaves no book that looks whole, and the same copy can simply be run again.
+class NewBook
+{
+public:
+    // Raises VarnelError when the target exists already or the blank book
+    // cannot be copied.
+    NewBook(const QString &target, const QString &blankBook);
+    ~NewBook();
+    NewBook(const NewBook &) = delete;
+    NewBook &operator=(const NewBook &) = delete;
+
+    // The file to fill.
+    QString passingName() const { return m_passing; }
+    // Checks the filled book (it reads back whole and holds HomeAd) and puts
+    // it at the target, never over a file that appeared there meanwhile.
+    void place();
+
+private:
+    QString m_target;
+    QString m_passing;
+    bool m_placed = false;
+};

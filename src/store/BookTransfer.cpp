@@ -44,68 +44,68 @@ BookTransfer::Counts BookTransfer::copy(AdoConnection &source, const Destination
     const AdoConnection::Result rows = source.select(kAll, columns);
     counts.read = int(rows.rows.size());
 
+    auto complete = [&counts] {
+        if (counts.written != counts.read)
+            throw VarnelError(
+                QCoreApplication::translate("BookTransfer",
+                                            "The copy holds %1 records where %2 were read; it is "
+                                            "not complete, so nothing was kept")
+                    .arg(QString::number(counts.written), QString::number(counts.read)));
+    };
     if (BookAddress::isServer(to)) {
         ServerBook server(to, QStringLiteral("varnel-transfer"));
         server.open(BookAddress::parse(to).password, destination.askPassword);
-        if (!server.hasTable()) {
-            if (!destination.confirmCreate || !destination.confirmCreate(BookAddress::display(to)))
-                throw VarnelError(
-                    QCoreApplication::translate("BookTransfer", "%1 holds no table HomeAd")
-                        .arg(BookAddress::display(to)));
-            server.createTable();
-        }
-        const int before = int(server.select(kAll, {QStringLiteral("Surname")}).rows.size());
-        if (before > 0)
-            throw VarnelError(
-                QCoreApplication::translate("BookTransfer",
-                                            "%1 already holds %2 records; a book is copied only "
-                                            "into an empty one")
-                    .arg(BookAddress::display(to))
-                    .arg(before));
-        server.appendRows(columns, rows.rows);
-        counts.written = int(server.select(kAll, {QStringLiteral("Surname")}).rows.size());
-    } else {
-        if (QFileInfo::exists(to))
-            throw VarnelError(QCoreApplication::translate(
-                                  "BookTransfer", "'%1' exists already; choose a new file name")
-                                  .arg(to));
-        CopyBook(blankBook, to);
+        // The whole copy, the table's creation with it, is one transaction:
+        // done whole or not at all.
+        server.begin();
         try {
+            if (!server.hasTable()) {
+                if (!destination.confirmCreate ||
+                    !destination.confirmCreate(BookAddress::display(to)))
+                    throw VarnelError(
+                        QCoreApplication::translate("BookTransfer", "%1 holds no table HomeAd")
+                            .arg(BookAddress::display(to)));
+                server.createTable();
+            }
+            const int before = int(server.select(kAll, {QStringLiteral("Surname")}).rows.size());
+            if (before > 0)
+                throw VarnelError(
+                    QCoreApplication::translate("BookTransfer",
+                                                "%1 already holds %2 records; a book is copied "
+                                                "only into an empty one")
+                        .arg(BookAddress::display(to), QString::number(before)));
+            server.appendRows(columns, rows.rows);
+            counts.written = int(server.select(kAll, {QStringLiteral("Surname")}).rows.size());
+            complete();
+            server.commit();
+        } catch (...) {
+            server.rollback();
+            throw;
+        }
+    } else {
+        // Filled under a passing name and put in place only when whole.
+        NewBook book(to, blankBook);
+        {
             AdoConnection file;
-            file.setBook(to);
+            file.setBook(book.passingName());
             if (countOf(file) != 0)
                 throw VarnelError(
                     QCoreApplication::translate("BookTransfer", "'%1' is not a blank address book")
                         .arg(blankBook));
             QStringList withKey = columns;
             withKey.prepend(QStringLiteral("ID"));
-            file.execute(QStringLiteral("BEGIN IMMEDIATE"));
-            try {
-                for (const AdoConnection::Row &row : rows.rows) {
-                    QVector<QVariant> values = row.values;
-                    values.prepend(row.key);
-                    file.insertRow(withKey, values);
-                }
-                file.execute(QStringLiteral("COMMIT"));
-            } catch (...) {
-                try {
-                    file.execute(QStringLiteral("ROLLBACK"));
-                } catch (const VarnelError &) {
-                }
-                throw;
+            AdoConnection::Transaction transaction(file);
+            for (const AdoConnection::Row &row : rows.rows) {
+                QVector<QVariant> values = row.values;
+                values.prepend(row.key);
+                file.insertRow(withKey, values);
             }
+            transaction.commit();
             counts.written = countOf(file);
-        } catch (...) {
-            QFile::remove(to);
-            throw;
+            file.close();
         }
+        complete();
+        book.place();
     }
-    if (counts.written != counts.read)
-        throw VarnelError(
-            QCoreApplication::translate("BookTransfer",
-                                        "The copy holds %1 records where %2 were read; it is not "
-                                        "complete")
-                .arg(counts.written)
-                .arg(counts.read));
     return counts;
 }

@@ -28,6 +28,9 @@ QStringList letter(QChar letter);
 // "%" signs as typed, so "%" and "_" in it act as wildcards. The engine takes
 // the quoted text up to the statement's last double quote as the word, so a
 // double quote typed in it stays part of the word.
+// Throws VarnelError for a field name that is not one of the book's fields.
 QStringList search(const QString &fieldName, const QString &word, bool exclude);
+// The field names search() takes.
+QStringList searchableNames();
 
 } // namespace SelectionStatements

@@ -7,6 +7,7 @@
 #include "store/TextMatch.h"
 #include "store/TextOrder.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -54,6 +55,35 @@ QVariant forServer(const QVariant &v)
     if (v.typeId() == QMetaType::QByteArray)
         return QString::fromLatin1(v.toByteArray());
     return v.toString();
+}
+
+// The server cannot store a NUL character inside text. A value that holds
+// one is refused before anything is sent, with the record and the field named.
+void refuseNul(const QStringList &columns, const QVector<QVariant> &values, qint64 key)
+{
+    for (int i = 0; i < columns.size() && i < values.size(); ++i) {
+        const QVariant &v = values.at(i);
+        const bool nul = v.typeId() == QMetaType::QByteArray ? v.toByteArray().contains('\0')
+                                                              : v.toString().contains(QChar(0));
+        if (v.isNull() || !nul)
+            continue;
+        QStringList name;
+        for (const int field : {int(AddressFields::Firstname), int(AddressFields::Surname)}) {
+            const int at = int(columns.indexOf(AddressFields::all().at(field).name));
+            if (at >= 0 && at < values.size() && !values.at(at).toString().isEmpty())
+                name << values.at(at).toString().remove(QChar(0));
+        }
+        const QString who = name.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(name.join(' '));
+        const QString record =
+            key >= 0 ? QCoreApplication::translate("ServerBook", "Record %1%2").arg(QString::number(key), who)
+                     : QCoreApplication::translate("ServerBook", "The record%1").arg(who);
+        throw VarnelError(QCoreApplication::translate(
+                              "ServerBook",
+                              "%1 holds a NUL character in its field %2, which the server cannot "
+                              "store; nothing was written. Type the field's value anew in the book "
+                              "and try again")
+                              .arg(record, columns.at(i)));
+    }
 }
 
 QVariant fromServer(const QVariant &v)
@@ -370,6 +400,10 @@ AdoConnection::Result ServerBook::select(const QString &statement, const QString
 
 void ServerBook::announce()
 {
+    if (m_inTransaction) {
+        m_announcePending = true;
+        return;
+    }
     QSqlQuery q(QSqlDatabase::database(m_name, false));
     q.exec(QStringLiteral("NOTIFY %1").arg(QLatin1String(kChannel)));
 }
@@ -382,6 +416,7 @@ qint64 ServerBook::insertRow(const QStringList &columns, const QVector<QVariant>
         names << quoted(c);
         marks << QStringLiteral("?");
     }
+    refuseNul(columns, values, -1);
     QSqlQuery q(QSqlDatabase::database(m_name, false));
     q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING \"ID\"")
                   .arg(m_table, names.join(','), marks.join(',')));
@@ -504,10 +539,8 @@ void ServerBook::createTable()
         else if (f.size > 0)
             column += QStringLiteral(" CONSTRAINT %1 CHECK (char_length(%2) <= %3)")
                           .arg(quoted(QStringLiteral("%1 holds at most %2 characters")
-                                          .arg(f.name)
-                                          .arg(f.size)),
-                               quoted(f.name))
-                          .arg(f.size);
+                                          .arg(f.name, QString::number(f.size))),
+                               quoted(f.name), QString::number(f.size));
         parts << column;
     }
     QSqlQuery q(QSqlDatabase::database(m_name, false));
@@ -519,9 +552,12 @@ void ServerBook::createTable()
 void ServerBook::appendRows(const QStringList &columns, const std::vector<AdoConnection::Row> &rows)
 {
     ensureConnected();
+    for (const AdoConnection::Row &row : rows)
+        refuseNul(columns, row.values, row.key);
     QSqlDatabase db = QSqlDatabase::database(m_name, false);
-    if (!db.transaction())
-        throw VarnelError(engineText(db.lastError()));
+    const bool own = !m_inTransaction;
+    if (own)
+        begin();
     try {
         QStringList names{QStringLiteral("\"ID\"")}, marks{QStringLiteral("?")};
         for (const QString &c : columns) {
@@ -568,11 +604,62 @@ void ServerBook::appendRows(const QStringList &columns, const std::vector<AdoCon
                                    "GREATEST((SELECT max(\"ID\") FROM %2), 1))")
                         .arg(QString(m_table).replace('\'', QLatin1String("''")), m_table)))
             refuse(s, true);
-        if (!db.commit())
-            throw VarnelError(engineText(db.lastError()));
+        if (own)
+            commit();
     } catch (...) {
-        db.rollback();
+        if (own)
+            rollback();
         throw;
     }
     announce();
+}
+
+void ServerBook::begin()
+{
+    ensureConnected();
+    if (m_inTransaction)
+        throw VarnelError(tr("A transaction on %1 is open already").arg(describe()));
+    QSqlDatabase db = QSqlDatabase::database(m_name, false);
+    if (!db.transaction())
+        throw VarnelError(engineText(db.lastError()));
+    m_inTransaction = true;
+    m_announcePending = false;
+}
+
+void ServerBook::commit()
+{
+    if (!m_inTransaction)
+        return;
+    QSqlDatabase db = QSqlDatabase::database(m_name, false);
+    m_inTransaction = false;
+    if (!db.commit()) {
+        const QString why = engineText(db.lastError());
+        db.rollback();
+        m_announcePending = false;
+        throw VarnelError(tr("The change to %1 was not saved: the server refused to "
+                             "finish it")
+                              .arg(describe()) +
+                          '\n' + why);
+    }
+    if (m_announcePending) {
+        m_announcePending = false;
+        announce();
+    }
+}
+
+void ServerBook::rollback()
+{
+    if (!m_inTransaction)
+        return;
+    m_inTransaction = false;
+    m_announcePending = false;
+    QSqlDatabase db = QSqlDatabase::database(m_name, false);
+    db.rollback();
+    // What the rolled-back work read of the table (a table it made) is gone.
+    if (db.isOpen()) {
+        try {
+            findTable();
+        } catch (const VarnelError &) {
+        }
+    }
 }

@@ -49,8 +49,16 @@ public:
     void deleteRow(qint64 key, const QStringList &columns, const QVector<QVariant> &original);
     void execute(const QString &statement);
 
+    // One transaction, begun and ended by the caller: an import, a copy.
+    // Inside one, appendRows adds no transaction of its own and nothing is
+    // announced to the other users before the commit.
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const { return m_inTransaction; }
+
     // Copying books: the rows go in with their record numbers, in one
-    // transaction.
+    // transaction (the caller's, when one is open).
     void createTable();
     bool hasTable() const { return !m_table.isEmpty(); }
     void appendRows(const QStringList &columns, const std::vector<AdoConnection::Row> &rows);
@@ -76,4 +84,6 @@ private:
     bool m_lost = false;
     bool m_reconnected = false;
     bool m_passwordWanted = false;
+    bool m_inTransaction = false;
+    bool m_announcePending = false;
 };

@@ -813,7 +813,7 @@ private slots:
         QCOMPARE(int(listing(book, SelectionStatements::all()).size()), before + 4);
 
         // A refused row takes the whole import back with it.
-        admin("ALTER TABLE homead ADD CONSTRAINT \"no Rook\" CHECK (\"Surname\" <> 'Rook')", "imported");
+        admin("ALTER TABLE homead ADD CONSTRAINT \"no Rook\" CHECK (\"Surname\" <> 'Rook') NOT VALID", "imported");
         QProcess refused;
         refused.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-book"), {"import", book, cards});
         QVERIFY(refused.waitForFinished(60000));

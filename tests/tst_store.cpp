@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "app/HomeGrid.h"
 #include "platform/VarnelError.h"
 #include "store/AddressFields.h"
 #include "store/AdoConnection.h"
@@ -15,6 +16,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QAction>
 #include <QtTest>
 #include <sqlite3.h>
 #include <thread>
@@ -82,6 +84,28 @@ void makeForeignBook(const QString &path, const QString &idColumn, const QString
         if (!leaveOut.contains(c))
             columns << '"' + c + "\" TEXT";
     otherTool(path, "CREATE TABLE HomeAd (" + columns.join(", ").toUtf8() + ");" + extra);
+}
+// Puts beside a book the journal of another copy of it, taken while most of
+// its people were being deleted: a "-wal", or a hot "-journal".
+QString putStrayJournal(const QString &book, bool wal)
+{
+    const QString other = book + ".other";
+    QFile::remove(other);
+    QFile::copy(book, other);
+    const QString journal = book + (wal ? "-wal" : "-journal");
+    sqlite3 *db = nullptr;
+    sqlite3_open(other.toUtf8(), &db);
+    const char *sql = wal ? "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                            "DELETE FROM HomeAd WHERE ID > 5;"
+                          : "UPDATE HomeAd SET Town = 'Elsewhere'; PRAGMA cache_size = 1; BEGIN;"
+                            "DELETE FROM HomeAd WHERE ID > 5;"
+                            "UPDATE HomeAd SET Notes = randomblob(2000);";
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK)
+        QFile::copy(other + (wal ? "-wal" : "-journal"), journal);
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    QFile::remove(other);
+    return journal;
 }
 } // namespace
 
@@ -856,23 +880,7 @@ private slots:
         QVERIFY(people > 20);
         // Another copy of the same book, most of its people deleted in a
         // change whose journal is taken before it finishes.
-        const QString other = dir.filePath("other.vdf");
-        QFile::remove(other);
-        QVERIFY(QFile::copy(sample, other));
-        const QString journal = sample + (wal ? "-wal" : "-journal");
-        {
-            sqlite3 *db = nullptr;
-            QCOMPARE(sqlite3_open(other.toUtf8(), &db), SQLITE_OK);
-            const char *sql = wal ? "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
-                                    "DELETE FROM HomeAd WHERE ID > 5;"
-                                  : "UPDATE HomeAd SET Town = 'Elsewhere'; PRAGMA cache_size = 1; BEGIN;"
-                                    "DELETE FROM HomeAd WHERE ID > 5;"
-                                    "UPDATE HomeAd SET Notes = randomblob(2000);";
-            QCOMPARE(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-            QVERIFY(QFile::copy(other + (wal ? "-wal" : "-journal"), journal));
-            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-            sqlite3_close(db);
-        }
+        const QString journal = putStrayJournal(sample, wal);
         const QByteArray before = digest(sample);
         const QByteArray journalBefore = digest(journal);
 
@@ -979,6 +987,15 @@ private slots:
         QVERIFY(view.readOnly());
         QVERIFY2(viewNotices.value(0).contains("view"), qPrintable(viewNotices.value(0)));
         view.close();
+        const QString table = dir.filePath("table.vdf");
+        QFile::remove(table);
+        CopyBook(viewBook, table);
+        AdoConnection made;
+        made.setBook(table);
+        made.insertRow({"Surname"}, {QVariant("Baker")});
+        QVERIFY(!made.readOnly());
+        QCOMPARE(int(made.select("SELECT * FROM HomeAd", {"Surname"}).rows.size()), 2);
+        made.close();
 
         // The program's own LIKE is for its own statements only.
         const QString uses = dir.filePath("uses.vdf");
@@ -1034,6 +1051,43 @@ private slots:
         QVERIFY2(exported.exitCode() != 0 && said.contains("is not a field"), qPrintable(said));
         QVERIFY(!QFileInfo::exists(out));
         QCOMPARE(SelectionStatements::search("surname", "x", false).size(), 5);
+    }
+
+    // The window asks before it applies a journal, and No opens the book
+    // read-only as its file holds it.
+    void theWindowAsksBeforeApplyingAJournal()
+    {
+        RunningProgram program;
+        TfmHomeAddMain *w = program.mainWindow();
+        QTemporaryDir other;
+        const QString book = copyOfSample(other, "Friends.vdf");
+        const int people = rowsInFile(book);
+        const QString journal = putStrayJournal(book, true);
+        QVERIFY(QFileInfo::exists(journal));
+        const QByteArray before = digest(book);
+        program.platform.dialogs.answers << book << "&No";
+        named<QAction>(w, "miOpenFile")->trigger();
+        QCOMPARE(w->book()->fileInUse(), book);
+        QCOMPARE(w->book()->query()->recordCount(), people);
+        QVERIFY(w->book()->connection()->readOnly());
+        QVERIFY2(program.log().size() >= 3, qPrintable(program.log().join('\n')));
+        QVERIFY2(program.log()[1].startsWith("Confirm: A journal 'Friends.vdf-wal' lies beside") &&
+                     program.log()[1].endsWith("-> &No"),
+                 qPrintable(program.log()[1]));
+        QVERIFY2(program.log()[2].contains("is opened read-only: the journal 'Friends.vdf-wal' "
+                                           "beside it was not applied"),
+                 qPrintable(program.log()[2]));
+        w->book()->disconnect();
+        QCOMPARE(digest(book), before);
+
+        program.log().clear();
+        program.platform.dialogs.answers << book << "&Yes";
+        named<QAction>(w, "miOpenFile")->trigger();
+        QVERIFY(!w->book()->connection()->readOnly());
+        QCOMPARE(w->book()->query()->recordCount(), 5);
+        const QString backup = other.filePath("Friends (before journal).vdf");
+        QCOMPARE(w->book()->connection()->backupOfJournal(), backup);
+        QCOMPARE(digest(backup), before);
     }
 };
 

@@ -106,8 +106,16 @@ void openBook(AdoConnection &book, const QString &path, bool readOnly, QTextStre
 
 // A book copied whole between a file and a server, either way, in one
 // transaction and counted; a server database without the table gets it.
-int copyBook(const QString &from, const QString &to, QTextStream &out)
+int copyBook(const QString &from, const QString &to, QTextStream &out, QTextStream &err)
 {
+    if (!BookAddress::isServer(from)) {
+        const QString journal = AdoConnection::journalBeside(addressOf(from));
+        if (!journal.isEmpty())
+            err << QCoreApplication::translate(
+                       "BookCommand", "A journal '%1' lies beside '%2'; it is left alone, and the "
+                                      "book is copied as its file holds it\n")
+                       .arg(QFileInfo(journal).fileName(), addressOf(from));
+    }
     const BookTransfer::Counts n = BookTransfer::copy(
         addressOf(from), addressOf(to), true, ProgramFolder::file(QStringLiteral("NewFile.vdf")));
     out << QCoreApplication::translate("BookCommand",
@@ -203,7 +211,7 @@ int BookCommand::run(const QStringList &args, QTextStream &out, QTextStream &err
         if (verb == QLatin1String("export"))
             return exportBook(o, out, err);
         if (BookAddress::isServer(o.plain.at(0)) || BookAddress::isServer(o.plain.at(1)))
-            return copyBook(o.plain.at(0), o.plain.at(1), out);
+            return copyBook(o.plain.at(0), o.plain.at(1), out, err);
         QStringList cuts;
         const qint64 n = Exchange::convert(o.plain.at(0), o.plain.at(1), &cuts);
         for (const QString &c : cuts)

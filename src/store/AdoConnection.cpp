@@ -145,6 +145,8 @@ void AdoConnection::setConnectionString(const QString &text)
 {
     if (m_connected)
         throw VarnelError(tr("Cannot change the connection string of an open connection"));
+    if (text != m_connectionString)
+        m_journalBackup.clear();
     m_connectionString = text;
 }
 
@@ -376,7 +378,6 @@ void AdoConnection::open()
 
     const EngineWait::Scope wait;
     m_readOnlyReason.clear();
-    m_journalBackup.clear();
     Mode mode = ReadWrite;
     if (m_readOnlyUse)
         mode = ReadOnly;

@@ -59,7 +59,8 @@ public:
     {
         m_journalPrompt = std::move(prompt);
     }
-    // The backup copy made before a journal was applied; empty when none was.
+    // The backup copy made before a journal beside this book was applied;
+    // empty when none was.
     QString backupOfJournal() const { return m_journalBackup; }
     // For the commands that only read a book (printing, export): the file is
     // opened read-only and never changed, not even to put its indexes right.

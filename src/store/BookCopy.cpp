@@ -1,12 +1,14 @@
 #include "store/BookCopy.h"
 
 #include "platform/VarnelError.h"
+#include "store/AddressFields.h"
 #include "store/AdoConnection.h"
 #include "store/EngineErrors.h"
 #include "store/EngineWait.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStringList>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -66,6 +68,70 @@ bool copyIsSound(const QString &path)
         sqlite3_step(st) == SQLITE_ROW;
     sqlite3_finalize(st);
     return ok;
+}
+
+
+// The address book table as a blank book holds it: a unique record number,
+// and each text no longer than the program lets a person type.
+QString cleanTable()
+{
+    QStringList parts{QStringLiteral("ID INTEGER PRIMARY KEY AUTOINCREMENT")};
+    for (const FieldDef &f : AddressFields::stored()) {
+        const QString name = '"' + f.name + '"';
+        QString column = name + QStringLiteral(" TEXT");
+        if (f.name == QLatin1String("Surname"))
+            column += QStringLiteral(" COLLATE NOCASE");
+        if (f.kind == FieldDef::DateTime)
+            column += QStringLiteral(" CONSTRAINT \"%1 must be a date (YYYY-MM-DD)\" CHECK (%2 IS "
+                                     "NULL OR %2 GLOB '[0-9][0-9][0-9][0-9]-[0-1][0-9]-[0-3][0-9]*')")
+                          .arg(f.name, name);
+        else if (f.size > 0)
+            column += QStringLiteral(" CONSTRAINT \"%1 holds at most %2 characters\" CHECK "
+                                     "(length(%3) <= %2)")
+                          .arg(f.name, QString::number(f.size), name);
+        parts << column;
+    }
+    return QStringLiteral("CREATE TABLE HomeAd (%1)").arg(parts.join(QStringLiteral(", ")));
+}
+
+// Returns the engine's words when it fails, empty when done or not a view.
+QString viewToTable(sqlite3 *h)
+{
+    sqlite3_stmt *st = nullptr;
+    bool view = false;
+    if (sqlite3_prepare_v2(h, "SELECT name FROM sqlite_master WHERE type = 'view' AND lower(name) = 'homead'",
+                           -1, &st, nullptr) == SQLITE_OK)
+        view = sqlite3_step(st) == SQLITE_ROW;
+    QString name = view ? QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)))
+                        : QString();
+    sqlite3_finalize(st);
+    if (!view)
+        return QString();
+    name.replace('"', QLatin1String("\"\""));
+    // The columns the view has, of those the table takes.
+    QStringList present;
+    if (sqlite3_prepare_v2(h, "SELECT name FROM pragma_table_info('HomeAd')", -1, &st, nullptr) == SQLITE_OK)
+        while (sqlite3_step(st) == SQLITE_ROW)
+            present << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    QStringList columns;
+    for (const QString &c : AddressFields::storedNames())
+        if (present.contains(c, Qt::CaseInsensitive))
+            columns << '"' + c + '"';
+    const QString list = columns.join(',');
+    const QString sql =
+        QStringLiteral("SAVEPOINT clean; CREATE TEMP TABLE varnel_rows AS SELECT %1 FROM \"%2\"; "
+                       "DROP VIEW \"%2\"; %3; INSERT INTO HomeAd (%1) SELECT %1 FROM "
+                       "temp.varnel_rows; DROP TABLE temp.varnel_rows; RELEASE clean;")
+            .arg(list, name, cleanTable());
+    if (columns.isEmpty() ||
+        sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const QString why = columns.isEmpty() ? QStringLiteral("HomeAd has no address columns")
+                                              : QString::fromUtf8(sqlite3_errmsg(h));
+        sqlite3_exec(h, "ROLLBACK TO clean; RELEASE clean;", nullptr, nullptr, nullptr);
+        return why;
+    }
+    return QString();
 }
 
 } // namespace
@@ -165,6 +231,14 @@ void CopyBook(const QString &source, const QString &destination)
                                           .arg(destination, why));
                 }
             }
+        }
+        // A HomeAd that is a view becomes a table of the program's own, with
+        // the rows the view shows.
+        if (const QString why = viewToTable(to.get()); !why.isEmpty()) {
+            to.reset();
+            removePassing();
+            throw VarnelError(QCoreApplication::translate("BookCopy", "Cannot write file %1: %2")
+                                  .arg(destination, why));
         }
         if (sqlite3_close(to.release()) != SQLITE_OK) {
             removePassing();

@@ -385,7 +385,23 @@ void AdoConnection::open()
         mode = ReadOnly;
         m_readOnlyReason = tr("the file is read-only");
     }
-    strayJournal(path, &mode);
+    const bool journalApplied = strayJournal(path, &mode);
+    try {
+        openFile(path, mode);
+    } catch (const VarnelError &e) {
+        if (!journalApplied)
+            throw;
+        // The book was changed by the journal: a message must not say it was not.
+        const QString engine = e.message().section('\n', 1);
+        throw VarnelError(tr("'%1' cannot be used after the journal beside it was applied. The "
+                             "book as it was before is kept as '%2': open that copy")
+                              .arg(path, m_journalBackup) +
+                          (engine.isEmpty() ? QString() : '\n' + engine));
+    }
+}
+
+void AdoConnection::openFile(const QString &path, Mode mode)
+{
     for (;;) {
         QString problem;
         Failure failure;
@@ -501,11 +517,11 @@ QString backupName(const QString &path)
 // book by the first open: it may be the end of a write cut short, or a file
 // left by another book. It is said before the book is used, and applied only
 // when the user agrees, after a backup copy of the book as the file holds it.
-void AdoConnection::strayJournal(const QString &path, Mode *mode)
+bool AdoConnection::strayJournal(const QString &path, Mode *mode)
 {
     const QString journal = journalBeside(path);
     if (journal.isEmpty())
-        return;
+        return false;
     const QString found =
         tr("A journal '%1' lies beside '%2'. It holds changes that were not finished: the end of "
            "a save cut short, or a file from another book copied there. Applied, it may change or "
@@ -521,7 +537,7 @@ void AdoConnection::strayJournal(const QString &path, Mode *mode)
                                      "beside '%2' was not applied and the book was not opened")
                                       .arg(backup, path));
             m_journalBackup = backup;
-            return;
+            return true;
         }
     }
     // Read as the file holds it: SQLite opens an immutable file without
@@ -534,6 +550,7 @@ void AdoConnection::strayJournal(const QString &path, Mode *mode)
                                .arg(found);
     if (!m_journalPrompt)
         emit journalFound(notice);
+    return false;
 }
 
 QString AdoConnection::journalBeside(const QString &path)

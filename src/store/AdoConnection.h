@@ -184,5 +184,6 @@ private:
     void beginTransaction();
     void commitTransaction();
     void rollbackTransaction();
-    void strayJournal(const QString &path, Mode *mode);
+    bool strayJournal(const QString &path, Mode *mode);
+    void openFile(const QString &path, Mode mode);
 };

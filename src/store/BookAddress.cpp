@@ -80,7 +80,25 @@ BookAddress::Server BookAddress::parse(const QString &uri)
 {
     Server s;
     QString why;
-    if (!isServer(uri) || !readByLibpq(uri, &s, &why))
+    const bool read = isServer(uri) && readByLibpq(uri, &s, &why);
+    // libpq's words may quote a piece of the address: they are left out of
+    // the message of an address that holds a password.
+    if (!read && !why.isEmpty()) {
+        const QString text = uri.trimmed();
+        const qsizetype start = text.indexOf(QLatin1String("://")) + 3;
+        const qsizetype at = text.lastIndexOf('@');
+        QStringList secrets;
+        if (at > start)
+            secrets << text.mid(start, at - start).section(':', 1);
+        for (const QString &item : text.section('?', 1).split('&'))
+            if (item.section('=', 0, 0).trimmed().compare(QLatin1String("password"),
+                                                           Qt::CaseInsensitive) == 0)
+                secrets << item.section('=', 1);
+        for (const QString &secret : secrets)
+            if (!secret.isEmpty())
+                why.clear();
+    }
+    if (!read)
         throw VarnelError(QCoreApplication::translate("BookAddress",
                                                       "'%1' is not a server address; write it as "
                                                       "postgresql://user@host:port/database")

@@ -933,6 +933,22 @@ private slots:
         QCOMPARE(digest(backup), before);
         c.close();
         QCOMPARE(rowsInFile(backup), people);
+
+        // A journal of a change another program is making is no stray one.
+        QFile::remove(journal);
+        sqlite3 *writer = nullptr;
+        QCOMPARE(sqlite3_open(sample.toUtf8(), &writer), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(writer,
+                              wal ? "PRAGMA journal_mode = WAL; PRAGMA cache_size = 1; BEGIN "
+                                    "IMMEDIATE; UPDATE HomeAd SET Notes = randomblob(2000);"
+                                  : "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 1; BEGIN "
+                                    "IMMEDIATE; UPDATE HomeAd SET Notes = randomblob(2000);",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        QVERIFY(QFileInfo(journal).size() > 0);
+        QCOMPARE(AdoConnection::journalBeside(sample), QString());
+        sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(writer);
     }
 
     // A book's own triggers would run whenever the program writes (a trigger

@@ -23,7 +23,6 @@
 #include <memory>
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 
 namespace {
 
@@ -470,20 +469,13 @@ bool lockedByAnyone(const QString &path)
     QFile locks(QStringLiteral("/proc/locks"));
     if (!locks.open(QIODevice::ReadOnly))
         return true; // cannot tell: taken as in use, as SQLite would decide
+    // Matched on the inode alone: a lock on another file that happens to
+    // share the number only makes the journal count as in use, and then it is
+    // left to SQLite as any journal of a book in use is.
     const QByteArray want = ':' + QByteArray::number(qulonglong(st.st_ino)) + ' ';
-    for (const QByteArray &line : locks.readAll().split('\n')) {
-        const int at = line.indexOf(want);
-        if (at < 0)
-            continue;
-        // "MAJ:MIN:INODE" in hex major and minor.
-        const QByteArray device = line.left(at);
-        const int start = device.lastIndexOf(' ') + 1;
-        const QList<QByteArray> parts = device.mid(start).split(':');
-        bool ok1 = false, ok2 = false;
-        if (parts.size() == 2 && parts.at(0).toUInt(&ok1, 16) == major(st.st_dev) &&
-            parts.at(1).toUInt(&ok2, 16) == minor(st.st_dev) && ok1 && ok2)
+    for (const QByteArray &line : locks.readAll().split('\n'))
+        if (line.contains(want))
             return true;
-    }
     return false;
 }
 

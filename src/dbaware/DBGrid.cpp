@@ -144,10 +144,9 @@ public:
     {
         if (e->type() == QEvent::ShortcutOverride) {
             const int key = static_cast<QKeyEvent *>(e)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+            // Claimed, and still handed on to the list's own handling.
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)
                 e->accept();
-                return true;
-            }
         }
         return QObject::eventFilter(watched, e);
     }
@@ -177,8 +176,6 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
         combo->addItems(picks);
         auto *listKeys = new OpenListKeys(combo);
         combo->view()->installEventFilter(listKeys);
-        if (QWidget *popup = combo->view()->window(); popup != combo->window())
-            popup->installEventFilter(listKeys);
         // The list opens as wide as its longest entry, not just the column.
         int widest = 0;
         for (const QString &entry : picks)

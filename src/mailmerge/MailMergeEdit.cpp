@@ -370,7 +370,7 @@ QString TfmMailMergeEdit::cannotReadText()
 {
     return tr("The Text Editor reads letters in Rich Text Format (RTF) and plain text. A word "
               "processor can save a letter as RTF: choose File > Save As there and the type "
-              "Rich Text Format (.rtf)");
+              "Rich Text Format (.rtf).");
 }
 
 void TfmMailMergeEdit::saveFileAs()

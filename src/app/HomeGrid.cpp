@@ -414,8 +414,20 @@ void TfmHomeAddMain::setStatusPanel(int index, const QString &text)
     // the whole text is its tooltip.
     m_fileCaption = text;
     QLabel *panel = m_panels[index];
+    const QFontMetrics metrics = panel->fontMetrics();
     const int room = panel->width() - 2 * panel->frameWidth() - 2 * panel->margin() - 4;
-    panel->setText(panel->fontMetrics().elidedText(text, Qt::ElideMiddle, room));
+    QString shown = metrics.elidedText(text, Qt::ElideMiddle, room);
+    // A file's own name is kept whole where it fits: the folders give way.
+    const QString caption = fileInUseCaption();
+    const QString path = text.mid(caption.size());
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (shown != text && text.startsWith(caption) && path.startsWith(QLatin1Char('/')) && slash > 0) {
+        const QString name = path.mid(slash);
+        const int left = room - metrics.horizontalAdvance(caption + name);
+        if (left > metrics.horizontalAdvance(QStringLiteral("/\u2026/")))
+            shown = caption + metrics.elidedText(path.left(slash), Qt::ElideMiddle, left) + name;
+    }
+    panel->setText(shown);
     panel->setToolTip(text);
 }
 

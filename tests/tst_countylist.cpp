@@ -157,7 +157,7 @@ private slots:
     void sortsAsTheGridDoes()
     {
         const QString ile = QString::fromUtf8("\xC3\x8Ele-de-France");
-        const QString lodz = QString::fromUtf8("\xC5\x81\xC3\xB3dzkie");
+        const QString lodz = QString::fromUtf8("\xC5\x81\xC3\xB3" "dzkie");
         const QStringList sorted =
             CountyListFile::sorted({"Worcestershire", lodz, "Kent", ile, "Avon", "lincs", "Hampshire"});
         QCOMPARE(sorted, (QStringList{"Avon", "Hampshire", ile, "Kent", "lincs", lodz, "Worcestershire"}));

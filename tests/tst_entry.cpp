@@ -859,6 +859,25 @@ private slots:
         QVERIFY(program.log().isEmpty());
     }
 
+    // The first key typed into a County cell replaces its text, as in every
+    // other cell.
+    void typingIntoACountyCellReplacesIt()
+    {
+        RunningProgram program;
+        putFile(program.folder.file("ListFile.txt"), "Avon\nKent\n");
+        mainWindow()->loadCountyPickList();
+        showActive(mainWindow());
+        auto *grid = mainGrid();
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 6));
+        QVERIFY(!query()->displayText(AddressFields::County).isEmpty());
+        QTest::keyClick(grid, Qt::Key_R);
+        auto *combo = grid->viewport()->findChild<QComboBox *>("pickListEditor");
+        QVERIFY(combo);
+        QTest::keyClicks(QApplication::focusWidget(), "utland");
+        QCOMPARE(combo->currentText(), QString("Rutland"));
+    }
+
     void closeDiscardsTheEditorsChanges()
     {
         RunningProgram program;

@@ -201,6 +201,8 @@ void GridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) cons
         const int at = combo->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
         combo->setCurrentIndex(at);
         combo->setEditText(text);
+        // As in every other cell, the first key typed replaces the text.
+        combo->lineEdit()->selectAll();
         return;
     }
     QStyledItemDelegate::setEditorData(editor, index);

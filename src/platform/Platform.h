@@ -45,7 +45,10 @@ public:
                     const QStringList &buttons) = 0;
     // A question with the buttons Yes and No, No the default and the answer
     // of Escape and the close box. Returns true for Yes.
-    virtual bool askYesNo(QWidget *parent, MsgKind kind, const QString &text) = 0;
+    virtual bool askYesNo(QWidget *parent, MsgKind kind, const QString &text)
+    {
+        return ask(parent, kind, text, {QStringLiteral("No"), QStringLiteral("Yes")}) == 1;
+    }
     // A plain box titled with the application title and one OK button.
     virtual void plain(QWidget *parent, const QString &text) = 0;
     // The application's standard error box; text already carries its full stop.

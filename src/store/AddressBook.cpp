@@ -120,6 +120,7 @@ void AddressBook::switchTo(const QString &address, const QStringList &statement)
     } catch (const VarnelError &) {
         // Gone in the moment between the trial and the open: back to the
         // book that was in use, as it was.
+        disconnect();
         m_fileInUse = beforeInUse;
         m_connection->setConnectionString(before);
         m_connection->setPassword(beforePassword);

@@ -295,29 +295,55 @@ private slots:
         QCOMPARE(program.log(), QStringList{"Open:  -> Cancel"} << "Open:  -> " + book);
     }
 
-    void openingANonBookChangesNothingInIt()
+    // A book that does not open takes nothing away: the book in use stays
+    // open and current, on its selection, and the file chosen is not touched.
+    void aBookThatDoesNotOpenLeavesTheBookInUseOpen_data()
     {
+        QTest::addColumn<QByteArray>("bytes"); // of the chosen file; null: no file
+        QTest::addColumn<QString>("error");
+        QTest::newRow("a letter") << QByteArray("Dear Ann,\r\nThis is a letter, not an address book.\r\n")
+                                  << "Varnel: '%1' is not an address book file.\nFile is not a database.";
+        QTest::newRow("no such file") << QByteArray() << "Varnel: Could not find file '%1'";
+        QTest::newRow("empty file") << QByteArray("")
+                                    << "Varnel: '%1' is not an address book file: it holds no table HomeAd.";
+    }
+    void aBookThatDoesNotOpenLeavesTheBookInUseOpen()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
         RunningProgram program;
         TfmHomeAddMain *w = mainWindow();
         const QString sample = program.folder.file("Varnel.vdf");
+        named<QRadioButton>(w, "RadioGroup1_B")->click();
+        const QStringList bStatement = w->book()->query()->sql();
+        const int bRows = gridRows();
+        QVERIFY(bRows > 0 && bRows < rowsInFile(sample));
         QTemporaryDir other;
-        const QString text = other.filePath("Letter.vdf");
-        const QByteArray bytes("Dear Ann,\r\nThis is a letter, not an address book.\r\n");
-        {
-            QFile f(text);
+        const QString chosen = other.filePath("Letter.vdf");
+        if (!bytes.isNull()) {
+            QFile f(chosen);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(bytes);
         }
-        program.platform.dialogs.answers << text;
-        trigger("miOpenFile");
-        QCOMPARE(contents(text), bytes);
-        QCOMPARE(program.log().size(), 2);
-        QVERIFY(program.log().at(1).startsWith("Varnel: '" + text + "' is not an address book file"));
-        QCOMPARE(w->book()->query()->state(), DataSetState::Inactive);
-        QCOMPARE(gridRows(), 0);
-        QCOMPARE(w->book()->fileInUse(), text);
-        QCOMPARE(w->statusPanel(2), kStatus + sample);
-        QCOMPARE(QDir(other.path()).entryList(QDir::Files), QStringList{"Letter.vdf"});
+        for (const char *command : {"miOpenFile", "miOpenFile"}) {
+            program.log().clear();
+            program.platform.dialogs.answers << chosen;
+            trigger(command);
+            QCOMPARE(program.log(), (QStringList{"Open:  -> " + chosen, error.arg(chosen)}));
+            QCOMPARE(contents(chosen), bytes.isNull() ? QByteArray("<missing>") : bytes);
+            QCOMPARE(w->book()->query()->state(), DataSetState::Browse);
+            QCOMPARE(w->book()->fileInUse(), sample);
+            QCOMPARE(w->book()->connection()->fileName(), sample);
+            QCOMPARE(w->statusPanel(2), kStatus + sample);
+            QCOMPARE(w->book()->query()->sql(), bStatement);
+            QCOMPARE(gridRows(), bRows);
+            QCOMPARE(letterGroupChoice(), QString("B"));
+        }
+        QCOMPARE(QDir(other.path()).entryList(QDir::Files), bytes.isNull() ? QStringList() : QStringList{"Letter.vdf"});
+        // The book in use is still the one edits go to.
+        w->book()->query()->setFieldValue("Town", "Kept");
+        w->book()->query()->post();
+        QCOMPARE(shell(sample, "SELECT count(*) FROM HomeAd WHERE Town = 'Kept'"), QString("1"));
     }
 
     void theUserIsNeverStuckOnAFileThatWillNotOpen()
@@ -342,7 +368,8 @@ private slots:
         // After a failed Open File the next Open File still gets through.
         program.platform.dialogs.answers << other.filePath("Nowhere.vdf");
         trigger("miOpenFile");
-        QCOMPARE(w->book()->query()->state(), DataSetState::Inactive);
+        QCOMPARE(w->book()->fileInUse(), program.folder.file("NewFile.vdf"));
+        QCOMPARE(w->book()->query()->state(), DataSetState::Browse);
         const QString sample = program.folder.file("Varnel.vdf");
         program.platform.dialogs.answers << sample;
         trigger("miOpenFile");
@@ -371,6 +398,7 @@ private slots:
         QTest::newRow("new name") << "Mine.vdf" << "Mine.vdf";
         QTest::newRow("no extension") << "Mine" << "Mine.vdf";
         QTest::newRow("existing file replaced") << "Old.vdf" << "Old.vdf";
+        QTest::newRow("existing file, no extension typed") << "Old" << "Old.vdf";
         QTest::newRow("folder") << "Backup" << "Backup/Varnel.vdf";
     }
     void saveAsCopiesAndGoesOnInTheCopy()
@@ -397,6 +425,9 @@ private slots:
         named<QRadioButton>(w, "RadioGroup1_B")->setChecked(true);
 
         program.platform.dialogs.answers << other.filePath(answer);
+        const bool replacing = copy.startsWith("Old");
+        if (replacing)
+            program.platform.dialogs.answers << "Yes";
         trigger("miSaveAs");
         const FileDialogRequest r = program.platform.dialogs.lastFileRequest;
         QCOMPARE(r.folder, program.folder.path());
@@ -421,13 +452,60 @@ private slots:
         QCOMPARE(gridRows(), bRows);
         QCOMPARE(letterGroupChoice(), QString("B"));
         QCOMPARE(program.platform.sound.played, QStringList{"post.wav"});
-        QCOMPARE(program.log(), QStringList{"Save:  -> " + other.filePath(answer)} << "Message: " + target);
+        QStringList expected{"Save:  -> " + other.filePath(answer)};
+        if (replacing)
+            expected << "Confirm: Replace Old.vdf? It is not an address book. -> Yes";
+        QCOMPARE(program.log(), expected << "Message: " + target);
 
         // Edits now go to the copy, not to the sample.
         const int sampleRows = rowsInFile(sample);
         w->book()->query()->deleteRecord();
         QCOMPARE(rowsInFile(target), sampleRows - 1);
         QCOMPARE(rowsInFile(sample), sampleRows);
+    }
+
+    // Save As onto another book says how many people it holds and replaces
+    // it only on Yes; No, the default, leaves both books as they were.
+    void saveAsAsksBeforeReplacingABook()
+    {
+        RunningProgram program;
+        TfmHomeAddMain *w = mainWindow();
+        const QString sample = program.folder.file("Varnel.vdf");
+        QTemporaryDir other;
+        const QString club = copyOfSample(other, "Club.vdf");
+        QCOMPARE(shell(club, "DELETE FROM HomeAd WHERE ID NOT IN (SELECT ID FROM HomeAd LIMIT 3)"), QString());
+        const QString single = copyOfSample(other, "Single.vdf");
+        QCOMPARE(shell(single, "DELETE FROM HomeAd WHERE ID NOT IN (SELECT ID FROM HomeAd LIMIT 1)"), QString());
+        const QByteArray clubBefore = contents(club);
+        const int rows = gridRows();
+
+        program.platform.dialogs.answers << club; // and the question takes its default
+        trigger("miSaveAs");
+        program.platform.dialogs.answers << single << "No";
+        trigger("miSaveAs");
+        QCOMPARE(program.log(), (QStringList{"Save:  -> " + club, "Confirm: Replace Club.vdf? It holds 3 people. -> No",
+                                             "Save:  -> " + single, "Confirm: Replace Single.vdf? It holds 1 person. -> No"}));
+        QCOMPARE(contents(club), clubBefore);
+        QCOMPARE(shell(single, "SELECT count(*) FROM HomeAd"), QString("1"));
+        QVERIFY(program.platform.sound.played.isEmpty());
+        QCOMPARE(w->book()->fileInUse(), sample);
+        QCOMPARE(w->statusPanel(2), kStatus + sample);
+        QCOMPARE(w->book()->query()->state(), DataSetState::Browse);
+        QCOMPARE(gridRows(), rows);
+
+        program.log().clear();
+        program.platform.dialogs.answers << club << "Yes";
+        trigger("miSaveAs");
+        QCOMPARE(program.log(), (QStringList{"Save:  -> " + club, "Confirm: Replace Club.vdf? It holds 3 people. -> Yes",
+                                             "Message: " + club}));
+        QCOMPARE(shell(club, "SELECT count(*) FROM HomeAd"), QString::number(rowsInFile(sample)));
+        QCOMPARE(w->book()->fileInUse(), club);
+
+        // Onto the book in use: refused as ever, without a question.
+        program.log().clear();
+        program.platform.dialogs.answers << club;
+        trigger("miSaveAs");
+        QCOMPARE(program.log(), (QStringList{"Save:  -> " + club, "Varnel: Cannot create file " + club + "."}));
     }
 
     void failedSaveAsKeepsTheFileInUse_data()
@@ -544,7 +622,7 @@ private slots:
         QCOMPARE(w->statusPanel(0), QString());
         QCOMPARE(program.log().mid(1),
                  QStringList{"Varnel: '" + book +
-                             "' is in use by another program; try again\ndatabase is locked."});
+                             "' is in use by another program; try again.\nDatabase is locked."});
         QCOMPARE(w->statusPanel(2), kStatus + sample);
         // When the other program is done, the book opens.
         program.platform.dialogs.answers << book;

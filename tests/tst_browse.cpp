@@ -135,6 +135,37 @@ int checkedLetter()
     return -1;
 }
 
+// Types into a cell of the grid as a person does: Enter opens the cell's
+// editor, and the keys go into it; nothing saves it yet.
+void typeIntoCell(int row, int column, const QString &text)
+{
+    DBGrid *g = grid();
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(row, column));
+    QTest::keyClick(g, Qt::Key_Return);
+    auto *line = qobject_cast<QLineEdit *>(g->openEditor());
+    QVERIFY(line);
+    line->selectAll();
+    QTest::keyClicks(line, text);
+}
+
+// The ways the selection is made anew, each as a person uses it.
+void changeSelection(const QString &how)
+{
+    if (how == "F4") {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : mainWindow(), Qt::Key_F4);
+    } else if (how == "Reset") {
+        QTest::mouseClick(named<QPushButton>(mainWindow(), "sqRetryBtn"), Qt::LeftButton);
+    } else if (how == "letter") {
+        QTest::mouseClick(letter(1), Qt::LeftButton);
+    } else if (how == "search") {
+        searchFor("Surname", "b");
+    }
+}
+
+const int kTownColumn = 5;
+
 QStringList sortedNames(QStringList names)
 {
     std::sort(names.begin(), names.end());
@@ -577,6 +608,80 @@ private slots:
         QVERIFY(letter(14)->x() > letter(13)->x());
         QCOMPARE(letter(26)->x(), letter(14)->x());
         QCOMPARE(letter(26)->text(), QString("All"));
+    }
+
+    // What is typed and not yet saved is saved before the selection is made
+    // anew, with the chime, as a move to another row would save it.
+    void typedChangesAreSavedBeforeTheSelectionChanges_data()
+    {
+        QTest::addColumn<QString>("how");
+        for (const char *how : {"F4", "Reset", "letter", "search"})
+            QTest::newRow(how) << how;
+    }
+    void typedChangesAreSavedBeforeTheSelectionChanges()
+    {
+        QFETCH(QString, how);
+        RunningProgram program;
+        const QString book = program.folder.file("Varnel.vdf");
+        QCOMPARE(surnamesShown().first(), QString("Abbot"));
+        typeIntoCell(0, kTownColumn, "Tewkesbury");
+        changeSelection(how);
+        QVERIFY2(program.log().filter("Varnel:").isEmpty(), qPrintable(program.log().join('\n')));
+        QCOMPARE(program.platform.sound.played, QStringList{"post.wav"});
+        int abbots = 0;
+        for (const auto &[surname, town] : everyone(book, "Town"))
+            if (surname == "Abbot") {
+                QCOMPARE(town.toString(), QString("Tewkesbury"));
+                ++abbots;
+            }
+        QCOMPARE(abbots, 1);
+        QCOMPARE(mainQuery()->state(), DataSetState::Browse);
+        QVERIFY(!grid()->openEditor());
+    }
+
+    // A save that is refused (another program changed the record meanwhile)
+    // says why, keeps what was typed, and leaves the selection as it was.
+    void aRefusedSaveKeepsTheTypedTextAndTheSelection_data()
+    {
+        QTest::addColumn<QString>("how");
+        for (const char *how : {"F4", "Reset", "letter", "search"})
+            QTest::newRow(how) << how;
+    }
+    void aRefusedSaveKeepsTheTypedTextAndTheSelection()
+    {
+        QFETCH(QString, how);
+        RunningProgram program;
+        const QString book = program.folder.file("Varnel.vdf");
+        QTest::mouseClick(letter(0), Qt::LeftButton);
+        const QStringList shown = surnamesShown();
+        QCOMPARE(shown, (QStringList{"Abbot", "adams"}));
+        const QStringList statement = mainQuery()->sql();
+        typeIntoCell(0, kTownColumn, "Tewkesbury");
+        {
+            AdoConnection other;
+            other.setConnectionString(AdoConnection::connectionStringFor(book));
+            other.execute("UPDATE HomeAd SET Town = 'Elsewhere' WHERE Surname = 'Abbot'");
+        }
+        changeSelection(how);
+        QCOMPARE(program.log().filter("Varnel:"),
+                 QStringList{"Varnel: Another program changed this record after it was read, so your "
+                             "changes were not saved. Cancel them and reset the view to see the "
+                             "record as it is now."});
+        QCOMPARE(mainQuery()->sql(), statement);
+        QCOMPARE(surnamesShown(), shown);
+        QCOMPARE(checkedLetter(), 0);
+        QCOMPARE(mainQuery()->recNo(), 0);
+        QCOMPARE(mainQuery()->state(), DataSetState::Edit);
+        QCOMPARE(mainQuery()->displayText(AddressFields::Town), QString("Tewkesbury"));
+        for (const auto &[surname, town] : everyone(book, "Town"))
+            if (surname == "Abbot")
+                QCOMPARE(town.toString(), QString("Elsewhere"));
+        // Cancelled, the record is as the book holds it, and the selection
+        // can be made anew.
+        QTest::mouseClick(named<QPushButton>(mainWindow(), "BitBtn2"), Qt::LeftButton);
+        changeSelection(how);
+        QCOMPARE(program.log().filter("Varnel:").size(), 1);
+        QVERIFY(mainQuery()->sql() != statement);
     }
 
     void titleClicksSort()

@@ -2,6 +2,7 @@
 #include "browse/CountyListFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/VarnelError.h"
+#include "store/TextOrder.h"
 
 #include <QtTest>
 
@@ -149,6 +150,19 @@ private slots:
                               QString::fromUtf8("Ynys M\xC3\xB4n")}));
         CountyListFile::write(m_path, {});
         QCOMPARE(contents(m_path), QByteArray());
+    }
+
+    // The list is in the grid's order: accented and stroked letters among
+    // their plain forms, not after Z.
+    void sortsAsTheGridDoes()
+    {
+        const QString ile = QString::fromUtf8("\xC3\x8Ele-de-France");
+        const QString lodz = QString::fromUtf8("\xC5\x81\xC3\xB3" "dzkie");
+        const QStringList sorted =
+            CountyListFile::sorted({"Worcestershire", lodz, "Kent", ile, "Avon", "lincs", "Hampshire"});
+        QCOMPARE(sorted, (QStringList{"Avon", "Hampshire", ile, "Kent", "lincs", lodz, "Worcestershire"}));
+        for (int i = 0; i + 1 < sorted.size(); ++i)
+            QVERIFY(TextOrder::compare(sorted.at(i), sorted.at(i + 1)) < 0);
     }
 
     void errors_data()

@@ -812,6 +812,72 @@ private slots:
         QVERIFY(program.log().isEmpty());
     }
 
+    // Enter and Esc in the County drop-down's open list belong to the list:
+    // Enter takes the highlighted entry into the cell, and the record stays
+    // in edit, unsaved; no new record is started.
+    void keysInTheOpenPickListStayInTheList()
+    {
+        RunningProgram program;
+        const QString book = program.folder.file("Varnel.vdf");
+        putFile(program.folder.file("ListFile.txt"), "Avon\nKent\nTyne\n");
+        mainWindow()->loadCountyPickList();
+        showActive(mainWindow());
+        auto *grid = mainGrid();
+        const int rows = query()->recordCount();
+        const QString surname = query()->displayText(AddressFields::Surname);
+        const QString county = query()->displayText(AddressFields::County);
+        const int before = rowsInFile(book, "WHERE County = 'Kent'");
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 6));
+        QTest::keyClick(grid, Qt::Key_Return);
+        auto *combo = grid->viewport()->findChild<QComboBox *>("pickListEditor");
+        QVERIFY(combo);
+        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+            combo->showPopup();
+            QTRY_VERIFY(combo->view()->isVisible());
+            combo->view()->setCurrentIndex(combo->model()->index(1, 0));
+            QTest::keyClick(combo->view(), key);
+            QTRY_VERIFY(!combo->view()->isVisible());
+            // The list closed; the cell is still being edited.
+            QCOMPARE(grid->openEditor(), combo);
+        }
+        QCOMPARE(combo->currentText(), QString("Kent"));
+        QCOMPARE(query()->recordCount(), rows);
+        QCOMPARE(query()->recNo(), 0);
+        QCOMPARE(query()->displayText(AddressFields::Surname), surname);
+        QCOMPARE(query()->state(), DataSetState::Edit);
+        QCOMPARE(rowsInFile(book), rows);
+        QCOMPARE(rowsInFile(book, "WHERE County = 'Kent'"), before);
+        QVERIFY(program.platform.sound.played.isEmpty());
+        // Enter in the closed drop-down takes the cell; moving on saves.
+        QTest::keyClick(combo, Qt::Key_Return);
+        QApplication::processEvents();
+        QCOMPARE(query()->displayText(AddressFields::County), QString("Kent"));
+        query()->next();
+        QCOMPARE(rowsInFile(book, "WHERE County = 'Kent'"), before + (county == "Kent" ? 0 : 1));
+        QCOMPARE(rowsInFile(book), rows);
+        QVERIFY(program.log().isEmpty());
+    }
+
+    // The first key typed into a County cell replaces its text, as in every
+    // other cell.
+    void typingIntoACountyCellReplacesIt()
+    {
+        RunningProgram program;
+        putFile(program.folder.file("ListFile.txt"), "Avon\nKent\n");
+        mainWindow()->loadCountyPickList();
+        showActive(mainWindow());
+        auto *grid = mainGrid();
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 6));
+        QVERIFY(!query()->displayText(AddressFields::County).isEmpty());
+        QTest::keyClick(grid, Qt::Key_R);
+        auto *combo = grid->viewport()->findChild<QComboBox *>("pickListEditor");
+        QVERIFY(combo);
+        QTest::keyClicks(QApplication::focusWidget(), "utland");
+        QCOMPARE(combo->currentText(), QString("Rutland"));
+    }
+
     void closeDiscardsTheEditorsChanges()
     {
         RunningProgram program;

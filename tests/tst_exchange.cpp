@@ -10,6 +10,7 @@
 #include "app/HomeGrid.h"
 #include "exchange/VCard.h"
 #include "platform/ProgramFolder.h"
+#include "platform/ScriptedPlatform.h"
 #include "platform/VarnelError.h"
 #include "store/AddressBook.h"
 #include "store/AdoConnection.h"
@@ -91,6 +92,9 @@ private slots:
     void accessTableIntoBookInUse();
     void accessTableFromCommandLine();
     void exportWindowWritesTheSelection();
+    void exportNamesEndAsTheirType_data();
+    void exportNamesEndAsTheirType();
+    void importSummaryNamesOnlyWhatIsThere();
 };
 
 void TestExchange::readers_data()
@@ -664,6 +668,94 @@ void TestExchange::exportWindowWritesTheSelection()
     for (const BookRecord &r : plan.preview())
         written << r[Surname];
     QCOMPARE(written, shown);
+}
+
+// A name typed without an ending gets the chosen type's; one that ends as
+// the other type is asked about; a file that is there is replaced only on Yes.
+void TestExchange::exportNamesEndAsTheirType_data()
+{
+    QTest::addColumn<int>("format"); // cbFormat's row: vCard 3.0, vCard 4.0, CSV
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QString>("written"); // empty: nothing
+    QTest::addColumn<QString>("asked");   // the question, if any
+    QTest::newRow("bare, vCard") << 0 << "people" << QStringList() << "people.vcf" << "";
+    QTest::newRow("bare, CSV") << 2 << "people" << QStringList() << "people.csv" << "";
+    QTest::newRow("vcf named, CSV chosen, first answer")
+        << 2 << "people.vcf" << QStringList{"Write CSV to people.csv"} << "people.csv"
+        << "Confirm: people.vcf ends as a vCard file does, but the type chosen is CSV. -> Write CSV to people.csv";
+    QTest::newRow("vcf named, CSV chosen, the name kept")
+        << 2 << "people.vcf" << QStringList{"Write vCard to people.vcf"} << "people.vcf"
+        << "Confirm: people.vcf ends as a vCard file does, but the type chosen is CSV. -> Write vCard to people.vcf";
+    QTest::newRow("csv named, vCard chosen, cancelled")
+        << 1 << "people.csv" << QStringList{"Cancel"} << ""
+        << "Confirm: people.csv ends as a CSV file does, but the type chosen is vCard. -> Cancel";
+    QTest::newRow("there already, No") << 2 << "old.csv" << QStringList() << ""
+                                       << "Confirm: Replace old.csv? A file of that name is already there. -> No";
+    QTest::newRow("there already, Yes") << 2 << "old" << QStringList{"Yes"} << "old.csv"
+                                        << "Confirm: Replace old.csv? A file of that name is already there. -> Yes";
+}
+
+void TestExchange::exportNamesEndAsTheirType()
+{
+    QFETCH(int, format);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, answers);
+    QFETCH(QString, written);
+    QFETCH(QString, asked);
+    QTemporaryDir dir;
+    const QString book = copyOfSample(dir);
+    QTemporaryDir out;
+    {
+        QFile old(out.filePath("old.csv"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("kept");
+    }
+    ScriptedPlatform platform;
+    for (const QString &a : answers)
+        platform.dialogs.answers << a;
+    AdoConnection c;
+    c.setConnectionString(AdoConnection::connectionStringFor(book));
+    ExportWindow w(&c, [] { return SelectionStatements::all(); });
+    named<QComboBox>(&w, "cbFormat")->setCurrentIndex(format);
+    named<QLineEdit>(&w, "edFile")->setText(out.filePath(typed));
+    QTest::mouseClick(named<QPushButton>(&w, "btnExport"), Qt::LeftButton);
+    QCOMPARE(platform.dialogs.log, asked.isEmpty() ? QStringList() : QStringList{asked});
+    QStringList expected{"old.csv"};
+    if (!written.isEmpty() && written != "old.csv")
+        expected << written;
+    expected.sort();
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files), expected);
+    QFile old(out.filePath("old.csv"));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll() == "kept", written != "old.csv");
+    if (written.isEmpty())
+        return;
+    QFile f(out.filePath(written));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray head = f.read(11);
+    // What is in the file is what its ending says.
+    QCOMPARE(head.startsWith("BEGIN:VCARD"), written.endsWith(".vcf"));
+    QCOMPARE(named<QLineEdit>(&w, "edFile")->text(), out.filePath(written));
+}
+
+void TestExchange::importSummaryNamesOnlyWhatIsThere()
+{
+    QTemporaryDir dir;
+    const QString book = blankBook(dir);
+    const QString file = dir.filePath("two.csv");
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Surname,Town\r\nAbel,Bath\r\nBrook,Ely\r\n");
+    }
+    AdoConnection c;
+    c.setConnectionString(AdoConnection::connectionStringFor(book));
+    ImportWindow w(&c, file);
+    auto *summary = named<QLabel>(&w, "lbSummary");
+    QCOMPARE(summary->text(), QString("2 record(s) will be added to book.vdf."));
+    QTest::mouseClick(named<QPushButton>(&w, "btnImport"), Qt::LeftButton);
+    QCOMPARE(summary->text(), QString("Added 2 record(s) to book.vdf."));
 }
 
 QTEST_MAIN(TestExchange)

@@ -212,6 +212,9 @@ private slots:
         QVERIFY(text1->isReadOnly());
         const QString text = text1->toPlainText();
         QVERIFY(text.startsWith("GETTING STARTED\n\n"));
+        // What an address book file is, truly.
+        QVERIFY(text.contains("\n\nVarnel data is stored in a file ending in .vdf, which is an SQLite 3 database.\n\n\nIMPROVEMENTS"));
+        QVERIFY(!text.contains("Access"));
         QVERIFY(text.contains("\n\n\nIMPROVEMENTS\n\nWe welcome constructive comments and suggestions.\n\n"));
         note->close();
         QVERIFY(!note->isVisible());

@@ -428,8 +428,6 @@ private slots:
         QCOMPARE(alone.platform.dialogs.lastFileRequest.folder, QString());
         QVERIFY(!alone.platform.dialogs.lastFileRequest.confirmOverwrite);
         QCOMPARE(alone.platform.dialogs.lastFileRequest.defaultSuffix, QString("txt"));
-        // Its content is RTF: a bare name gets ".rtf", whatever type is picked.
-        QCOMPARE(alone.platform.dialogs.lastFileRequest.bareNameSuffix, QString("rtf"));
         QCOMPARE(alone.platform.dialogs.lastFileRequest.filters,
                  (QStringList{"Text Files (*.txt)", "Rich Text Format (*.rtf)", "All Files (*)"}));
         QCOMPARE(ed->statusText(), QString("untitled.txt"));
@@ -454,7 +452,37 @@ private slots:
         QCOMPARE(alone.platform.dialogs.lastFileRequest.folder, dir.path() + '/');
     }
 
-    void saveAsReplacesAnExistingFileWithoutAsking()
+    // A name typed without an ending takes the ending of the type shown.
+    void aBareNameTakesTheEndingOfTheTypeChosen_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("text") << "Text Files (*.txt)" << "letter.txt";
+        QTest::newRow("rich text") << "Rich Text Format (*.rtf)" << "letter.rtf";
+        QTest::newRow("all files") << "All Files (*)" << "letter.txt";
+    }
+    void aBareNameTakesTheEndingOfTheTypeChosen()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, saved);
+        EditorAlone alone;
+        QTemporaryDir dir;
+        openEditor();
+        typeText("Hello");
+        alone.platform.dialogs.answers << QVariant(QStringList{dir.filePath("letter"), type});
+        cmd("FileSaveAs1")->trigger();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{saved});
+        QCOMPARE(alone.window.fileName(), dir.filePath(saved));
+        QVERIFY(fileBytes(dir.filePath(saved)).startsWith("{\\rtf1"));
+        // A name with an ending keeps it, whatever the type.
+        alone.platform.dialogs.answers << QVariant(QStringList{dir.filePath("note.rtf"), type});
+        cmd("FileSaveAs1")->trigger();
+        QVERIFY(QFile::exists(dir.filePath("note.rtf")));
+    }
+
+    // Save As onto a file that is there asks first; No, the default, leaves
+    // the file as it was.
+    void saveAsAsksBeforeReplacingAFile()
     {
         EditorAlone alone;
         QTemporaryDir dir;
@@ -464,9 +492,19 @@ private slots:
         typeText("New letter");
         alone.platform.dialogs.answers << target;
         cmd("FileSaveAs1")->trigger();
-        QCOMPARE(alone.log(), QStringList{"Save: Save As -> " + target});
-        QVERIFY(!fileBytes(target).contains("old contents"));
+        const QString asked = "Confirm: Replace old.rtf? A file of that name is already there. -> ";
+        QCOMPARE(alone.log(), (QStringList{"Save: Save As -> " + target, asked + "No"}));
+        QCOMPARE(fileBytes(target), QByteArray("old contents"));
+        QCOMPARE(alone.window.fileName(), QString("untitled.txt"));
+        // A bare name is asked about once it has its ending.
+        alone.log().clear();
+        alone.platform.dialogs.answers << QVariant(QStringList{dir.filePath("old"), "Rich Text Format (*.rtf)"})
+                                       << "Yes";
+        cmd("FileSaveAs1")->trigger();
+        QCOMPARE(alone.log(), (QStringList{"Save: Save As -> " + dir.filePath("old") + " as Rich Text Format (*.rtf)",
+                                           asked + "Yes"}));
         QVERIFY(fileBytes(target).contains("New letter"));
+        QCOMPARE(alone.window.fileName(), target);
     }
 
     void openReadsRtfOrPlainTextAndSaveWritesRtfBack()
@@ -523,11 +561,15 @@ private slots:
         QCOMPARE(letter()->toPlainText(), QString("precious"));
         QCOMPARE(ed->statusText(), QString("untitled.txt"));
 
-        const QString binary = dir.filePath("picture.bin");
-        writeFile(binary, QByteArray("\x00\x01\x02\x03", 4));
+        // A word processor's own file: what the editor reads, and how to get there.
+        const QString binary = dir.filePath("letter.docx");
+        writeFile(binary, QByteArray("PK\x03\x04\x14\x00\x06\x00\x08\x00\x00\x00!\x00", 16));
         alone.platform.dialogs.answers << binary;
         cmd("FileOpen1")->trigger();
-        QCOMPARE(alone.log().last(), QString("Varnel: Failed to Load Stream."));
+        QCOMPARE(alone.log().last(),
+                 QString("Varnel: Failed to Load Stream.\nThe Text Editor reads letters in Rich Text "
+                         "Format (RTF) and plain text. A word processor can save a letter as RTF: "
+                         "choose File > Save As there and the type Rich Text Format (.rtf)."));
         QCOMPARE(letter()->toPlainText(), QString("precious"));
         QCOMPARE(ed->fileName(), QString("untitled.txt"));
 

@@ -251,6 +251,32 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
+    // A long book name keeps its start and its own name in the file panel;
+    // the whole of it is the panel's tooltip.
+    void aLongBookNameIsShortenedInTheMiddle()
+    {
+        RunningProgram program;
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Address books kept for the Parish Council of Saint Mary");
+        QVERIFY(QDir().mkpath(folder + "/and the Friends of the Churchyard"));
+        const QString book = folder + "/and the Friends of the Churchyard/Christmas card list.vdf";
+        QVERIFY(QFile::copy(program.folder.file("Varnel.vdf"), book));
+        program.platform.dialogs.answers << book;
+        action("miOpenFile")->trigger();
+        TfmHomeAddMain *w = mainWindow();
+        QCOMPARE(w->statusPanel(2), "File in use:  " + book);
+        auto *panel = named<QLabel>(w, "StatusPanel2");
+        const QString shown = panel->text();
+        QVERIFY2(shown.startsWith("File in use:  /") && shown.endsWith("Christmas card list.vdf") &&
+                     shown.contains(QChar(0x2026)),
+                 qPrintable(shown));
+        QVERIFY(panel->fontMetrics().horizontalAdvance(shown) <= panel->contentsRect().width());
+        QCOMPARE(panel->toolTip(), "File in use:  " + book);
+        // A short one is shown whole.
+        action("miClose")->trigger();
+        QCOMPARE(panel->text(), QString("File in use:  "));
+    }
+
     void hintsGoToTheStatusBar()
     {
         RunningProgram program;

@@ -32,6 +32,11 @@ private slots:
         QTest::newRow("trailing blank") << "Text " << "Text ";
         QTest::newRow("colon sorts after") << "Reason:" << "Reason:.";
         QTest::newRow("empty") << "" << "";
+        QTest::newRow("the engine's words after ours")
+            << "'/b/x.vdf' is not an address book file\nfile is not a database"
+            << "'/b/x.vdf' is not an address book file.\nFile is not a database.";
+        QTest::newRow("each part keeps its own stop") << "Refused.\nWhy." << "Refused.\nWhy.";
+        QTest::newRow("a colon announces what follows") << "Cannot read:\nline 3" << "Cannot read:\nline 3.";
     }
     void errorBoxText()
     {

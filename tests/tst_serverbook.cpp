@@ -699,11 +699,25 @@ private slots:
 
         RunningProgram program;
         TfmHomeAddMain *w = program.mainWindow();
+        // The prompt cancelled: the book in use stays open.
+        const QString sample = w->book()->fileInUse();
+        const int rows = w->book()->query()->recordCount();
+        program.platform.dialogs.answers << "Cancel";
+        answerServerDialog("guarded_windows", "varnel_pw");
+        named<QAction>(w, "miOpenServer")->trigger();
+        QCOMPARE(program.log().size(), 2);
+        QCOMPARE(w->book()->fileInUse(), sample);
+        QCOMPARE(w->book()->query()->state(), DataSetState::Browse);
+        QCOMPARE(w->book()->query()->recordCount(), rows);
+        QCOMPARE(w->statusPanel(2), "File in use:  " + sample);
+        program.log().clear();
+
         program.platform.dialogs.answers << "wrong-guess" << "right-password";
         answerServerDialog("guarded_windows", "varnel_pw");
         named<QAction>(w, "miOpenServer")->trigger();
         const QString asked = "Password: Password for " + book + ": -> OK";
-        QCOMPARE(program.log(), (QStringList{asked, asked}));
+        const QString again = "Password: The password was not accepted. Password for " + book + ": -> OK";
+        QCOMPARE(program.log(), (QStringList{asked, again}));
         QVERIFY(w->book()->connection()->connected());
         QCOMPARE(w->statusPanel(2), "File in use:  " + book);
         w->close();

@@ -398,14 +398,37 @@ void TfmHomeAddMain::buildMenu()
         a->setEnabled(false);
 }
 
-QString TfmHomeAddMain::statusPanel(int index) const { return m_panels[index]->text(); }
+QString TfmHomeAddMain::statusPanel(int index) const
+{
+    return index == 2 ? m_fileCaption : m_panels[index]->text();
+}
 
 void TfmHomeAddMain::setStatusPanel(int index, const QString &text)
 {
-    m_panels[index]->setText(text);
-    // A long path does not fit the file panel: the whole text is its tooltip.
-    if (index == 2)
-        m_panels[index]->setToolTip(text);
+    if (index != 2) {
+        m_panels[index]->setText(text);
+        return;
+    }
+    // A long path or server address does not fit the file panel: it keeps
+    // its start and its end (the folder's root and the file's own name), and
+    // the whole text is its tooltip.
+    m_fileCaption = text;
+    QLabel *panel = m_panels[index];
+    const QFontMetrics metrics = panel->fontMetrics();
+    const int room = panel->width() - 2 * panel->frameWidth() - 2 * panel->margin() - 4;
+    QString shown = metrics.elidedText(text, Qt::ElideMiddle, room);
+    // A file's own name is kept whole where it fits: the folders give way.
+    const QString caption = fileInUseCaption();
+    const QString path = text.mid(caption.size());
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (shown != text && text.startsWith(caption) && path.startsWith(QLatin1Char('/')) && slash > 0) {
+        const QString name = path.mid(slash);
+        const int left = room - metrics.horizontalAdvance(caption + name);
+        if (left > metrics.horizontalAdvance(QStringLiteral("/\u2026/")))
+            shown = caption + metrics.elidedText(path.left(slash), Qt::ElideMiddle, left) + name;
+    }
+    panel->setText(shown);
+    panel->setToolTip(text);
 }
 
 bool TfmHomeAddMain::event(QEvent *e)
@@ -427,8 +450,8 @@ void TfmHomeAddMain::createSteps()
     const bool takeAsked = !asked.isEmpty() && guarded(this, [this, &asked, &typedPassword] {
         AdoConnection probe;
         probe.setBook(asked);
-        probe.setPasswordPrompt([this, &typedPassword](const QString &address) {
-            typedPassword = askPassword(address);
+        probe.setPasswordPrompt([this, &typedPassword, asked = 0](const QString &address) mutable {
+            typedPassword = askPassword(address, asked++ > 0);
             return typedPassword;
         });
         probe.open();

@@ -121,8 +121,11 @@ private:
     void sortByColumn(int column);
     // Checks "All" in the letter group without running the filter.
     void checkLetterGroupAll();
-    // Steps 2 and 3 of New File and Open File: all records, letter group "All".
-    void reopenAllRecords();
+    // Makes the book at the address the book in use, on all records with the
+    // letter group on "All"; a book that does not open changes nothing.
+    void switchBook(const QString &address);
+    // Asks before Save As replaces another book, saying how many people it holds.
+    bool mayReplaceBook(const QString &path);
 
     // The File menu.
     void newFile();
@@ -135,7 +138,7 @@ private:
     void openServerBook();
     void saveAsServerBook();
     void copyBookTo(const QString &target);
-    QString askPassword(const QString &address);
+    QString askPassword(const QString &address, bool retry = false);
     // Contacts in and out (vCard, CSV, Access books), and the offer to
     // convert an Access-format book that Open File meets. The offer gives
     // the path to open instead, or empty when the user declines.
@@ -151,6 +154,7 @@ private:
     ProgramState *m_state;
     DataSource *m_dataSource;
     int m_lastSortColumn = -1; // -1: none
+    int m_letterShown = -1;    // the letter group's button of the selection shown; -1: none
     bool m_shown = false;
     QList<std::function<bool()>> m_closeChecks;
 
@@ -163,6 +167,7 @@ private:
     QPushButton *m_recordCardButton, *m_editCountyButton, *m_searchButton, *m_resetButton, *m_closeButton;
     QStatusBar *m_statusBar;
     QLabel *m_panels[3] = {};
+    QString m_fileCaption; // the file panel's whole text
 
     QMenu *m_fileMenu, *m_searchMenu, *m_reportsMenu, *m_labelsMenu, *m_helpMenu;
     QAction *m_newFileAction, *m_openFileAction, *m_openServerAction, *m_saveAsAction, *m_saveAsServerAction, *m_closeFileAction, *m_importAction,

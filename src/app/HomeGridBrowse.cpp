@@ -4,6 +4,7 @@
 
 #include "platform/Guard.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -27,10 +28,26 @@ void TfmHomeAddMain::enableBrowsing()
 
 void TfmHomeAddMain::selectLetter(int index)
 {
-    guarded(this, [this, index] {
+    const bool done = guarded(this, [this, index] {
         m_book->select(index < kLetterGroupAll ? SelectionStatements::letter(QChar('A' + index))
                                                : SelectionStatements::all());
     });
+    if (done) {
+        m_letterShown = index;
+        return;
+    }
+    // The record being edited could not be saved, so the selection stayed:
+    // so does the letter that names it.
+    const QSignalBlocker quiet(m_letterGroup);
+    if (m_letterShown >= 0) {
+        const QSignalBlocker buttonQuiet(m_letterGroup->button(m_letterShown));
+        m_letterGroup->button(m_letterShown)->setChecked(true);
+    } else if (QAbstractButton *clicked = m_letterGroup->button(index)) {
+        const QSignalBlocker buttonQuiet(clicked);
+        m_letterGroup->setExclusive(false);
+        clicked->setChecked(false);
+        m_letterGroup->setExclusive(true);
+    }
 }
 
 void TfmHomeAddMain::resetSelection()

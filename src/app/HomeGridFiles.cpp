@@ -15,6 +15,7 @@
 #include "store/EngineWait.h"
 #include "store/FmxUtils.h"
 #include "store/SelectionStatements.h"
+#include "widgets/ReplaceQuestion.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QAbstractButton>
@@ -66,7 +67,7 @@ void TfmHomeAddMain::wireFileCommands()
     }
 
     // A server that wants a password asks the user for it.
-    m_book->connection()->setPasswordPrompt([this](const QString &address) { return askPassword(address); });
+    m_book->setPasswordPrompt([this](const QString &address, bool retry) { return askPassword(address, retry); });
     // A journal left beside a book is applied only when the user says so,
     // after a backup copy; No opens the book read-only without it.
     m_book->connection()->setJournalPrompt([this](const QString &notice) {
@@ -110,27 +111,21 @@ void TfmHomeAddMain::checkLetterGroupAll()
     const QSignalBlocker groupQuiet(m_letterGroup);
     const QSignalBlocker buttonQuiet(all);
     all->setChecked(true);
+    m_letterShown = kLetterGroupAll;
 }
 
-void TfmHomeAddMain::reopenAllRecords()
+void TfmHomeAddMain::switchBook(const QString &address)
 {
-    try {
-        m_book->select(SelectionStatements::allOnOpening());
-    } catch (const VarnelError &) {
-        // The file in use can no longer be opened (moved, deleted, damaged).
-        // The user is leaving it: go on to the other file rather than stop here.
-    }
+    // Opened beside the book in use: a book that does not open leaves the
+    // one in use open and current, on its selection.
+    m_book->switchTo(address, SelectionStatements::allOnOpening());
     checkLetterGroupAll();
+    setStatusPanel(2, fileInUseCaption(m_book->fileInUse()));
 }
 
 void TfmHomeAddMain::newFile()
 {
-    const QString blank = ProgramFolder::file(QStringLiteral("NewFile.vdf"));
-    reopenAllRecords();
-    m_book->connection()->close();
-    m_book->useFile(blank);
-    m_book->reconnect();
-    setStatusPanel(2, fileInUseCaption(m_book->fileInUse()));
+    switchBook(ProgramFolder::file(QStringLiteral("NewFile.vdf")));
 }
 
 void TfmHomeAddMain::openFile()
@@ -148,26 +143,37 @@ void TfmHomeAddMain::openFile()
         if (chosen.isEmpty())
             return;
     }
+    switchBook(chosen);
+}
 
-    reopenAllRecords();
-    m_book->connection()->close();
-    try {
-        m_book->useFile(chosen);
-    } catch (const VarnelError &) {
-        Platform::dialogs().message(
-            this, MsgKind::Information,
-            tr("You have tried to open a file which is not in VarnelData Format. You can only Open a "
-                           "file that has been previouslycreated in Varnel. Please select another file ending in "
-                           ".vdf or .mdb"),
-            true);
-    }
-    m_book->reconnect();
-    setStatusPanel(2, fileInUseCaption(chosen));
+namespace {
+bool sameFile(const QString &a, const QString &b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+} // namespace
+
+bool TfmHomeAddMain::mayReplaceBook(const QString &path)
+{
+    // Copying onto the book in use is refused by the copy itself, as it
+    // always was; any other book is only replaced when the user says so.
+    if (!m_book->connection()->isServerBook() && sameFile(path, m_book->fileInUse()))
+        return true;
+    if (QFileInfo(path).isDir())
+        return true;
+    const qint64 people = AddressBook::peopleIn(path);
+    const QString holds = people < 0  ? tr("It is not an address book.")
+                          : people == 1 ? tr("It holds 1 person.")
+                                        : tr("It holds %1 people.").arg(people);
+    return ReplaceQuestion::mayWrite(this, path, holds);
 }
 
 void TfmHomeAddMain::saveAs()
 {
     FileDialogRequest request = bookDialog();
+    // The program asks before anything is replaced, saying what the file
+    // holds; the dialog's own question would only say that it is there.
     request.confirmOverwrite = false;
     QString chosen = Platform::dialogs().saveFile(this, request);
     if (chosen.isEmpty())
@@ -178,11 +184,16 @@ void TfmHomeAddMain::saveAs()
     if (QFileInfo(chosen).isDir())
         chosen = QFileInfo(chosen + '/' + QFileInfo(m_book->fileInUse()).fileName()).absoluteFilePath();
 
-    // A server book is copied record by record into a new file.
+    // What is typed goes into the book before it is copied.
+    m_book->finishRecord();
+    // A server book is copied record by record into a new file, which the
+    // copy never puts in place of another.
     if (m_book->connection()->isServerBook()) {
         copyBookTo(chosen);
         return;
     }
+    if (!mayReplaceBook(chosen))
+        return;
     // A failed copy leaves the file in use in use, shown again before the
     // error is told.
     m_book->copyTo(chosen);
@@ -198,11 +209,7 @@ void TfmHomeAddMain::openServerBook()
     ServerBookDialog dialog(tr("Open Server Book"), m_book->fileInUse(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    reopenAllRecords();
-    m_book->connection()->close();
-    m_book->useFile(dialog.address());
-    setStatusPanel(2, fileInUseCaption(m_book->fileInUse()));
-    m_book->reconnect();
+    switchBook(dialog.address());
 }
 
 void TfmHomeAddMain::saveAsServerBook()
@@ -226,7 +233,7 @@ void TfmHomeAddMain::copyBookTo(const QString &target)
                 .arg(address),
             true);
     };
-    to.askPassword = [this](const QString &address) { return askPassword(address); };
+    to.askPassword = [this, asked = 0](const QString &address) mutable { return askPassword(address, asked++ > 0); };
     // One transaction: a failed copy leaves the target as it was and the book
     // in use in use.
     const BookTransfer::Counts counts = BookTransfer::copy(*m_book->connection(), to);
@@ -234,19 +241,22 @@ void TfmHomeAddMain::copyBookTo(const QString &target)
     Platform::dialogs().plain(
         this, tr("%1 of %2 records copied to %3").arg(counts.written).arg(counts.read).arg(shown));
     // The program goes on in the copy, on the same selection.
-    m_book->disconnect();
-    m_book->useFile(target);
+    m_book->switchTo(target, query()->sql());
     setStatusPanel(2, fileInUseCaption(m_book->fileInUse()));
-    m_book->reconnect();
 }
 
-QString TfmHomeAddMain::askPassword(const QString &address)
+QString TfmHomeAddMain::askPassword(const QString &address, bool retry)
 {
-    return Platform::dialogs().password(this, tr("Password for %1:").arg(address));
+    return Platform::dialogs().password(
+        this, retry ? tr("The password was not accepted. Password for %1:").arg(address)
+                    : tr("Password for %1:").arg(address));
 }
 
 void TfmHomeAddMain::closeFile()
 {
+    // What is typed is saved first; a record that cannot be saved keeps the
+    // book open with it.
+    m_book->finishRecord();
     m_book->disconnect();
     setStatusPanel(2, fileInUseCaption());
 }

@@ -1,5 +1,7 @@
 #include "browse/CountyListFile.h"
 
+#include "store/TextOrder.h"
+
 #include "platform/InputFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/VarnelError.h"
@@ -151,8 +153,8 @@ void CountyListFile::write(const QString &path, const QStringList &items)
 
 bool CountyListFile::lessThan(const QString &a, const QString &b)
 {
-    const int c = a.compare(b, Qt::CaseInsensitive);
-    return c != 0 ? c < 0 : a < b;
+    // The grid's order: "Île-de-France" among the I's, not after the Z's.
+    return TextOrder::compare(a, b) < 0;
 }
 
 QStringList CountyListFile::sorted(QStringList items)

@@ -132,6 +132,27 @@ void GridModel::setBoldColumn(int column)
         emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
+namespace {
+// While a drop-down's list is open, Enter and Esc belong to the list: Enter
+// takes the highlighted entry into the cell, Esc closes the list. Neither
+// may reach the window's own keys (Enter: a new record, Esc: cancel).
+class OpenListKeys : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() == QEvent::ShortcutOverride) {
+            const int key = static_cast<QKeyEvent *>(e)->key();
+            // Claimed, and still handed on to the list's own handling.
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)
+                e->accept();
+        }
+        return QObject::eventFilter(watched, e);
+    }
+};
+} // namespace
+
 GridDelegate::GridDelegate(AdoQuery *query, const GridModel *model, QObject *parent)
     : QStyledItemDelegate(parent), m_query(query), m_model(model)
 {
@@ -153,6 +174,8 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setMaxVisibleItems(PickListRows);
         combo->addItems(picks);
+        auto *listKeys = new OpenListKeys(combo);
+        combo->view()->installEventFilter(listKeys);
         // The list opens as wide as its longest entry, not just the column.
         int widest = 0;
         for (const QString &entry : picks)
@@ -178,6 +201,8 @@ void GridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) cons
         const int at = combo->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
         combo->setCurrentIndex(at);
         combo->setEditText(text);
+        // As in every other cell, the first key typed replaces the text.
+        combo->lineEdit()->selectAll();
         return;
     }
     QStyledItemDelegate::setEditorData(editor, index);
@@ -329,6 +354,9 @@ bool DBGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
             guarded(window(), [query] { query->edit(); });
     };
     connect(line, &QLineEdit::textEdited, this, startEdit);
+    // An entry taken from a drop-down's list is a change as much as typing.
+    if (auto *combo = qobject_cast<QComboBox *>(editor))
+        connect(combo, &QComboBox::activated, this, startEdit);
     // The key that opened the editor has already been typed into it.
     if (line->isModified())
         startEdit();

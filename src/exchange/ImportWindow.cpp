@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "store/AdoConnection.h"
+#include "widgets/ReplaceQuestion.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -207,6 +208,8 @@ void ImportWindow::rescan()
                                  .arg(m_plan->problems().size()));
     else if (m_plan->count() == 0)
         m_lbSummary->setText(tr("There is nobody to import."));
+    else if (m_plan->cutCount() == 0)
+        m_lbSummary->setText(tr("%1 record(s) will be added to %2.").arg(m_plan->count()).arg(book));
     else
         m_lbSummary->setText(tr("%1 record(s) will be added to %2. %3 value(s) are longer than "
                                 "their field: the field gets what fits, Notes the whole value.")
@@ -245,10 +248,15 @@ void ImportWindow::runImport()
         m_tbMapping->setEnabled(true);
         return;
     }
-    m_lbSummary->setText(tr("Added %1 record(s) to %2; %3 value(s) were kept whole in Notes.")
-                             .arg(written)
-                             .arg(QFileInfo(m_book->fileName()).fileName())
-                             .arg(m_plan->cutCount()));
+    if (m_plan->cutCount() == 0)
+        m_lbSummary->setText(tr("Added %1 record(s) to %2.")
+                                 .arg(written)
+                                 .arg(QFileInfo(m_book->fileName()).fileName()));
+    else
+        m_lbSummary->setText(tr("Added %1 record(s) to %2; %3 value(s) were kept whole in Notes.")
+                                 .arg(written)
+                                 .arg(QFileInfo(m_book->fileName()).fileName())
+                                 .arg(m_plan->cutCount()));
     emit imported(written);
 }
 
@@ -311,6 +319,8 @@ void ExportWindow::browse()
     r.folder = typed.isEmpty() ? ProgramFolder::path() : QFileInfo(typed).absolutePath();
     r.fileName = typed.isEmpty() ? QFileInfo(m_book->fileName()).completeBaseName() + '.' + r.defaultSuffix
                                  : QFileInfo(typed).fileName();
+    // Export asks before it replaces a file, once the name has its ending.
+    r.confirmOverwrite = false;
     const QString chosen = Platform::dialogs().saveFile(this, r);
     if (!chosen.isEmpty())
         m_edFile->setText(chosen);
@@ -318,14 +328,45 @@ void ExportWindow::browse()
 
 void ExportWindow::runExport()
 {
-    const QString path = besideBooks(m_edFile->text());
+    QString path = besideBooks(m_edFile->text());
     if (path.isEmpty()) {
         browse();
         if (m_edFile->text().trimmed().isEmpty())
             return;
         return runExport();
     }
-    const int version = m_cbFormat->currentData().toInt();
+    int version = m_cbFormat->currentData().toInt();
+    // The file's ending says what it holds: a bare name gets the type's, and
+    // a name ending as the other type does is asked about.
+    const QString ending = version ? QStringLiteral("vcf") : QStringLiteral("csv");
+    const QFileInfo typed(path);
+    const QString suffix = typed.suffix().toLower();
+    const bool otherType = version ? suffix == QLatin1String("csv")
+                                   : suffix == QLatin1String("vcf") || suffix == QLatin1String("vcard");
+    if (suffix.isEmpty() && !typed.isDir()) {
+        path += QLatin1Char('.') + ending;
+    } else if (otherType) {
+        const QString chosenType = version ? tr("vCard") : tr("CSV");
+        const QString namedType = version ? tr("CSV") : tr("vCard");
+        const QString renamed = typed.path() + QLatin1Char('/') + typed.completeBaseName() + QLatin1Char('.') + ending;
+        const int answer = Platform::dialogs().ask(
+            this, MsgKind::Confirm,
+            tr("%1 ends as a %2 file does, but the type chosen is %3.").arg(typed.fileName(), namedType, chosenType),
+            {tr("Write %1 to %2").arg(chosenType, QFileInfo(renamed).fileName()),
+             tr("Write %1 to %2").arg(namedType, typed.fileName()), tr("Cancel")});
+        if (answer == 0) {
+            path = renamed;
+        } else if (answer == 1) {
+            version = version ? 0 : 3;
+            m_cbFormat->setCurrentIndex(m_cbFormat->findData(version));
+        } else {
+            return;
+        }
+    }
+    if (!ReplaceQuestion::mayWrite(this, path))
+        return;
+    if (path != besideBooks(m_edFile->text()))
+        m_edFile->setText(path);
     const qint64 n = Exchange::exportSelection(*m_book, m_selection(), path,
                                                version ? Exchange::Format::VCard : Exchange::Format::Csv,
                                                version ? version : 3);

@@ -22,7 +22,7 @@ const char *const kNote = QT_TRANSLATE_NOOP(
     "Varnel 3 starts up with a sample table for you to practise on: add, delete and search for records "
     "and try out the reports, without any risk to your own data.\n"
     "\n"
-    "Varnel data is stored in a file ending in .vdf, which is in Microsoft Access format.\n"
+    "Varnel data is stored in a file ending in .vdf, which is an SQLite 3 database.\n"
     "\n"
     "\n"
     "IMPROVEMENTS\n"

@@ -8,11 +8,15 @@
 #include "platform/ContainedTextEdit.h"
 #include "platform/Guard.h"
 #include "platform/Platform.h"
+#include "platform/VarnelError.h"
+#include "widgets/ReplaceQuestion.h"
 #include "widgets/WindowFont.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
@@ -330,7 +334,15 @@ void TfmMailMergeEdit::openFile()
 void TfmMailMergeEdit::openFileNamed(const QString &fileName)
 {
     bool droppedPictures = false;
-    RichTextFile::load(fileName, m_text->document(), &droppedPictures);
+    try {
+        RichTextFile::load(fileName, m_text->document(), &droppedPictures);
+    } catch (const VarnelError &e) {
+        // A word processor's own file (.docx, .odt) is neither RTF nor plain
+        // text: say what the editor does read, and how to get there.
+        if (e.message() != QCoreApplication::translate("RichTextFile", "Failed to Load Stream"))
+            throw;
+        throw VarnelError(e.message() + QLatin1Char('\n') + cannotReadText());
+    }
     setFileName(fileName);
     // Said once, on opening: saving the letter again would lose them for good.
     if (droppedPictures)
@@ -354,6 +366,13 @@ void TfmMailMergeEdit::saveFile()
     }
 }
 
+QString TfmMailMergeEdit::cannotReadText()
+{
+    return tr("The Text Editor reads letters in Rich Text Format (RTF) and plain text. A word "
+              "processor can save a letter as RTF: choose File > Save As there and the type "
+              "Rich Text Format (.rtf).");
+}
+
 void TfmMailMergeEdit::saveFileAs()
 {
     FileDialogRequest r;
@@ -361,13 +380,20 @@ void TfmMailMergeEdit::saveFileAs()
     r.folder = folderPart(m_fileName);
     r.filters = {tr("Text Files (*.txt)"), tr("Rich Text Format (*.rtf)"), tr("All Files (*)")};
     r.defaultSuffix = QStringLiteral("txt");
-    // What is written is RTF whatever the name: a bare name says so, or other
-    // programs would open "letter.txt" as raw markup.
-    r.bareNameSuffix = QStringLiteral("rtf");
+    // The program asks before a file is replaced, once the name has its
+    // ending; the dialog does not.
     r.confirmOverwrite = false;
-    const QString chosen = Platform::dialogs().saveFile(this, r);
-    if (!chosen.isEmpty())
-        saveFileNamed(chosen);
+    QString type;
+    r.chosenFilter = &type;
+    QString chosen = Platform::dialogs().saveFile(this, r);
+    if (chosen.isEmpty())
+        return;
+    // A name typed without an ending takes the ending of the type chosen.
+    if (QFileInfo(chosen).suffix().isEmpty() && !QFileInfo(chosen).isDir())
+        chosen += QLatin1Char('.') + Platform::filterSuffix(type, r.defaultSuffix);
+    if (!ReplaceQuestion::mayWrite(this, chosen))
+        return;
+    saveFileNamed(chosen);
 }
 
 void TfmMailMergeEdit::saveFileNamed(const QString &fileName)

@@ -44,6 +44,9 @@ public:
 
     // What the editor says when an opened letter had pictures it left out.
     static QString picturesLeftOutText();
+    // The line added to "Failed to Load Stream" for a file that is neither
+    // RTF nor plain text.
+    static QString cannotReadText();
 
 protected:
     void changeEvent(QEvent *e) override;

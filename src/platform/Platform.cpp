@@ -89,23 +89,6 @@ void addColourChoice(QFontDialog &dialog, QColor &colour)
     show();
 }
 
-// "Rich Text Format (*.rtf)" -> "rtf"; a filter of several patterns or of
-// none with an ending gives the fallback.
-QString filterSuffix(const QString &filter, const QString &fallback)
-{
-    const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
-    const qsizetype close = filter.lastIndexOf(QLatin1Char(')'));
-    const QString patterns =
-        open >= 0 && close > open ? filter.mid(open + 1, close - open - 1) : filter;
-    const QStringList list = patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (list.size() != 1 || !list.first().startsWith(QLatin1String("*.")))
-        return fallback;
-    const QString suffix = list.first().mid(2);
-    if (suffix.isEmpty() || suffix.contains(QLatin1Char('*')) || suffix.contains(QLatin1Char('?')))
-        return fallback;
-    return suffix;
-}
-
 class DesktopDialogs : public Dialogs
 {
 public:
@@ -160,6 +143,28 @@ public:
         box.exec();
         const int chosen = int(added.indexOf(static_cast<QPushButton *>(box.clickedButton())));
         return chosen < 0 ? int(added.size()) - 1 : chosen;
+    }
+
+    bool askYesNo(QWidget *parent, MsgKind kind, const QString &text) override
+    {
+        QMessageBox box(parent);
+        box.setWindowTitle(kind == MsgKind::Error
+                               ? QCoreApplication::translate("DesktopDialogs", "Error")
+                           : kind == MsgKind::Information
+                               ? QCoreApplication::translate("DesktopDialogs", "Information")
+                               : QCoreApplication::translate("DesktopDialogs", "Confirm"));
+        box.setIcon(kind == MsgKind::Error         ? QMessageBox::Critical
+                    : kind == MsgKind::Information ? QMessageBox::Information
+                                                   : QMessageBox::Question);
+        box.setText(text);
+        QPushButton *yes =
+            box.addButton(QCoreApplication::translate("DesktopDialogs", "&Yes"), QMessageBox::YesRole);
+        QPushButton *no =
+            box.addButton(QCoreApplication::translate("DesktopDialogs", "&No"), QMessageBox::NoRole);
+        box.setDefaultButton(no);
+        box.setEscapeButton(no);
+        box.exec();
+        return box.clickedButton() == yes;
     }
 
     void plain(QWidget *parent, const QString &text) override
@@ -270,13 +275,15 @@ private:
             if (d.acceptMode() == QFileDialog::AcceptSave)
                 QObject::connect(&d, &QFileDialog::filterSelected, &d,
                                  [&d, fallback = r.defaultSuffix](const QString &filter) {
-                                     d.setDefaultSuffix(filterSuffix(filter, fallback));
+                                     d.setDefaultSuffix(Platform::filterSuffix(filter, fallback));
                                  });
         }
         if (!r.fileName.isEmpty())
             d.selectFile(r.fileName);
         if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
             return QString();
+        if (r.chosenFilter)
+            *r.chosenFilter = d.selectedNameFilter();
         return d.selectedFiles().constFirst();
     }
 };
@@ -350,13 +357,45 @@ void Platform::setDialogs(Dialogs *d) { g_dialogs = d; }
 void Platform::setSound(SoundPlayer *s) { g_sound = s; }
 void Platform::setShell(Shell *s) { g_shell = s; }
 
+QString Platform::filterSuffix(const QString &filter, const QString &fallback)
+{
+    const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
+    const qsizetype close = filter.lastIndexOf(QLatin1Char(')'));
+    const QString patterns =
+        open >= 0 && close > open ? filter.mid(open + 1, close - open - 1) : filter;
+    const QStringList list = patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (list.size() != 1 || !list.first().startsWith(QLatin1String("*.")))
+        return fallback;
+    const QString suffix = list.first().mid(2);
+    if (suffix.isEmpty() || suffix.contains(QLatin1Char('*')) || suffix.contains(QLatin1Char('?')))
+        return fallback;
+    return suffix;
+}
+
 QString Platform::errorBoxText(const QString &message)
 {
     // A message gets a closing full stop unless it already ends in one or in a
     // character that sorts before it (blanks and most closing punctuation).
-    if (!message.isEmpty() && message.back() > QChar('.'))
-        return message + '.';
-    return message;
+    const auto wantsStop = [](QChar last) { return last > QChar('.'); };
+    // A message that goes on, on a line of its own, with the engine's words
+    // (the program's sentence, then why the engine refused) reads as two
+    // sentences: the first ends with its full stop, the second starts with a
+    // capital. A line ending in a colon announces what follows and keeps it.
+    QStringList lines = message.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        QString &line = lines[i];
+        QString &next = lines[i + 1];
+        if (line.isEmpty() || next.isEmpty() || line.back() == QLatin1Char(':'))
+            continue;
+        if (wantsStop(line.back()))
+            line += QLatin1Char('.');
+        if (next.front().isLower())
+            next[0] = next.front().toUpper();
+    }
+    QString text = lines.join(QLatin1Char('\n'));
+    if (!text.isEmpty() && wantsStop(text.back()))
+        text += QLatin1Char('.');
+    return text;
 }
 
 void Platform::showError(QWidget *parent, const QString &message)

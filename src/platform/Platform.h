@@ -27,6 +27,9 @@ struct FileDialogRequest
     // picked (for files whose content has one form, whatever their name).
     // Empty: the picked type's ending, else defaultSuffix.
     QString bareNameSuffix;
+    // Filled in by the dialog, when given: the type (one of `filters`) the
+    // user left chosen.
+    QString *chosenFilter = nullptr;
 };
 
 class Dialogs
@@ -40,6 +43,12 @@ public:
     // last the one Escape and the close box take. Returns the index chosen.
     virtual int ask(QWidget *parent, MsgKind kind, const QString &text,
                     const QStringList &buttons) = 0;
+    // A question with the buttons Yes and No, No the default and the answer
+    // of Escape and the close box. Returns true for Yes.
+    virtual bool askYesNo(QWidget *parent, MsgKind kind, const QString &text)
+    {
+        return ask(parent, kind, text, {QStringLiteral("No"), QStringLiteral("Yes")}) == 1;
+    }
     // A plain box titled with the application title and one OK button.
     virtual void plain(QWidget *parent, const QString &text) = 0;
     // The application's standard error box; text already carries its full stop.
@@ -93,4 +102,8 @@ void setShell(Shell *s);
 // "Varnel", error icon, OK.
 void showError(QWidget *parent, const QString &message);
 QString errorBoxText(const QString &message);
+// The ending a file type's filter names: "Rich Text Format (*.rtf)" gives
+// "rtf"; a filter of several patterns, or of none with an ending, gives the
+// fallback.
+QString filterSuffix(const QString &filter, const QString &fallback = QString());
 } // namespace Platform

@@ -36,6 +36,14 @@ int ScriptedDialogs::ask(QWidget *, MsgKind kind, const QString &text, const QSt
     return index;
 }
 
+bool ScriptedDialogs::askYesNo(QWidget *, MsgKind kind, const QString &text)
+{
+    const QVariant a = next();
+    const bool yes = a.isValid() && a.toString() == QLatin1String("Yes");
+    log << QStringLiteral("%1: %2 -> %3").arg(kindWord(kind), text, yes ? "Yes" : "No");
+    return yes;
+}
+
 void ScriptedDialogs::plain(QWidget *, const QString &text) { log << QStringLiteral("Message: ") + text; }
 
 void ScriptedDialogs::errorBox(QWidget *, const QString &text) { log << QStringLiteral("Varnel: ") + text; }
@@ -58,8 +66,15 @@ QString ScriptedDialogs::openFile(QWidget *, const FileDialogRequest &request)
 QString ScriptedDialogs::saveFile(QWidget *, const FileDialogRequest &request)
 {
     lastFileRequest = request;
-    const QString path = next().toString();
-    log << QStringLiteral("Save: %1 -> %2").arg(request.caption, path.isEmpty() ? "Cancel" : path);
+    const QVariant a = next();
+    const QStringList parts = a.userType() == QMetaType::QStringList ? a.toStringList()
+                                                                      : QStringList{a.toString()};
+    const QString path = parts.value(0);
+    const QString type = parts.size() > 1 ? parts.at(1) : request.filters.value(0);
+    if (request.chosenFilter)
+        *request.chosenFilter = type;
+    log << QStringLiteral("Save: %1 -> %2").arg(request.caption, path.isEmpty() ? "Cancel" : path)
+               + (parts.size() > 1 ? QStringLiteral(" as ") + type : QString());
     return path;
 }
 

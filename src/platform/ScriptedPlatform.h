@@ -17,6 +17,8 @@ public:
     // empty queue answers OK). For file dialogs: the path, or "" for Cancel
     // (an empty queue cancels). For the font dialog: a FontValue, or "Cancel".
     // For printer dialogs: "OK" or "Cancel" (an empty queue cancels).
+    // A save dialog may also be answered with a QStringList {path, type}: the
+    // type (one of the request's filters) left chosen; else the first.
     // For the password prompt: the password, or "Cancel" (an empty queue
     // cancels); the log never shows the password.
     QList<QVariant> answers;
@@ -28,6 +30,8 @@ public:
     // Answered with a button's caption; an empty queue takes the first button.
     int ask(QWidget *parent, MsgKind kind, const QString &text,
             const QStringList &buttons) override;
+    // Answered "Yes" or "No"; an empty queue answers No, the default.
+    bool askYesNo(QWidget *parent, MsgKind kind, const QString &text) override;
     void plain(QWidget *parent, const QString &text) override;
     void errorBox(QWidget *parent, const QString &text) override;
     QString openFile(QWidget *parent, const FileDialogRequest &request) override;

@@ -6,8 +6,12 @@
 #include "store/BookAddress.h"
 #include "store/BookCopy.h"
 #include "store/SelectionStatements.h"
+#include "store/ServerBook.h"
 
+#include <QFileInfo>
 #include <QTimer>
+#include <memory>
+#include <sqlite3.h>
 
 AddressBook::AddressBook(QObject *parent) : QObject(parent)
 {
@@ -24,6 +28,8 @@ AddressBook::AddressBook(QObject *parent) : QObject(parent)
         refreshWhenIdle();
     });
     connect(m_query, &AdoQuery::stateChanged, this, [this](DataSetState state) {
+        if (state != DataSetState::Inactive)
+            m_passwordsAsked = 0;
         if (state == DataSetState::Browse && m_refreshWanted)
             QTimer::singleShot(0, this, &AddressBook::refreshWhenIdle);
     });
@@ -51,6 +57,7 @@ void AddressBook::refreshWhenIdle()
 
 void AddressBook::reconnect()
 {
+    m_passwordsAsked = 0;
     m_connection->open();
     m_query->open();
 }
@@ -61,8 +68,94 @@ void AddressBook::disconnect()
     m_connection->close();
 }
 
+void AddressBook::finishRecord()
+{
+    if (m_query->active())
+        m_query->checkBrowseMode();
+}
+
+void AddressBook::setPasswordPrompt(PasswordPrompt prompt)
+{
+    m_passwordPrompt = std::move(prompt);
+    // Every prompt after the first in one open follows a refused password.
+    m_connection->setPasswordPrompt([this](const QString &address) {
+        const QString typed = m_passwordPrompt ? m_passwordPrompt(address, m_passwordsAsked++ > 0) : QString();
+        if (typed.isNull())
+            m_passwordsAsked = 0;
+        return typed;
+    });
+}
+
+void AddressBook::switchTo(const QString &address, const QStringList &statement)
+{
+    finishRecord();
+    // The new book is tried on a connection of its own while the book in use
+    // stays open: only a book that opens takes its place.
+    QString password;
+    {
+        AdoConnection trial;
+        trial.setBook(address);
+        int asked = BookAddress::isServer(address) && !BookAddress::parse(address).password.isEmpty();
+        trial.setPasswordPrompt([this, &asked](const QString &shown) {
+            return m_passwordPrompt ? m_passwordPrompt(shown, asked++ > 0) : QString();
+        });
+        trial.open();
+        if (trial.serverBook())
+            password = trial.serverBook()->password();
+        trial.close();
+    }
+    const QString before = m_connection->connectionString();
+    const QString beforeInUse = m_fileInUse;
+    const bool wasOpen = m_query->active();
+    const QString beforePassword =
+        m_connection->serverBook() ? m_connection->serverBook()->password() : QString();
+    const QStringList beforeStatement = m_query->sql();
+    disconnect();
+    useFile(address);
+    if (!password.isEmpty())
+        m_connection->setPassword(password);
+    m_query->setSql(statement);
+    try {
+        reconnect();
+    } catch (const VarnelError &) {
+        // Gone in the moment between the trial and the open: back to the
+        // book that was in use, as it was.
+        disconnect();
+        m_fileInUse = beforeInUse;
+        m_connection->setConnectionString(before);
+        m_connection->setPassword(beforePassword);
+        m_query->setSql(beforeStatement);
+        if (wasOpen) {
+            try {
+                reconnect();
+            } catch (const VarnelError &) {
+                // The new book's error is the one to tell.
+            }
+        }
+        throw;
+    }
+}
+
+qint64 AddressBook::peopleIn(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    qint64 count = -1;
+    if (sqlite3_open_v2(QFileInfo(path).absoluteFilePath().toUtf8().constData(), &db,
+                        SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 2000);
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM HomeAd", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            count = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return count;
+}
+
 void AddressBook::select(const QStringList &statement)
 {
+    finishRecord();
     m_query->close();
     m_query->setSql(statement);
     m_query->open();

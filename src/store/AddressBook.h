@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class AdoConnection;
 class AdoQuery;
@@ -29,8 +30,28 @@ public:
     void reconnect();
     // Closes the main query and the connection.
     void disconnect();
-    // Closes the main query, gives it the statement and opens it again.
+    // Finishes the record being edited as a move does: saves it when
+    // something was typed (which plays the before-save sound), drops it
+    // otherwise. A refused save raises, with the typed values kept.
+    void finishRecord();
+    // Finishes the record, then closes the main query, gives it the
+    // statement and opens it again. When the record cannot be saved nothing
+    // is reopened.
     void select(const QStringList &statement);
+    // Makes another book (a file or a server address) the book in use, open
+    // on `statement`. The new book is opened beside the one in use first:
+    // when it cannot be opened (missing, no address book, the password
+    // prompt cancelled) the error goes on to the caller and the book in use
+    // stays open and current, with its selection. The record being edited is
+    // finished before anything else.
+    void switchTo(const QString &address, const QStringList &statement);
+    // Asked for a server's password (by the connection, and by switchTo's
+    // trial open); `retry` says the last one typed was not accepted.
+    using PasswordPrompt = std::function<QString(const QString &address, bool retry)>;
+    void setPasswordPrompt(PasswordPrompt prompt);
+    // How many people the address book file at `path` holds, read without
+    // changing it; -1 when it is no address book that can be read.
+    static qint64 peopleIn(const QString &path);
     // Copies the file in use to the target with the connection closed, which
     // stays closed. When the copy fails, the file in use is opened again (as
     // far as it opens) and the error goes on to the caller.
@@ -43,4 +64,6 @@ private:
     AdoQuery *m_query;
     QString m_fileInUse;
     bool m_refreshWanted = false;
+    PasswordPrompt m_passwordPrompt;
+    int m_passwordsAsked = 0;
 };

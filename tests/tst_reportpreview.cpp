@@ -195,6 +195,7 @@ private slots:
     void printingProgressAndCancel();
     void saveAndLoad();
     void exportPdf();
+    void noBookNoPreview();
 };
 
 void tst_reportpreview::init()
@@ -701,4 +702,40 @@ void tst_reportpreview::exportPdf()
 }
 
 QTEST_MAIN(tst_reportpreview)
+// After Close File every report and the merge say that no book is open, and
+// no preview opens (one that did is closed at once and counted).
+void tst_reportpreview::noBookNoPreview()
+{
+    RunningProgram program;
+    TfmHomeAddMain *main = mainWindow();
+    named<QAction>(main, "miClose")->trigger();
+    int previews = 0;
+    QTimer poll;
+    poll.setInterval(0);
+    connect(&poll, &QTimer::timeout, [&] {
+        if (TRpStandardPreview *w = openPreview()) {
+            ++previews;
+            w->close();
+        }
+    });
+    poll.start();
+    QStringList commands{"miPhoneList", "miLabel21", "miLabel16", "mi14perA4sheet1",
+                         "FiloFaxPages1", "miA5DiaryPages"};
+    for (const QString &name : commands) {
+        program.log().clear();
+        named<QAction>(main, qPrintable(name))->trigger();
+        QCOMPARE(program.log(), QStringList{"Information: No address book is open. -> OK"});
+    }
+    program.log().clear();
+    QWidget *merge = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == "fmMailMergeSetup")
+            merge = w;
+    QVERIFY(merge);
+    named<QPushButton>(merge, "btnMerge")->click();
+    QCOMPARE(program.log(), QStringList{"Information: No address book is open. -> OK"});
+    QCoreApplication::processEvents();
+    QCOMPARE(previews, 0);
+}
+
 #include "tst_reportpreview.moc"

@@ -104,6 +104,10 @@ public:
     using PageSink = std::function<void(const PreparedPage &page, int pageNumber)>;
     bool run(const PageSink &sink);
     bool isRunning() const { return m_running; }
+    // How many times in the current or last run a page footer's content (a
+    // letter's body) went on to further pages: each such footer prints what
+    // did not fit onto pages of its own, at the footer's place.
+    int continuedFooters() const { return m_continuedFooters; }
 
     // Opens a preview window, runs the report into it, and returns when the
     // window is closed; the program's other windows stay usable meanwhile.
@@ -127,6 +131,7 @@ signals:
     void runFinished();
 
 private:
+    int m_continuedFooters = 0;
     struct Run;
     ReportDataSet *m_dataSet = nullptr;
     TRpPage m_page;

@@ -221,18 +221,37 @@ QString TRpSysData::printedText(const TRpRunContext &ctx) const
 
 void TRpCustomRichText::print(TRpRunContext &ctx, const QRectF &bandArea)
 {
-    const QRectF box = alignedToBand(boxOn(bandArea), bandArea);
-    if (!transparent())
-        ctx.addBox(box, color());
+    m_continueFrom = 0;
     if (const QTextDocument *doc = content()) {
         if (doc != m_htmlOf || doc->revision() != m_htmlRevision || m_html.isNull()) {
             m_html = ReportRichTextLayout::htmlOf(*doc);
             m_htmlOf = doc;
             m_htmlRevision = doc->revision();
         }
-        const qreal clip =
-            ReportRichTextLayout::shared(m_html, box.width())->fittingHeight(box.height());
-        ctx.addRichText(box, m_html, clip);
+    }
+    printPart(ctx, bandArea, 0);
+}
+
+void TRpCustomRichText::printContinuation(TRpRunContext &ctx, const QRectF &bandArea)
+{
+    if (m_continueFrom > 0)
+        printPart(ctx, bandArea, m_continueFrom);
+}
+
+void TRpCustomRichText::printPart(TRpRunContext &ctx, const QRectF &bandArea, qreal from)
+{
+    const QRectF box = alignedToBand(boxOn(bandArea), bandArea);
+    if (!transparent())
+        ctx.addBox(box, color());
+    m_continueFrom = 0;
+    if (content() && !m_html.isNull()) {
+        const auto layout = ReportRichTextLayout::shared(m_html, box.width());
+        const qreal clip = layout->fittingHeight(box.height(), from);
+        ctx.addRichText(box, m_html, clip, from);
+        // What does not fit goes on a further page, as long as each page
+        // moves the text on.
+        if (clip > from && clip < layout->textHeight() - 1e-6)
+            m_continueFrom = clip;
     }
     if (frame().any())
         ctx.addFrame(box, frame());
@@ -240,6 +259,7 @@ void TRpCustomRichText::print(TRpRunContext &ctx, const QRectF &bandArea)
 
 void TRpCustomRichText::unprepare()
 {
+    m_continueFrom = 0;
     m_htmlOf = nullptr;
     m_html = QString();
     TRpPrintable::unprepare();

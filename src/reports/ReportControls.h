@@ -65,6 +65,10 @@ public:
     virtual void prepare(TRpRunContext &ctx);
     virtual void print(TRpRunContext &ctx, const QRectF &bandArea) = 0;
     virtual void unprepare();
+    // Whether what the control printed last left some of its content for a
+    // further page, and printing that next part at the same place on it.
+    virtual bool continues() const { return false; }
+    virtual void printContinuation(TRpRunContext &, const QRectF &) {}
 
 protected:
     // The box on the page for a band printed at bandArea, in layout units.
@@ -220,6 +224,8 @@ public:
     using TRpPrintable::TRpPrintable;
     void print(TRpRunContext &ctx, const QRectF &bandArea) override;
     void unprepare() override;
+    bool continues() const override { return m_continueFrom > 0; }
+    void printContinuation(TRpRunContext &ctx, const QRectF &bandArea) override;
 
 protected:
     // The content to print, read when the band prints; nullptr prints nothing.
@@ -231,6 +237,10 @@ private:
     const QTextDocument *m_htmlOf = nullptr;
     int m_htmlRevision = -1;
     QString m_html;
+    // Where on the text the next page takes up; 0 when all of it is printed.
+    qreal m_continueFrom = 0;
+    // Prints the text from `from` into the box; returns where it stopped.
+    void printPart(TRpRunContext &ctx, const QRectF &bandArea, qreal from);
 };
 
 // Prints the content of a rich-text editor's document, as it stands when the

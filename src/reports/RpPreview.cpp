@@ -269,6 +269,12 @@ void TRpStandardPreview::endRun()
         m_pageCount = m_pages->pages.size();
     if (m_pageNumber == 0 && m_pageCount > 0)
         showPage(1);
+    // Letters too long for their page went on to further pages: say so.
+    if (m_report && m_report->continuedFooters() > 0)
+        m_panels[0]->setText(m_report->continuedFooters() == 1
+                                 ? tr("1 letter took more than one page")
+                                 : tr("%1 letters took more than one page")
+                                       .arg(m_report->continuedFooters()));
     updatePageStatus();
     updateButtons();
 }

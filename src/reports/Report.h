@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPageRanges>
+
 #include "platform/FontValue.h"
 #include "reports/PreparedReport.h"
 #include "reports/ReportBands.h"
@@ -42,6 +44,11 @@ struct TRpPrinterSettings
     bool Duplex = false;
     int FirstPage = 0; // 0 leaves that end of the range open
     int LastPage = 0;
+    // The pages chosen one by one or in runs (1,3,5-7); when not empty it is
+    // the range, FirstPage and LastPage being its first and last page.
+    QPageRanges Pages;
+    // The printer set-up turned the page from the layout's orientation.
+    bool OrientationChosen = false;
     TRpOutputBin OutputBin = obFirst;
     QString PrinterName; // empty: the system's default printer
 };

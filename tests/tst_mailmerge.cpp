@@ -642,17 +642,21 @@ private slots:
         }
     }
 
-    void aLargerBaseFontDropsAddressLines_data()
+    // A larger font sets the whole address block smaller, in steps of a tenth
+    // of a point down to 70 %, before a line is lost; "Dear", a space and the
+    // name read as one line in the chosen font, never overprinting.
+    void aLargerBaseFontSetsTheAddressSmaller_data()
     {
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("points");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<int>("addressLines");
         QTest::newRow("Arial 10") << "Arial" << 10 << false << 7;
-        QTest::newRow("Times New Roman 12 bold") << "Times New Roman" << 12 << true << 6;
-        QTest::newRow("Arial 14") << "Arial" << 14 << false << 5;
+        QTest::newRow("Times New Roman 12 bold") << "Times New Roman" << 12 << true << 7;
+        QTest::newRow("Arial 14") << "Arial" << 14 << false << 7;
+        QTest::newRow("Arial 24: 70 % is not enough") << "Arial" << 24 << false << 4;
     }
-    void aLargerBaseFontDropsAddressLines()
+    void aLargerBaseFontSetsTheAddressSmaller()
     {
         QFETCH(QString, family);
         QFETCH(int, points);
@@ -667,13 +671,34 @@ private slots:
         const auto report = m.run();
         const QList<Line> lines = textLines(report->pages.at(0));
         QVERIFY2(lines.size() == addressLines + 2, qPrintable(dump(report->pages.at(0))));
-        for (const Line &l : lines) {
-            QCOMPARE(l.font.family, family);
-            QCOMPARE(l.font.pointSize, qreal(points));
+        const ReportFont address = lines.first().font;
+        QCOMPARE(address.family, family);
+        QVERIFY(address.pointSize <= points && address.pointSize >= 0.7 * points - 1e-6);
+        const qreal boxBottom = 105.29 + 288.40 + 1.0; // the block's box, plus 0.1 mm
+        const auto lineHeight = [&](qreal pt) {
+            ReportFont g = address;
+            g.pointSize = pt;
+            return ReportFontMetrics::of(g).lineHeight();
+        };
+        for (int i = 0; i < addressLines; ++i) {
+            QCOMPARE(lines.at(i).font.pointSize, address.pointSize);
+            QVERIFY(near(lines.at(i).at.y(), 105.29 + i * lineHeight(address.pointSize)));
         }
-        // "Dear" and the name keep their places whatever the font.
-        QVERIFY(near(lines.at(addressLines).at.y(), 449.25));
-        QVERIFY(near(lines.at(addressLines + 1).at.x(), 197.90));
+        QVERIFY(lines.at(0).at.y() + addressLines * lineHeight(address.pointSize) <= boxBottom);
+        if (addressLines < 7) // lines are lost only at the smallest size
+            QVERIFY(qAbs(address.pointSize - 0.7 * points) < 1e-6);
+        else if (address.pointSize < points) // the largest size that holds them
+            QVERIFY(105.29 + addressLines * lineHeight(address.pointSize + 0.1) > boxBottom);
+        // "Dear" and the name: the chosen font, one line, a space between.
+        const Line &dear = lines.at(addressLines);
+        const Line &name = lines.at(addressLines + 1);
+        QCOMPARE(dear.text, QString("Dear"));
+        QCOMPARE(dear.font.pointSize, qreal(points));
+        QCOMPARE(name.font.pointSize, qreal(points));
+        QVERIFY(near(dear.at.y(), 449.25) && near(name.at.y(), 449.25));
+        const ReportFontMetrics &dm = ReportFontMetrics::of(dear.font);
+        const qreal follows = dear.at.x() + dm.width("Dear") + dm.width(" ");
+        QVERIFY(near(name.at.x(), std::max(197.90, follows)));
     }
 
     void thePdfHasTheSameMeasures()
@@ -825,17 +850,19 @@ private slots:
         setLetter("<p style=\"font-family:'Courier New'; font-size:9pt\">Body</p>");
         TfmMailMergeSetup *w = mergeWindow();
         chooseMailMerge();
-        // The editor has never been active: Times New Roman 12 pt bold, six lines fit.
+        // The editor has never been active: Times New Roman 12 pt bold; the
+        // address is set smaller so that all seven lines fit.
         QTest::mouseClick(named<QPushButton>(w, "btnChangeFont"), Qt::LeftButton);
         auto report = runMerge(mergedLetters());
         QList<Line> lines = textLines(report->pages.at(0));
-        QCOMPARE(lines.size(), 6 + 2);
+        QCOMPARE(lines.size(), 7 + 2);
         QCOMPARE(lines.first().font.family, QString("Times New Roman"));
-        QCOMPARE(lines.first().font.pointSize, 12.0);
+        QVERIFY(lines.first().font.pointSize < 12.0);
+        QCOMPARE(lines.last().font.pointSize, 12.0);
         QVERIFY(lines.last().font.weight >= QFont::Bold);
         QVERIFY(richText(report->pages.at(0))->text.contains("Courier New"));
 
-        // A 14 pt font chosen in the editor: fewer lines again.
+        // A 14 pt font chosen in the editor: smaller again, all lines kept.
         QTest::mouseClick(named<QPushButton>(w, "btnDocument"), Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowActive(editorWindow()));
         FontValue big;
@@ -845,9 +872,10 @@ private slots:
         QTest::mouseClick(named<QPushButton>(w, "btnChangeFont"), Qt::LeftButton);
         report = runMerge(mergedLetters());
         lines = textLines(report->pages.at(0));
-        QCOMPARE(lines.size(), 5 + 2);
+        QCOMPARE(lines.size(), 7 + 2);
         QCOMPARE(lines.first().font.family, QString("Arial"));
-        QCOMPARE(lines.first().font.pointSize, 14.0);
+        QVERIFY(lines.first().font.pointSize < 14.0);
+        QCOMPARE(lines.last().font.pointSize, 14.0);
         QCOMPARE(mergedLetters()->report()->font(), big);
     }
 

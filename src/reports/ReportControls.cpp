@@ -91,11 +91,19 @@ qreal roomInside(const QRectF &fence, const QRectF &box, TAlignment alignment)
 
 void TRpCustomLabel::print(TRpRunContext &ctx, const QRectF &bandArea)
 {
-    const ReportFont font = ReportFont::fromQFont(m_runFont.font);
-    const ReportFontMetrics &m = ReportFontMetrics::of(font);
+    ReportFont font = ReportFont::fromQFont(m_runFont.font);
     QRectF box = boxOn(bandArea);
-    const QStringList text =
-        breakTextIntoLines(printedText(ctx), wordWrap() && !autoSize(), box.width(), m);
+    if (m_follows) {
+        const qreal after =
+            m_follows->m_printedRight + ReportFontMetrics::of(font).width(QStringLiteral(" "));
+        if (after > box.left())
+            box.moveLeft(after);
+    }
+    const QStringList text = breakTextIntoLines(printedText(ctx), wordWrap() && !autoSize(),
+                                                box.width(), ReportFontMetrics::of(font));
+    if (m_shrinkToHeight)
+        font = fitLinesToHeight(font, int(text.size()), box.height());
+    const ReportFontMetrics &m = ReportFontMetrics::of(font);
     QVector<FittedLine> lines;
     lines.reserve(text.size());
     for (const QString &line : text)
@@ -157,6 +165,9 @@ void TRpCustomLabel::print(TRpRunContext &ctx, const QRectF &bandArea)
         const qreal top = placed.top() + i * m.lineHeight() + m.ascent() - lm.ascent();
         ctx.addText(QPointF(x, top), line.text, line.font, m_runFont.color);
     }
+    m_printedRight = placed.left();
+    for (int i = 0; i < shown; ++i)
+        m_printedRight = std::max(m_printedRight, placed.left() + metricsOf(lines.at(i)).width(lines.at(i).text));
     if (frame().any())
         ctx.addFrame(placed, frame());
 }

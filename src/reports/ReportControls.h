@@ -114,6 +114,14 @@ public:
     // fitLineToWidth), and lines that would end below its foot are not
     // printed; lines that keep inside are printed as they are.
     void setFence(TRpTextFence fence) { m_fence = std::move(fence); }
+    // With this on, lines that would not all fit into the box's height are
+    // first set smaller together (as a too-wide line is), and only then
+    // dropped from the bottom.
+    void setShrinkToHeight(bool on) { m_shrinkToHeight = on; }
+    // The control starts no further left than the end of what `before` (a
+    // control printed earlier in the band) printed, plus a space in this
+    // control's font, so that the two read as one line and never overprint.
+    void setFollows(const TRpCustomLabel *before) { m_follows = before; }
     // The fence of the page inside its margins.
     static QRectF printableArea(const QRectF &box, const TRpRunContext &ctx);
 
@@ -125,6 +133,9 @@ protected:
 private:
     bool m_autoSize = false;
     bool m_wordWrap = true;
+    bool m_shrinkToHeight = false;
+    const TRpCustomLabel *m_follows = nullptr;
+    qreal m_printedRight = 0; // units, where the last print ended at the right
     TRpTextFence m_fence;
 };
 

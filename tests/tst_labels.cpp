@@ -195,7 +195,7 @@ struct Stock
 
 // Where a word starting at `at` (mm from the paper's corner) must keep: the
 // page inside its margins (each half of the A5 diary sheet being a page) and,
-// on a label sheet, the label it starts on less 1 mm. Empty for a word that
+// on a label sheet, the label it starts on less 1 mm at the sides. Empty for a word that
 // starts on no label.
 // Where an address starts is the layout's, and the 14 per sheet layout starts
 // its top two rows 0.64 and 0.94 mm below their label's top edge: at the top
@@ -218,7 +218,17 @@ QRectF boxOfWord(const QString &layout, const QPointF &at)
                            s.height);
         if (column < 0 || column >= s.across || row < 0 || row >= s.down || !label.contains(at))
             return {};
-        return label.adjusted(1, 0, -1, -1) & sheetMargins.value(layout);
+        // Down the sheet the limit is the address's own box (plus 0.1 mm) in
+        // the layout's row: the layout's rows do not keep step with the
+        // stationery's, and a label prints the same wherever it falls.
+        const qreal top = layout == "labels-21" ? 18 : 15;
+        const qreal pitch = layout == "labels-16" ? 34.1 : 38.4;
+        const qreal memoHeight = layout == "labels-16" ? 33.338 : 37.571;
+        const int layoutRow = std::max(0, int(std::floor((at.y() - top) / pitch)));
+        const qreal memoTop = top + layoutRow * pitch + 0.794;
+        QRectF limit = label.adjusted(1, 0, -1, 0) & sheetMargins.value(layout);
+        limit.setBottom(memoTop + memoHeight + 0.1);
+        return limit;
     }
     if (layout == "filofax")
         return QRectF(QPointF(15, 5), QPointF(160, 170));
@@ -240,6 +250,8 @@ private slots:
     void labelLines();
     void largerFontDropsBottomLines_data();
     void largerFontDropsBottomLines();
+    void everyLabelOfTheSheetPrintsAlike_data();
+    void everyLabelOfTheSheetPrintsAlike();
     void emptySelection_data();
     void emptySelection();
     void filofaxEntry();
@@ -369,11 +381,10 @@ void tst_labels::largerFontDropsBottomLines_data()
     QTest::addColumn<qreal>("points");
     QTest::addColumn<int>("lines");
     QTest::newRow("21, Arial 12: the country is lost") << "labels-21" << 12.0 << 7;
-    // The 16 per sheet memo reaches 2.3 mm below its L7162 label: the label's
-    // foot, less 1 mm, is the limit there.
-    QTest::newRow("16, Arial 12") << "labels-16" << 12.0 << 6;
+    // Seven lines of 12 pt end 0.3 mm inside the 16 per sheet memo's box.
+    QTest::newRow("16, Arial 12") << "labels-16" << 12.0 << 7;
     QTest::newRow("14, Arial 12") << "labels-14" << 12.0 << 7;
-    QTest::newRow("16, Arial 16") << "labels-16" << 16.0 << 4;
+    QTest::newRow("16, Arial 16") << "labels-16" << 16.0 << 5;
     QTest::newRow("21, Arial 10") << "labels-21" << 10.0 << 8;
 }
 
@@ -390,6 +401,74 @@ void tst_labels::largerFontDropsBottomLines()
                           "Oxford",    "Oxon",   "OX1 1AA", "England"};
     QCOMPARE(printed, all.mid(0, lines));
     QCOMPARE(textItems(run.pages->pages.at(0)).first()->font.pointSize, points);
+}
+
+void tst_labels::everyLabelOfTheSheetPrintsAlike_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<int>("perSheet");
+    QTest::addColumn<qreal>("boxHeight"); // the address memo's, mm
+    QTest::addColumn<qreal>("points");
+    const struct
+    {
+        const char *layout;
+        int perSheet;
+        qreal boxHeight;
+    } sheets[] = {{"labels-21", 21, 37.571}, {"labels-16", 16, 33.338}, {"labels-14", 14, 37.571}};
+    for (const auto &sheet : sheets)
+        for (int points = 9; points <= 16; ++points)
+            QTest::addRow("%s, Arial %d", sheet.layout, points)
+                << QString(sheet.layout) << sheet.perSheet << sheet.boxHeight << qreal(points);
+}
+
+// A full sheet of people with all eight lines filled: every label, in every
+// row and column, prints the same lines, and a line is left out only when it
+// would end below the address's box (plus 0.1 mm).
+void tst_labels::everyLabelOfTheSheetPrintsAlike()
+{
+    QFETCH(QString, layout);
+    QFETCH(int, perSheet);
+    QFETCH(qreal, boxHeight);
+    QFETCH(qreal, points);
+    QList<Person> people;
+    for (int i = 0; i < perSheet; ++i) {
+        Person p = kFull;
+        p[0] = QStringLiteral("Ann%1").arg(i, 2, 10, QLatin1Char('0'));
+        people << p;
+    }
+    QTemporaryDir dir;
+    const FontValue font = arial(points);
+    LayoutRun run(makeBook(dir, people), layout, &font);
+    QCOMPARE(run.pages->pages.size(), 1);
+    QList<QList<const PreparedItem *>> labels;
+    for (const PreparedItem *item : textItems(run.pages->pages.at(0))) {
+        if (item->text.startsWith("Ann"))
+            labels.append(QList<const PreparedItem *>());
+        QVERIFY(!labels.isEmpty());
+        labels.last().append(item);
+    }
+    QCOMPARE(labels.size(), perSheet);
+    const QStringList all{"Allen", "1 Lane", "Flat 2",  "Upton",
+                          "Oxford", "Oxon",  "OX1 1AA", "England"};
+    const int expected = int(labels.first().size());
+    for (int i = 0; i < labels.size(); ++i) {
+        const auto &lines = labels.at(i);
+        QVERIFY2(lines.size() == expected,
+                 qPrintable(QString("label %1 (row %2) prints %3 lines, the first %4")
+                                .arg(i + 1)
+                                .arg(i % (perSheet / (layout == "labels-21" ? 3 : 2)) + 1)
+                                .arg(lines.size())
+                                .arg(expected)));
+        const qreal top = lines.first()->rect.top();
+        const qreal lineHeight = lines.first()->rect.height();
+        const qreal limit = top + ReportUnits::fromMm(boxHeight + 0.1) + 1e-6;
+        QVERIFY(lines.last()->rect.bottom() <= limit);
+        // The next line would have ended below the box.
+        if (lines.size() < all.size())
+            QVERIFY(top + (lines.size() + 1) * lineHeight > limit);
+        for (int n = 1; n < lines.size(); ++n)
+            QCOMPARE(lines.at(n)->text, all.at(n));
+    }
 }
 
 // With no one selected, the reports that print when empty give one sheet with

@@ -7,6 +7,7 @@
 #include "mailmerge/MailMergeInfo.h"
 #include "mailmerge/MailMergeRp.h"
 #include "mailmerge/MailMergeSetup.h"
+#include "mailmerge/rtf/RtfReader.h"
 #include "reports/PrintCommand.h"
 #include "reports/Report.h"
 #include "reports/ReportBands.h"
@@ -16,7 +17,10 @@
 #include "reports/RpPreview.h"
 #include "store/AdoConnection.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -464,7 +468,9 @@ private slots:
         QCOMPARE(letterEdit(&m.editor)->toPlainText(), QString("Second version"));
     }
 
-    void aLongLetterIsCutAtTheFootOfTheBoxOnEveryPage()
+    // Each page of a long letter ends with whole lines at the foot of the box;
+    // the next page of the same person takes up where it stopped.
+    void aLongLetterBreaksAtTheFootOfTheBox()
     {
         Letters m;
         m.select("WHERE Surname IN ('Abbot', 'Baker')");
@@ -474,16 +480,20 @@ private slots:
                         .arg(i);
         m.setLetter(html);
         const auto report = m.run();
-        QCOMPARE(report->pages.size(), 2);
-        for (const PreparedPage &page : report->pages) {
-            const PreparedItem *body = richText(page);
-            QVERIFY(body->clipHeight < 2066.40);
-            QVERIFY(body->clipHeight > 2066.40 - 100); // whole lines down to the foot
+        QCOMPARE(report->pages.size(), 6);
+        for (int i = 0; i < report->pages.size(); ++i) {
+            const PreparedItem *body = richText(report->pages.at(i));
             QVERIFY(body->text.contains("Paragraph 1 of"));
+            QCOMPARE(body->clipTop, i % 3 == 0 ? 0.0 : richText(report->pages.at(i - 1))->clipHeight);
+            if (i % 3 != 2) {
+                QVERIFY(body->clipHeight - body->clipTop < 2066.40);
+                QVERIFY(body->clipHeight - body->clipTop > 2066.40 - 100);
+            }
         }
     }
 
-    // What is cut off is not in the PDF at all, not even as text hidden by a clip.
+    // A page holds only its own part of a long letter: what it leaves for the
+    // next page is not in its PDF page, not even as text hidden by a clip.
     void aCutLineIsNotInThePdf()
     {
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
@@ -502,14 +512,16 @@ private slots:
         exportPdf(*report, pdf);
         QList<int> numbers;
         qreal lowest = 0;
+        int firstPage = 0;
         for (const PdfWord &w : pdfWords(pdf)) {
             if (w.text.startsWith('P') && w.text.endsWith('Q')) {
                 numbers << w.text.mid(1, w.text.size() - 2).toInt();
                 lowest = std::max(lowest, w.yMax * 25.4 / 72);
+                firstPage += w.page == 1;
             }
         }
-        QVERIFY2(numbers.size() > 20 && numbers.size() < 120,
-                 qPrintable(QString::number(numbers.size())));
+        QVERIFY2(firstPage > 20 && firstPage < 120, qPrintable(QString::number(firstPage)));
+        QCOMPARE(numbers.size(), 120);
         for (int i = 0; i < numbers.size(); ++i)
             QCOMPARE(numbers.at(i), i + 1);
         QVERIFY2(lowest <= 266.869, qPrintable(QString::number(lowest)));
@@ -630,17 +642,21 @@ private slots:
         }
     }
 
-    void aLargerBaseFontDropsAddressLines_data()
+    // A larger font sets the whole address block smaller, in steps of a tenth
+    // of a point down to 70 %, before a line is lost; "Dear", a space and the
+    // name read as one line in the chosen font, never overprinting.
+    void aLargerBaseFontSetsTheAddressSmaller_data()
     {
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("points");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<int>("addressLines");
         QTest::newRow("Arial 10") << "Arial" << 10 << false << 7;
-        QTest::newRow("Times New Roman 12 bold") << "Times New Roman" << 12 << true << 6;
-        QTest::newRow("Arial 14") << "Arial" << 14 << false << 5;
+        QTest::newRow("Times New Roman 12 bold") << "Times New Roman" << 12 << true << 7;
+        QTest::newRow("Arial 14") << "Arial" << 14 << false << 7;
+        QTest::newRow("Arial 24: 70 % is not enough") << "Arial" << 24 << false << 4;
     }
-    void aLargerBaseFontDropsAddressLines()
+    void aLargerBaseFontSetsTheAddressSmaller()
     {
         QFETCH(QString, family);
         QFETCH(int, points);
@@ -655,13 +671,34 @@ private slots:
         const auto report = m.run();
         const QList<Line> lines = textLines(report->pages.at(0));
         QVERIFY2(lines.size() == addressLines + 2, qPrintable(dump(report->pages.at(0))));
-        for (const Line &l : lines) {
-            QCOMPARE(l.font.family, family);
-            QCOMPARE(l.font.pointSize, qreal(points));
+        const ReportFont address = lines.first().font;
+        QCOMPARE(address.family, family);
+        QVERIFY(address.pointSize <= points && address.pointSize >= 0.7 * points - 1e-6);
+        const qreal boxBottom = 105.29 + 288.40 + 1.0; // the block's box, plus 0.1 mm
+        const auto lineHeight = [&](qreal pt) {
+            ReportFont g = address;
+            g.pointSize = pt;
+            return ReportFontMetrics::of(g).lineHeight();
+        };
+        for (int i = 0; i < addressLines; ++i) {
+            QCOMPARE(lines.at(i).font.pointSize, address.pointSize);
+            QVERIFY(near(lines.at(i).at.y(), 105.29 + i * lineHeight(address.pointSize)));
         }
-        // "Dear" and the name keep their places whatever the font.
-        QVERIFY(near(lines.at(addressLines).at.y(), 449.25));
-        QVERIFY(near(lines.at(addressLines + 1).at.x(), 197.90));
+        QVERIFY(lines.at(0).at.y() + addressLines * lineHeight(address.pointSize) <= boxBottom);
+        if (addressLines < 7) // lines are lost only at the smallest size
+            QVERIFY(qAbs(address.pointSize - 0.7 * points) < 1e-6);
+        else if (address.pointSize < points) // the largest size that holds them
+            QVERIFY(105.29 + addressLines * lineHeight(address.pointSize + 0.1) > boxBottom);
+        // "Dear" and the name: the chosen font, one line, a space between.
+        const Line &dear = lines.at(addressLines);
+        const Line &name = lines.at(addressLines + 1);
+        QCOMPARE(dear.text, QString("Dear"));
+        QCOMPARE(dear.font.pointSize, qreal(points));
+        QCOMPARE(name.font.pointSize, qreal(points));
+        QVERIFY(near(dear.at.y(), 449.25) && near(name.at.y(), 449.25));
+        const ReportFontMetrics &dm = ReportFontMetrics::of(dear.font);
+        const qreal follows = dear.at.x() + dm.width("Dear") + dm.width(" ");
+        QVERIFY(near(name.at.x(), std::max(197.90, follows)));
     }
 
     void thePdfHasTheSameMeasures()
@@ -813,17 +850,19 @@ private slots:
         setLetter("<p style=\"font-family:'Courier New'; font-size:9pt\">Body</p>");
         TfmMailMergeSetup *w = mergeWindow();
         chooseMailMerge();
-        // The editor has never been active: Times New Roman 12 pt bold, six lines fit.
+        // The editor has never been active: Times New Roman 12 pt bold; the
+        // address is set smaller so that all seven lines fit.
         QTest::mouseClick(named<QPushButton>(w, "btnChangeFont"), Qt::LeftButton);
         auto report = runMerge(mergedLetters());
         QList<Line> lines = textLines(report->pages.at(0));
-        QCOMPARE(lines.size(), 6 + 2);
+        QCOMPARE(lines.size(), 7 + 2);
         QCOMPARE(lines.first().font.family, QString("Times New Roman"));
-        QCOMPARE(lines.first().font.pointSize, 12.0);
+        QVERIFY(lines.first().font.pointSize < 12.0);
+        QCOMPARE(lines.last().font.pointSize, 12.0);
         QVERIFY(lines.last().font.weight >= QFont::Bold);
         QVERIFY(richText(report->pages.at(0))->text.contains("Courier New"));
 
-        // A 14 pt font chosen in the editor: fewer lines again.
+        // A 14 pt font chosen in the editor: smaller again, all lines kept.
         QTest::mouseClick(named<QPushButton>(w, "btnDocument"), Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowActive(editorWindow()));
         FontValue big;
@@ -833,9 +872,10 @@ private slots:
         QTest::mouseClick(named<QPushButton>(w, "btnChangeFont"), Qt::LeftButton);
         report = runMerge(mergedLetters());
         lines = textLines(report->pages.at(0));
-        QCOMPARE(lines.size(), 5 + 2);
+        QCOMPARE(lines.size(), 7 + 2);
         QCOMPARE(lines.first().font.family, QString("Arial"));
-        QCOMPARE(lines.first().font.pointSize, 14.0);
+        QVERIFY(lines.first().font.pointSize < 14.0);
+        QCOMPARE(lines.last().font.pointSize, 14.0);
         QCOMPARE(mergedLetters()->report()->font(), big);
     }
 
@@ -1051,6 +1091,167 @@ private slots:
         else
             QCOMPARE(names, greeted);
         QCOMPARE(bodyPages.size(), pages);
+    }
+
+    // Letters written in Word and LibreOffice, with space after paragraphs,
+    // space before, 1.08 and 1.15 lines and an exactly 18 pt line: printed,
+    // each paragraph stands where the editor shows it, measured from the
+    // one before (baseline to baseline, mm).
+    void paragraphSpacingPrintsAsTheEditorShows_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Word") << "word-spacing.rtf";
+        QTest::newRow("LibreOffice") << "lo-spacing.rtf";
+    }
+    void paragraphSpacingPrintsAsTheEditorShows()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext is not installed");
+        QFETCH(QString, file);
+        const QString rtf = QStringLiteral(VARNEL_TEST_DATA "/rtf/") + file;
+        QFile in(rtf);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+
+        TfmMailMergeEdit editor;
+        QTextEdit *edit = letterEdit(&editor);
+        edit->resize(900, 600);
+        RtfReader::read(in.readAll(), edit->document());
+        edit->document()->documentLayout(); // laid out for the screen
+        const qreal mmPerPixel = 25.4 / edit->logicalDpiY();
+        QList<qreal> shown;
+        for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next()) {
+            const QTextLine line = b.layout()->lineAt(0);
+            shown << (b.layout()->position().y() + line.y() + line.ascent()) * mmPerPixel;
+        }
+        QCOMPARE(shown.size(), 5);
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("letters.pdf");
+        QProcess program;
+        program.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-print"),
+                      {makeBook(dir), "letters", pdf, "--body", rtf});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 0);
+        QList<qreal> printed;
+        for (const char *word : {"Alpha", "Bravo", "Charlie", "Delta", "Echo"})
+            for (const PdfWord &w : pdfWords(pdf))
+                if (w.page == 1 && w.text == QLatin1String(word)) {
+                    printed << w.topLeftMm().y();
+                    break;
+                }
+        QCOMPARE(printed.size(), 5); // nothing cut off
+        // 8 pt after a line of 11 pt is some 7.6 mm from line to line.
+        QVERIFY2(printed[1] - printed[0] < 10, qPrintable(QString::number(printed[1] - printed[0])));
+        // The screen sets its lines on whole pixels, so each step may be a
+        // little longer there; an exact 18 pt line or 1.15 lines left out, or
+        // a gap of the wrong size, is a millimetre or more.
+        for (int i = 1; i < 5; ++i) {
+            const qreal want = shown[i] - shown[i - 1];
+            const qreal got = printed[i] - printed[i - 1];
+            QVERIFY2(qAbs(got - want) < 0.4,
+                     qPrintable(QString("paragraph %1: printed %2 mm below the one before, "
+                                        "shown %3 mm")
+                                    .arg(i + 1)
+                                    .arg(got)
+                                    .arg(want)));
+        }
+    }
+
+    // A letter longer than its box goes on to further pages for the same
+    // person: the address and "Dear" on the first page only, the body taken up
+    // at its top where the page before stopped; no line lost or printed twice.
+    void longLetterGoesOnToFurtherPages()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext is not installed");
+        QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs24 ";
+        for (int i = 1; i <= 90; ++i)
+            rtf += "\\pard Paragraph " + QByteArray::number(i) + " of the letter.\\par\n";
+        rtf += "\\pard Yours sincerely\\par}";
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("letters.pdf");
+        QProcess program;
+        program.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-print"),
+                      {makeBook(dir), "letters", pdf, "--body", writeFile(dir, "long.rtf", rtf)});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 0);
+        int pages = 0;
+        const QList<PdfWord> words = pdfWords(pdf, nullptr, &pages);
+        QCOMPARE(pages, 9); // three people, three pages each
+        const QStringList first{"Ruth", "Margaret", "Stephen"};
+        for (int person = 0; person < 3; ++person) {
+            QStringList numbers;
+            int dear = 0, signed_ = 0;
+            for (int k = 0; k < words.size(); ++k) {
+                const PdfWord &w = words[k];
+                if (w.page <= person * 3 || w.page > person * 3 + 3)
+                    continue;
+                if (w.text == "Dear") {
+                    ++dear;
+                    QCOMPARE(w.page, person * 3 + 1);
+                }
+                if (w.text == first[person])
+                    QCOMPARE(w.page, person * 3 + 1); // the address and the salutation
+                if (w.text == "sincerely")
+                    ++signed_;
+                if (w.text == "Paragraph" && k + 1 < words.size()) {
+                    // A further page's body starts at the body's top.
+                    if (w.page % 3 != 1 && words[k - 1].page != w.page)
+                        QVERIFY(qAbs(w.topLeftMm().y() - 60.229) < 0.2);
+                    numbers << words[k + 1].text;
+                }
+            }
+            QCOMPARE(dear, 1);
+            QCOMPARE(signed_, 1);
+            QStringList all;
+            for (int i = 1; i <= 90; ++i)
+                all << QString::number(i);
+            QCOMPARE(numbers, all);
+        }
+    }
+
+    // The preview says how many letters took more than one page; a letter
+    // that fits gives one page a person and says nothing.
+    void previewCountsLongLetters()
+    {
+        Letters m;
+        m.select("WHERE Surname LIKE 'A%'");
+        const int people = m.query()->recordCount();
+        QVERIFY(people >= 2);
+        const auto previewNote = [&](int *pageCount) {
+            QString note;
+            QTimer poll;
+            poll.setInterval(0);
+            connect(&poll, &QTimer::timeout, [&] {
+                TRpStandardPreview *w = openPreview();
+                if (!w || !w->complete())
+                    return;
+                poll.stop();
+                note = w->statusPanel(0);
+                *pageCount = w->pageCount();
+                w->close();
+            });
+            poll.start();
+            m.letters.report()->Preview();
+            return note;
+        };
+        int pages = 0;
+        m.setLetter("<p>Short letter.</p>");
+        QCOMPARE(previewNote(&pages), QString());
+        QCOMPARE(pages, people);
+        QString html;
+        for (int i = 1; i <= 60; ++i)
+            html += QStringLiteral("<p>Paragraph %1</p>").arg(i);
+        m.setLetter(html);
+        QCOMPARE(previewNote(&pages), QStringLiteral("%1 letters took more than one page").arg(people));
+        QCOMPARE(pages, 2 * people);
+        // The second page of a letter carries only the rest of the body.
+        const PreparedPage &second = m.letters.report()->preparedReport()->pages.at(1);
+        QVERIFY(textLines(second).isEmpty());
+        const PreparedItem *body = richText(second);
+        QVERIFY(body && body->clipTop > 0);
+        QCOMPARE(body->clipTop,
+                 richText(m.letters.report()->preparedReport()->pages.at(0))->clipHeight);
     }
 
     // The program itself, as a script runs it: three people give three A4

@@ -5,6 +5,9 @@
 #include "reports/ReportPrinting.h"
 #include "reports/RpPhoneList.h"
 #include "reports/RpPreview.h"
+#include "reports/LabelSheet.h"
+#include "platform/ReportPrintDialog.h"
+#include "store/AdoQuery.h"
 #include "store/AdoConnection.h"
 #include "store/SelectionStatements.h"
 
@@ -12,6 +15,8 @@
 #include <QButtonGroup>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -195,6 +200,9 @@ private slots:
     void printingProgressAndCancel();
     void saveAndLoad();
     void exportPdf();
+    void noBookNoPreview();
+    void pageListsPrintThosePagesOnA4();
+    void printDialogTakesPageLists();
 };
 
 void tst_reportpreview::init()
@@ -701,4 +709,126 @@ void tst_reportpreview::exportPdf()
 }
 
 QTEST_MAIN(tst_reportpreview)
+// After Close File every report and the merge say that no book is open, and
+// no preview opens (one that did is closed at once and counted).
+void tst_reportpreview::noBookNoPreview()
+{
+    RunningProgram program;
+    TfmHomeAddMain *main = mainWindow();
+    named<QAction>(main, "miClose")->trigger();
+    int previews = 0;
+    QTimer poll;
+    poll.setInterval(0);
+    connect(&poll, &QTimer::timeout, [&] {
+        if (TRpStandardPreview *w = openPreview()) {
+            ++previews;
+            w->close();
+        }
+    });
+    poll.start();
+    QStringList commands{"miPhoneList", "miLabel21", "miLabel16", "mi14perA4sheet1",
+                         "FiloFaxPages1", "miA5DiaryPages"};
+    for (const QString &name : commands) {
+        program.log().clear();
+        named<QAction>(main, qPrintable(name))->trigger();
+        QCOMPARE(program.log(), QStringList{"Information: No address book is open. -> OK"});
+    }
+    program.log().clear();
+    QWidget *merge = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == "fmMailMergeSetup")
+            merge = w;
+    QVERIFY(merge);
+    named<QPushButton>(merge, "btnMerge")->click();
+    QCOMPARE(program.log(), QStringList{"Information: No address book is open. -> OK"});
+    QCoreApplication::processEvents();
+    QCOMPARE(previews, 0);
+}
+
+// The printer set-up's page list (1,3 of a three-sheet label report) prints
+// those pages, on A4 whatever paper the dialog was left at; the preview says
+// what the set-up has put on the report. Printed through the program's
+// printer seam: a PDF file stands in for the printer.
+void tst_reportpreview::pageListsPrintThosePagesOnA4()
+{
+    if (!havePoppler())
+        QSKIP("poppler-utils are not installed");
+    ScriptedPlatform platform;
+    SampleBook sample;
+    std::unique_ptr<TReport> labels = LabelLayouts::make(LabelSheet::perSheet21(), sample.query());
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("printed.pdf");
+    PdfPrinter printer(pdf);
+    platform.dialogs.onPrinterDialog = [](QPrinter *p) {
+        p->setPageSize(QPageSize(QPageSize::Letter));
+        p->setCopyCount(2);
+        p->setPrintRange(QPrinter::PageRange);
+        p->setPageRanges(QPageRanges::fromString("1,3"));
+    };
+    QString before, after;
+    QTimer poll;
+    poll.setInterval(0);
+    connect(&poll, &QTimer::timeout, [&] {
+        TRpStandardPreview *w = openPreview();
+        if (!w || !w->complete())
+            return;
+        poll.stop();
+        QCOMPARE(w->pageCount(), 3);
+        before = w->statusPanel(1);
+        platform.dialogs.answers << "OK";
+        QTest::mouseClick(named<QToolButton>(w, "PrintSetup"), Qt::LeftButton);
+        after = w->statusPanel(1);
+        QTest::mouseClick(named<QToolButton>(w, "Print"), Qt::LeftButton);
+        w->close();
+    });
+    poll.start();
+    labels->Preview();
+    QCOMPARE(before, QString("Page 1 of 3"));
+    QCOMPARE(after, QString("Page 1 of 3 (printing pages 1,3, 2 copies)"));
+    QCOMPARE(labels->printerSettings().Pages.toString(), QString("1,3"));
+    QCOMPARE(printer.jobs.size(), 1);
+    QCOMPARE(printer.jobs[0].paper, QPageSize::A4);
+    QSizeF size;
+    const QStringList pages = pdfPages(pdf, &size);
+    QCOMPARE(pages.size(), 2);
+    QVERIFY(qAbs(size.width() - 595.3) < 1 && qAbs(size.height() - 841.9) < 1);
+    // Sheet 1 holds persons 1 to 21, sheet 3 persons 43 on.
+    QStringList names;
+    AdoQuery *q = sample.query();
+    q->first();
+    for (int i = 0; !q->eof(); ++i, q->next())
+        if (i == 0 || i == 42)
+            names << q->displayText("Surname");
+    QVERIFY(pages[0].contains(names[0]));
+    QVERIFY(pages[1].contains(names[1]));
+    QVERIFY(!pages[1].contains(names[0]));
+}
+
+// The print dialog itself: its "Pages" field takes 1,3,5-7 and gives the
+// printer those pages; a page beyond the report is refused with a word, and
+// the dialog stays open.
+void tst_reportpreview::printDialogTakesPageLists()
+{
+    ScriptedPlatform platform;
+    QPrinter printer(QPrinter::HighResolution);
+    ReportPrintDialog dialog(&printer, 7);
+    dialog.show();
+    auto *pages = dialog.findChild<QRadioButton *>("pagesRadioButton");
+    auto *field = dialog.findChild<QLineEdit *>("pagesLineEdit");
+    QVERIFY(pages && field);
+    pages->setEnabled(true);
+    field->setEnabled(true);
+    pages->setChecked(true);
+    field->setText("1,3,9");
+    dialog.accept();
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(platform.dialogs.log.size(), 1);
+    QVERIFY(platform.dialogs.log[0].startsWith("Error: Pages are numbers from 1 to 7"));
+    field->setText("1,3,5-7");
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(printer.printRange(), QPrinter::PageRange);
+    QCOMPARE(printer.pageRanges().toString(), QString("1,3,5-7"));
+}
+
 #include "tst_reportpreview.moc"

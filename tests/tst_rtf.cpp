@@ -239,6 +239,41 @@ class tst_rtf : public QObject
 private slots:
     // ---- writing and the round trip ----------------------------------------
 
+    // Paragraph spacing as Word and LibreOffice write it: space before and
+    // after in twips (15 to a pixel of the editor), and line spacing as a
+    // multiple (\\sl276\\slmult1, 1.15 lines) or exactly (\\sl-360, 18 pt).
+    // Saved again and read back, it is the same.
+    void paragraphSpacing_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<qreal>("after");      // px, paragraph 1
+        QTest::addColumn<qreal>("proportion"); // %, paragraph 1
+        QTest::newRow("Word") << "word-spacing.rtf" << 160 / 15.0 << 259 * 100 / 240.0;
+        QTest::newRow("LibreOffice") << "lo-spacing.rtf" << 140 / 15.0 << 115.0;
+    }
+    void paragraphSpacing()
+    {
+        QFETCH(QString, file);
+        QFETCH(qreal, after);
+        QFETCH(qreal, proportion);
+        QTextDocument doc;
+        RtfReader::read(fixture(file), &doc);
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(doc.blockCount(), 5);
+            const QTextBlockFormat first = doc.findBlockByNumber(0).blockFormat();
+            QVERIFY(qAbs(first.bottomMargin() - after) < 1e-6);
+            QCOMPARE(first.topMargin(), 0.0);
+            QCOMPARE(first.lineHeightType(), int(QTextBlockFormat::ProportionalHeight));
+            QVERIFY(qAbs(first.lineHeight() - proportion) < 1e-6);
+            const QTextBlockFormat exact = doc.findBlockByNumber(2).blockFormat();
+            QCOMPARE(exact.topMargin(), 240 / 15.0);
+            QCOMPARE(exact.lineHeightType(), int(QTextBlockFormat::FixedHeight));
+            QCOMPARE(exact.lineHeight(), 360 / 15.0);
+            const QByteArray saved = RtfWriter::write(doc);
+            RtfReader::read(saved, &doc);
+        }
+    }
+
     void roundTripKeepsTheFormatting()
     {
         QTextDocument original;

@@ -11,6 +11,9 @@
 #include "reports/Report.h"
 #include "widgets/BringForward.h"
 
+class AddressBook;
+bool reportableBook(AddressBook *book, QWidget *parent); // WireReports.cpp
+
 void VarnelApp::wireMailMerge()
 {
     using Command = TfmHomeAddMain::Command;
@@ -30,7 +33,10 @@ void VarnelApp::wireMailMerge()
     // Returns when the preview is closed. A click while the letters are still
     // being prepared finds the report running and does nothing.
     connect(m_mergeSetup, &TfmMailMergeSetup::mergeRequested, this,
-            [this] { guarded(m_mergeSetup, [this] { m_mergedLetters->report()->Preview(); }); });
+            [this] {
+                if (reportableBook(m_book.get(), m_mergeSetup))
+                    guarded(m_mergeSetup, [this] { m_mergedLetters->report()->Preview(); });
+            });
     connect(m_mergeSetup, &TfmMailMergeSetup::matchFontRequested, this,
             [this] { m_mergedLetters->report()->setFont(m_editor->dialogFont()); });
 }

@@ -9,16 +9,38 @@
 #include "reports/RpLabel16.h"
 #include "reports/RpLabels.h"
 #include "reports/RpPhoneList.h"
+#include "platform/Platform.h"
+#include "store/AddressBook.h"
+#include "store/AdoConnection.h"
+
+#include <QCoreApplication>
+
+// With no book open there is nothing to print: says so, and no preview opens.
+bool reportableBook(AddressBook *book, QWidget *parent)
+{
+    if (book && book->connection()->connected())
+        return true;
+    Platform::dialogs().message(
+        parent, MsgKind::Information,
+        QCoreApplication::translate("TfmHomeAddMain", "No address book is open."), false);
+    return false;
+}
 
 void VarnelApp::wireReports()
 {
     using Command = TfmHomeAddMain::Command;
-    m_main->serve(Command::PhoneList, [this] { m_phoneList->preview(); });
-    m_main->serve(Command::Labels21, [this] { m_labels21->preview(); });
-    m_main->serve(Command::Labels16, [this] { m_labels16->preview(); });
-    m_main->serve(Command::Labels14, [this] { m_labels14->preview(); });
-    m_main->serve(Command::FiloPages, [this] { m_filoPages->Preview(); });
-    m_main->serve(Command::A5Pages, [this] { m_a5Pages->preview(); });
+    const auto whenOpen = [this](auto preview) {
+        return [this, preview] {
+            if (reportableBook(m_book.get(), m_main))
+                preview();
+        };
+    };
+    m_main->serve(Command::PhoneList, whenOpen([this] { m_phoneList->preview(); }));
+    m_main->serve(Command::Labels21, whenOpen([this] { m_labels21->preview(); }));
+    m_main->serve(Command::Labels16, whenOpen([this] { m_labels16->preview(); }));
+    m_main->serve(Command::Labels14, whenOpen([this] { m_labels14->preview(); }));
+    m_main->serve(Command::FiloPages, whenOpen([this] { m_filoPages->Preview(); }));
+    m_main->serve(Command::A5Pages, whenOpen([this] { m_a5Pages->preview(); }));
     m_main->serve(Command::LabelFont, [this] {
         if (!m_state->chooseLabelFont(m_main))
             return;

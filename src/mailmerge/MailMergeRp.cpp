@@ -57,6 +57,11 @@ void TfmMailRp::buildLayout(TReport *report, ReportDataSet *data, QTextDocument 
     RpExprMemo2->setLines({QStringLiteral("{Firstname +' '+Surname},")});
     RpExprMemo2->setRemoveBlankLines(false);
     RpExprMemo2->setAutoSize(true);
+    // "Dear", a space and the name read as one line in any font: the name
+    // moves right when a larger "Dear" would reach it.
+    RpExprMemo2->setFollows(RpLabel1);
+    // A larger font sets the whole address smaller before a line is lost.
+    RpExprMemo1->setShrinkToHeight(true);
 
     for (TRpCustomLabel *c :
          {static_cast<TRpCustomLabel *>(RpExprMemo1), static_cast<TRpCustomLabel *>(RpLabel1),

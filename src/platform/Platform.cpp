@@ -1,4 +1,5 @@
 #include "platform/Platform.h"
+#include "platform/ReportPrintDialog.h"
 
 #include "platform/ProgramFolder.h"
 
@@ -251,12 +252,7 @@ public:
 
     bool reportPrintSetup(QWidget *parent, QPrinter *printer, int pageCount) override
     {
-        QPrintDialog d(printer, parent);
-        d.setOption(QAbstractPrintDialog::PrintToFile, false);
-        d.setOption(QAbstractPrintDialog::PrintSelection, false);
-        d.setOption(QAbstractPrintDialog::PrintPageRange, pageCount > 0);
-        d.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-        d.setMinMax(1, std::max(1, pageCount));
+        ReportPrintDialog d(printer, pageCount, parent);
         return d.exec() == QDialog::Accepted;
     }
 

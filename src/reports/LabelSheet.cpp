@@ -103,6 +103,24 @@ QRectF LabelSheet::printableLabelAt(const QPointF &at) const
     return label.adjusted(inset, inset, -inset, -inset);
 }
 
+qreal LabelSheet::addressRoom() const
+{
+    constexpr qreal kA4Width = 210;
+    const auto tenth = [](qreal mm) { return ReportUnits::roundMmToUnits(mm) / 10.0; };
+    const qreal columnWidth =
+        (kA4Width - leftMargin - rightMargin - (columns - 1) * columnSpace) / columns;
+    qreal room = kA4Width;
+    for (int c = 0; c < columns; ++c) {
+        const qreal addressLeft =
+            tenth(leftMargin) + c * (tenth(columnWidth) + tenth(columnSpace)) + memoLeft;
+        const int label = std::min(c, stock.across - 1);
+        const qreal labelRight =
+            stock.left + label * stock.pitchAcross + stock.width - kLabelSafetyMargin;
+        room = std::min(room, std::min(labelRight, kA4Width - rightMargin) - addressLeft);
+    }
+    return room;
+}
+
 TRpExprMemo *LabelSheet::buildLayout(TReport &report) const
 {
     report.setObjectName(QLatin1String(reportName));
@@ -133,10 +151,15 @@ TRpExprMemo *LabelSheet::buildLayout(TReport &report) const
                     QStringLiteral("{Address2}"), QStringLiteral("{A3_Village}"),
                     QStringLiteral("{Town}"), QStringLiteral("{County}"),
                     QStringLiteral("{PostCode}"), QStringLiteral("{Country}")});
-    // The address keeps to the label its first line starts on, and to the
-    // page inside its margins.
-    memo->setFence([sheet = *this](const QRectF &box, const TRpRunContext &ctx) {
-        return sheet.printableLabelAt(box.topLeft()) & ctx.printableArea;
+    // A line too wide for the narrowest label of the sheet is set smaller,
+    // then cut; a line is lost only when it would end below the address's
+    // own box. Where the label falls on the sheet changes neither.
+    memo->setFence([room = fromMm(addressRoom()), height = fromMm(memoHeight + 0.1)](
+                       const QRectF &box, const TRpRunContext &ctx) {
+        const QRectF fence(box.left(), box.top(), room, height);
+        return QRectF(QPointF(std::max(fence.left(), ctx.printableArea.left()), fence.top()),
+                      QPointF(std::min(fence.right(), ctx.printableArea.right()),
+                              fence.bottom()));
     });
     return memo;
 }

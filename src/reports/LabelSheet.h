@@ -36,6 +36,14 @@ struct LabelSheet
     // labels or off the sheet takes the nearest label.
     QRectF printableLabelAt(const QPointF &at) const;
 
+    // How wide (mm) an address line may be on every label of the sheet: the
+    // least room, over the columns, between the address's left edge and its
+    // label's right edge (less the margin) or the page's right margin. The
+    // layout's columns do not keep step with the stationery's, so each column
+    // has a little more or less; one figure for all keeps a label's print the
+    // same wherever it falls.
+    qreal addressRoom() const;
+
     static const LabelSheet &perSheet21();
     static const LabelSheet &perSheet16();
     static const LabelSheet &perSheet14();

@@ -12,7 +12,7 @@
 #include <array>
 #include <cmath>
 
-// The saved report file (".VRP"), version 1. All numbers big-endian.
+// The saved report file (".VRP"), version 2 (1 lacks the clip top). All numbers big-endian.
 //
 //   header   8 bytes  "VARNELRP"
 //            quint16  format version (1)
@@ -28,7 +28,7 @@
 //                quint32  colour as ARGB
 //                TextLine:  string text, font, double baseline
 //                FrameLine: quint8 edge
-//                RichText:  string HTML, double clip height
+//                RichText:  string HTML, double clip height, double clip top (version 2)
 //   font     string family, double point size, qint16 weight, quint8 style bits
 //            (1 italic, 2 underline, 4 strike-out)
 //   string   quint32 byte count, then that many bytes of UTF-8
@@ -40,7 +40,7 @@
 namespace {
 
 constexpr char kMagic[8] = {'V', 'A', 'R', 'N', 'E', 'L', 'R', 'P'};
-constexpr quint16 kVersion = 1;
+constexpr quint16 kVersion = 2;
 constexpr int kHeaderSize = 8 + 2 + 2 + 4 + 4;
 constexpr qreal kMaxCoordinate = 1e6; // 100 m in 0.1 mm: far beyond any paper
 constexpr quint8 kItalic = 1, kUnderline = 2, kStrikeOut = 4;
@@ -191,11 +191,12 @@ void writeItem(BodyWriter &w, const PreparedItem &item)
     case PreparedItem::RichText:
         w.string(item.text);
         w.real(item.clipHeight);
+        w.real(item.clipTop);
         break;
     }
 }
 
-PreparedItem readItem(BodyReader &r)
+PreparedItem readItem(BodyReader &r, quint16 version)
 {
     PreparedItem item;
     const quint8 kind = r.u8();
@@ -239,6 +240,8 @@ PreparedItem readItem(BodyReader &r)
         if (ContainedText::tableDepth(item.text) > ContainedText::kMaxTableDepth)
             BodyReader::damaged();
         item.clipHeight = r.real(0);
+        if (version >= 2)
+            item.clipTop = r.real(0);
         break;
     }
     return item;
@@ -271,7 +274,8 @@ bool PreparedItem::operator==(const PreparedItem &o) const
     return kind == o.kind && rect == o.rect && color.rgba() == o.color.rgba() && text == o.text &&
            (kind != TextLine || (font == o.font && qFuzzyCompare(1 + baseline, 1 + o.baseline))) &&
            (kind != FrameLine || edge == o.edge) &&
-           (kind != RichText || qFuzzyCompare(1 + clipHeight, 1 + o.clipHeight));
+           (kind != RichText || (qFuzzyCompare(1 + clipHeight, 1 + o.clipHeight) &&
+                                 qFuzzyCompare(1 + clipTop, 1 + o.clipTop)));
 }
 
 qreal PreparedReport::paperWidthMm() const
@@ -359,7 +363,7 @@ PreparedReport PreparedReport::load(QIODevice &device)
         PreparedPage page;
         page.items.reserve(int(itemCount));
         for (quint32 i = 0; i < itemCount; ++i)
-            page.items.append(readItem(r));
+            page.items.append(readItem(r, version));
         report.pages.append(std::move(page));
     }
     if (!r.atEnd())

@@ -40,8 +40,11 @@ struct PreparedItem
     QString text;
     ReportFont font;
     qreal baseline = 0; // from rect's top
-    // RichText: text holds the content as HTML
+    // RichText: text holds the content as HTML, printed from clipTop (where on
+    // the text a continued letter's page takes up) down to clipHeight, both in
+    // units from the text's top
     qreal clipHeight = 0;
+    qreal clipTop = 0;
 
     bool operator==(const PreparedItem &o) const;
     bool operator!=(const PreparedItem &o) const { return !(*this == o); }

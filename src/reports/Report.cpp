@@ -152,8 +152,11 @@ bool TCustomReport::run(const PageSink &sink)
 
     // A streaming run reuses one page for all of them.
     PreparedPage inHand;
+    m_continuedFooters = 0;
+    // Pages a footer's continuation added: the paginator does not know them.
+    int added = 0;
     ReportPaginator::Listener listener;
-    listener.pageBegun = [&](int page) {
+    const auto beginPage = [&](int page) {
         if (sink) {
             inHand.items.clear();
             run.ctx.page = &inHand;
@@ -163,14 +166,31 @@ bool TCustomReport::run(const PageSink &sink)
         }
         run.ctx.pageNumber = page;
     };
-    listener.pageFinished = [&](int page, int footerTop, bool printFooter) {
-        if (footer && printFooter)
-            run.printBand(*footer, run.geo.columnLeft(1), footerTop, printableWidth);
+    const auto finishPage = [&](int page) {
         if (sink)
             sink(inHand, page);
         else // kept for the preview: no room beyond its items
             out->pages.last().items.squeeze();
         emit pageFinished(page);
+    };
+    listener.pageBegun = [&](int page) { beginPage(page + added); };
+    listener.pageFinished = [&](int page, int footerTop, bool printFooter) {
+        const bool printed = footer && printFooter;
+        if (printed)
+            run.printBand(*footer, run.geo.columnLeft(1), footerTop, printableWidth);
+        finishPage(page + added);
+        if (!printed || !footer->continues())
+            return;
+        // What did not fit goes on, page by page, at the footer's place.
+        ++m_continuedFooters;
+        while (footer->continues()) {
+            ++added;
+            beginPage(page + added);
+            footer->printContinuation(run.ctx, QRectF(run.geo.columnLeft(1), footerTop,
+                                                      fromMm(printableWidth),
+                                                      fromMm(footer->height())));
+            finishPage(page + added);
+        }
     };
     listener.columnHeader = [&](const ReportPaginator::Placement &p) {
         run.printBand(*columnHeader, p.x, p.y, columnWidth);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPageRanges>
+
 #include "platform/FontValue.h"
 #include "reports/PreparedReport.h"
 #include "reports/ReportBands.h"
@@ -42,6 +44,11 @@ struct TRpPrinterSettings
     bool Duplex = false;
     int FirstPage = 0; // 0 leaves that end of the range open
     int LastPage = 0;
+    // The pages chosen one by one or in runs (1,3,5-7); when not empty it is
+    // the range, FirstPage and LastPage being its first and last page.
+    QPageRanges Pages;
+    // The printer set-up turned the page from the layout's orientation.
+    bool OrientationChosen = false;
     TRpOutputBin OutputBin = obFirst;
     QString PrinterName; // empty: the system's default printer
 };
@@ -104,6 +111,10 @@ public:
     using PageSink = std::function<void(const PreparedPage &page, int pageNumber)>;
     bool run(const PageSink &sink);
     bool isRunning() const { return m_running; }
+    // How many times in the current or last run a page footer's content (a
+    // letter's body) went on to further pages: each such footer prints what
+    // did not fit onto pages of its own, at the footer's place.
+    int continuedFooters() const { return m_continuedFooters; }
 
     // Opens a preview window, runs the report into it, and returns when the
     // window is closed; the program's other windows stay usable meanwhile.
@@ -127,6 +138,7 @@ signals:
     void runFinished();
 
 private:
+    int m_continuedFooters = 0;
     struct Run;
     ReportDataSet *m_dataSet = nullptr;
     TRpPage m_page;

@@ -26,6 +26,21 @@ void TRpCustomBand::prepare(TRpRunContext &ctx)
         c->prepare(ctx);
 }
 
+bool TRpCustomBand::continues() const
+{
+    for (const auto &c : m_controls)
+        if (c->continues())
+            return true;
+    return false;
+}
+
+void TRpCustomBand::printContinuation(TRpRunContext &ctx, const QRectF &area)
+{
+    for (const auto &c : m_controls)
+        if (c->continues())
+            c->printContinuation(ctx, area);
+}
+
 void TRpCustomBand::print(TRpRunContext &ctx, const QRectF &area)
 {
     ctx.addBox(area, m_color);

@@ -61,6 +61,11 @@ public:
 
     virtual void prepare(TRpRunContext &ctx);
     void print(TRpRunContext &ctx, const QRectF &area);
+    // Whether a control of the band left part of its content for a further
+    // page, and printing the next part of each such control (nothing else of
+    // the band) at the band's place on that page.
+    bool continues() const;
+    void printContinuation(TRpRunContext &ctx, const QRectF &area);
     virtual void unprepare();
 
 private:

@@ -91,11 +91,19 @@ qreal roomInside(const QRectF &fence, const QRectF &box, TAlignment alignment)
 
 void TRpCustomLabel::print(TRpRunContext &ctx, const QRectF &bandArea)
 {
-    const ReportFont font = ReportFont::fromQFont(m_runFont.font);
-    const ReportFontMetrics &m = ReportFontMetrics::of(font);
+    ReportFont font = ReportFont::fromQFont(m_runFont.font);
     QRectF box = boxOn(bandArea);
-    const QStringList text =
-        breakTextIntoLines(printedText(ctx), wordWrap() && !autoSize(), box.width(), m);
+    if (m_follows) {
+        const qreal after =
+            m_follows->m_printedRight + ReportFontMetrics::of(font).width(QStringLiteral(" "));
+        if (after > box.left())
+            box.moveLeft(after);
+    }
+    const QStringList text = breakTextIntoLines(printedText(ctx), wordWrap() && !autoSize(),
+                                                box.width(), ReportFontMetrics::of(font));
+    if (m_shrinkToHeight)
+        font = fitLinesToHeight(font, int(text.size()), box.height());
+    const ReportFontMetrics &m = ReportFontMetrics::of(font);
     QVector<FittedLine> lines;
     lines.reserve(text.size());
     for (const QString &line : text)
@@ -157,6 +165,9 @@ void TRpCustomLabel::print(TRpRunContext &ctx, const QRectF &bandArea)
         const qreal top = placed.top() + i * m.lineHeight() + m.ascent() - lm.ascent();
         ctx.addText(QPointF(x, top), line.text, line.font, m_runFont.color);
     }
+    m_printedRight = placed.left();
+    for (int i = 0; i < shown; ++i)
+        m_printedRight = std::max(m_printedRight, placed.left() + metricsOf(lines.at(i)).width(lines.at(i).text));
     if (frame().any())
         ctx.addFrame(placed, frame());
 }
@@ -221,18 +232,37 @@ QString TRpSysData::printedText(const TRpRunContext &ctx) const
 
 void TRpCustomRichText::print(TRpRunContext &ctx, const QRectF &bandArea)
 {
-    const QRectF box = alignedToBand(boxOn(bandArea), bandArea);
-    if (!transparent())
-        ctx.addBox(box, color());
+    m_continueFrom = 0;
     if (const QTextDocument *doc = content()) {
         if (doc != m_htmlOf || doc->revision() != m_htmlRevision || m_html.isNull()) {
             m_html = ReportRichTextLayout::htmlOf(*doc);
             m_htmlOf = doc;
             m_htmlRevision = doc->revision();
         }
-        const qreal clip =
-            ReportRichTextLayout::shared(m_html, box.width())->fittingHeight(box.height());
-        ctx.addRichText(box, m_html, clip);
+    }
+    printPart(ctx, bandArea, 0);
+}
+
+void TRpCustomRichText::printContinuation(TRpRunContext &ctx, const QRectF &bandArea)
+{
+    if (m_continueFrom > 0)
+        printPart(ctx, bandArea, m_continueFrom);
+}
+
+void TRpCustomRichText::printPart(TRpRunContext &ctx, const QRectF &bandArea, qreal from)
+{
+    const QRectF box = alignedToBand(boxOn(bandArea), bandArea);
+    if (!transparent())
+        ctx.addBox(box, color());
+    m_continueFrom = 0;
+    if (content() && !m_html.isNull()) {
+        const auto layout = ReportRichTextLayout::shared(m_html, box.width());
+        const qreal clip = layout->fittingHeight(box.height(), from);
+        ctx.addRichText(box, m_html, clip, from);
+        // What does not fit goes on a further page, as long as each page
+        // moves the text on.
+        if (clip > from && clip < layout->textHeight() - 1e-6)
+            m_continueFrom = clip;
     }
     if (frame().any())
         ctx.addFrame(box, frame());
@@ -240,6 +270,7 @@ void TRpCustomRichText::print(TRpRunContext &ctx, const QRectF &bandArea)
 
 void TRpCustomRichText::unprepare()
 {
+    m_continueFrom = 0;
     m_htmlOf = nullptr;
     m_html = QString();
     TRpPrintable::unprepare();

@@ -65,6 +65,10 @@ public:
     virtual void prepare(TRpRunContext &ctx);
     virtual void print(TRpRunContext &ctx, const QRectF &bandArea) = 0;
     virtual void unprepare();
+    // Whether what the control printed last left some of its content for a
+    // further page, and printing that next part at the same place on it.
+    virtual bool continues() const { return false; }
+    virtual void printContinuation(TRpRunContext &, const QRectF &) {}
 
 protected:
     // The box on the page for a band printed at bandArea, in layout units.
@@ -110,6 +114,14 @@ public:
     // fitLineToWidth), and lines that would end below its foot are not
     // printed; lines that keep inside are printed as they are.
     void setFence(TRpTextFence fence) { m_fence = std::move(fence); }
+    // With this on, lines that would not all fit into the box's height are
+    // first set smaller together (as a too-wide line is), and only then
+    // dropped from the bottom.
+    void setShrinkToHeight(bool on) { m_shrinkToHeight = on; }
+    // The control starts no further left than the end of what `before` (a
+    // control printed earlier in the band) printed, plus a space in this
+    // control's font, so that the two read as one line and never overprint.
+    void setFollows(const TRpCustomLabel *before) { m_follows = before; }
     // The fence of the page inside its margins.
     static QRectF printableArea(const QRectF &box, const TRpRunContext &ctx);
 
@@ -121,6 +133,9 @@ protected:
 private:
     bool m_autoSize = false;
     bool m_wordWrap = true;
+    bool m_shrinkToHeight = false;
+    const TRpCustomLabel *m_follows = nullptr;
+    qreal m_printedRight = 0; // units, where the last print ended at the right
     TRpTextFence m_fence;
 };
 
@@ -220,6 +235,8 @@ public:
     using TRpPrintable::TRpPrintable;
     void print(TRpRunContext &ctx, const QRectF &bandArea) override;
     void unprepare() override;
+    bool continues() const override { return m_continueFrom > 0; }
+    void printContinuation(TRpRunContext &ctx, const QRectF &bandArea) override;
 
 protected:
     // The content to print, read when the band prints; nullptr prints nothing.
@@ -231,6 +248,10 @@ private:
     const QTextDocument *m_htmlOf = nullptr;
     int m_htmlRevision = -1;
     QString m_html;
+    // Where on the text the next page takes up; 0 when all of it is printed.
+    qreal m_continueFrom = 0;
+    // Prints the text from `from` into the box; returns where it stopped.
+    void printPart(TRpRunContext &ctx, const QRectF &bandArea, qreal from);
 };
 
 // Prints the content of a rich-text editor's document, as it stands when the

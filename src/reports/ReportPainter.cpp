@@ -85,7 +85,8 @@ void paintPage(const PreparedPage &page, QPainter &painter, qreal pixelsPerMm,
         case PreparedItem::RichText:
             painter.save();
             painter.translate(item.rect.topLeft());
-            ReportRichTextLayout::shared(item.text, item.rect.width())->draw(painter, item.clipHeight);
+            ReportRichTextLayout::shared(item.text, item.rect.width())
+                ->draw(painter, item.clipHeight, item.clipTop);
             painter.restore();
             break;
         }

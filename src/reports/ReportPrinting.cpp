@@ -31,6 +31,8 @@ PrintDestination *g_destination = nullptr;
 
 bool inRange(int page, const TRpPrinterSettings &s)
 {
+    if (!s.Pages.isEmpty())
+        return s.Pages.contains(page);
     return (s.FirstPage <= 0 || page >= s.FirstPage) && (s.LastPage <= 0 || page <= s.LastPage);
 }
 
@@ -154,22 +156,33 @@ bool ReportPrinting::printerSetup(TCustomReport &report, int pageCount, QWidget 
     QPrinter printer(QPrinter::HighResolution);
     setUpPrinter(printer, report);
     TRpPrinterSettings &s = report.printerSettings();
-    if (s.FirstPage > 0 || s.LastPage > 0) {
+    if (!s.Pages.isEmpty()) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setPageRanges(s.Pages);
+    } else if (s.FirstPage > 0 || s.LastPage > 0) {
         printer.setPrintRange(QPrinter::PageRange);
         printer.setFromTo(std::max(1, s.FirstPage),
                           s.LastPage > 0 ? s.LastPage : std::max(1, pageCount));
     }
+    const QPageLayout::Orientation before = report.page().Orientation;
     if (!Platform::dialogs().reportPrintSetup(parent, &printer, pageCount))
         return false;
     s.PrinterName = printer.printerName();
     s.Copies = std::max(1, printer.copyCount());
     report.page().Orientation = printer.pageLayout().orientation();
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        s.FirstPage = printer.fromPage();
-        s.LastPage = printer.toPage();
+    if (report.page().Orientation != before)
+        s.OrientationChosen = !s.OrientationChosen;
+    const QPageRanges pages = printer.pageRanges();
+    if (printer.printRange() == QPrinter::PageRange && !pages.isEmpty()) {
+        s.Pages = pages;
+        s.FirstPage = pages.firstPage();
+        s.LastPage = pages.lastPage();
     } else {
+        s.Pages = QPageRanges();
         s.FirstPage = s.LastPage = 0;
     }
+    // The layouts are made for A4: whatever paper the dialog was left at,
+    // the job asks for A4 (setUpPrinter).
     return true;
 }
 

@@ -107,16 +107,12 @@ void scaleToLayoutPixels(QTextDocument &doc)
         scaleFrame(child);
     QTextCursor cursor(&doc);
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        // The layout itself takes a paragraph's space above and below and its
+        // line heights to the device; its sideways lengths are left to us.
         QTextBlockFormat f = block.blockFormat();
         f.setLeftMargin(f.leftMargin() * kToLayoutPixels);
         f.setRightMargin(f.rightMargin() * kToLayoutPixels);
-        f.setTopMargin(f.topMargin() * kToLayoutPixels);
-        f.setBottomMargin(f.bottomMargin() * kToLayoutPixels);
         f.setTextIndent(f.textIndent() * kToLayoutPixels);
-        if (f.lineHeightType() == QTextBlockFormat::FixedHeight ||
-            f.lineHeightType() == QTextBlockFormat::MinimumHeight ||
-            f.lineHeightType() == QTextBlockFormat::LineDistanceHeight)
-            f.setLineHeight(f.lineHeight() * kToLayoutPixels, f.lineHeightType());
         QList<QTextOption::Tab> tabs = f.tabPositions();
         for (QTextOption::Tab &t : tabs)
             t.position *= kToLayoutPixels;
@@ -225,29 +221,51 @@ QString ReportRichTextLayout::htmlOf(const QTextDocument &doc)
     return copy->toHtml();
 }
 
-qreal ReportRichTextLayout::fittingHeight(qreal height) const
+qreal ReportRichTextLayout::fittingHeight(qreal height, qreal from) const
 {
-    const qreal limit = height / kUnitsPerLayoutPixel + 1e-6;
+    const qreal start = from / kUnitsPerLayoutPixel;
+    const qreal limit = (from + height) / kUnitsPerLayoutPixel + 1e-6;
     QAbstractTextDocumentLayout *layout = m_doc->documentLayout();
-    qreal bottom = 0;
+    qreal bottom = start;
+    bool any = false;
     for (QTextBlock block = m_doc->begin(); block.isValid(); block = block.next()) {
         const QRectF blockRect = layout->blockBoundingRect(block);
         const QTextLayout *lines = block.layout();
         for (int i = 0; i < lines->lineCount(); ++i) {
             const QTextLine line = lines->lineAt(i);
             const qreal lineBottom = blockRect.top() + line.y() + line.height();
+            if (lineBottom <= start + 1e-6)
+                continue; // printed on an earlier page
             if (lineBottom > limit)
-                return bottom * kUnitsPerLayoutPixel;
+                return (any || from <= 0 ? bottom : lineBottom) * kUnitsPerLayoutPixel;
             bottom = std::max(bottom, lineBottom);
+            any = true;
         }
     }
     return bottom * kUnitsPerLayoutPixel;
 }
 
-void ReportRichTextLayout::draw(QPainter &painter, qreal clipHeight) const
+qreal ReportRichTextLayout::textHeight() const
+{
+    return fittingHeight(1e12);
+}
+
+void ReportRichTextLayout::draw(QPainter &painter, qreal clipHeight, qreal clipTop) const
 {
     painter.save();
     painter.scale(kUnitsPerLayoutPixel, kUnitsPerLayoutPixel);
+    if (clipTop > 0) {
+        // A continued page: the text from clipTop on, at the box's top. Lines
+        // that ended on the page before are not drawn at all (the clip starts
+        // a hair below their foot).
+        const qreal top = clipTop / kUnitsPerLayoutPixel;
+        painter.translate(0, -top);
+        const qreal bottom = std::max<qreal>(top, clipHeight / kUnitsPerLayoutPixel - 0.5);
+        m_doc->drawContents(&painter,
+                            QRectF(0, top + 0.5, m_width / kUnitsPerLayoutPixel, bottom - top - 0.5));
+        painter.restore();
+        return;
+    }
     // Lines that start at or below the clip's foot are not drawn at all: a
     // clipped line would still be in a PDF, hidden but found by a text search.
     // The clip ends a hair above the last kept line's foot, so that the next

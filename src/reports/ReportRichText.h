@@ -27,11 +27,18 @@ public:
     // The bottom of the last line that lies wholly within height, in layout
     // units: nothing below it is printed. The first line that does not fit ends
     // the text, even if a shorter one after it would.
-    qreal fittingHeight(qreal height) const;
+    // From: where on the text to start (the foot of what an earlier page
+    // printed); the lines from there that fit into height, their foot
+    // measured from the text's top. A line taller than height alone is taken
+    // whole, so that text always moves on.
+    qreal fittingHeight(qreal height, qreal from = 0) const;
+    // The foot of the text's last line, in layout units.
+    qreal textHeight() const;
 
     // Draws onto a painter whose user space is in layout units, with the
-    // text's top-left corner at the origin, down to clipHeight.
-    void draw(QPainter &painter, qreal clipHeight) const;
+    // text's top-left corner (or, with clipTop, that point of the text) at the
+    // origin, the lines from clipTop down to clipHeight.
+    void draw(QPainter &painter, qreal clipHeight, qreal clipTop = 0) const;
 
 private:
     std::unique_ptr<QTextDocument> m_doc;

@@ -50,12 +50,14 @@ void TRpRunContext::addFrame(const QRectF &box, const TRpFrame &frame)
         add(QRectF(box.right() - w, box.top(), w, box.height()), PreparedItem::EdgeRight);
 }
 
-void TRpRunContext::addRichText(const QRectF &box, const QString &html, qreal clipHeight)
+void TRpRunContext::addRichText(const QRectF &box, const QString &html, qreal clipHeight,
+                                qreal clipTop)
 {
     PreparedItem item;
     item.kind = PreparedItem::RichText;
     item.rect = box;
     item.text = html;
     item.clipHeight = clipHeight;
+    item.clipTop = clipTop;
     page->items.append(item);
 }

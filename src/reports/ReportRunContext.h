@@ -39,5 +39,5 @@ public:
     void addText(const QPointF &topLeft, const QString &text, const ReportFont &font,
                  const QColor &color);
     void addFrame(const QRectF &box, const TRpFrame &frame);
-    void addRichText(const QRectF &box, const QString &html, qreal clipHeight);
+    void addRichText(const QRectF &box, const QString &html, qreal clipHeight, qreal clipTop = 0);
 };

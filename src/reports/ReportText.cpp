@@ -311,6 +311,26 @@ int smallestTenths(qreal points)
 
 } // namespace
 
+ReportFont fitLinesToHeight(const ReportFont &font, int lineCount, qreal boxHeight)
+{
+    const auto fitsAll = [&](const ReportFont &f) {
+        return fittingLineCount(ReportFontMetrics::of(f).lineHeight(), boxHeight, lineCount) >=
+               lineCount;
+    };
+    if (fitsAll(font))
+        return font;
+    ReportFont smaller = font;
+    const int floorTenths = smallestTenths(font.pointSize);
+    for (int tenths = int(std::floor(font.pointSize * 10 + 1e-6)); tenths >= floorTenths;
+         --tenths) {
+        smaller.pointSize = tenths / 10.0;
+        if (fitsAll(smaller))
+            return smaller;
+    }
+    smaller.pointSize = std::min(font.pointSize, floorTenths / 10.0);
+    return smaller;
+}
+
 FittedLine fitLineToWidth(const QString &line, const ReportFont &font, qreal width)
 {
     const ReportFontMetrics &full = ReportFontMetrics::of(font);

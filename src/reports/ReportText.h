@@ -96,3 +96,9 @@ struct FittedLine
 // below 6 pt (a font already smaller keeps its size), and only when that is not
 // enough is it cut and ended with "..." at the smallest size.
 FittedLine fitLineToWidth(const QString &line, const ReportFont &font, qreal width);
+
+// The font, or the same font set smaller in whole tenths of a point (down to
+// the same floor as fitLineToWidth), in which lineCount lines fit into
+// boxHeight (layout units) by the rule of fittingLineCount; at the floor when
+// even that is too large.
+ReportFont fitLinesToHeight(const ReportFont &font, int lineCount, qreal boxHeight);

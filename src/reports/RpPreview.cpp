@@ -269,6 +269,12 @@ void TRpStandardPreview::endRun()
         m_pageCount = m_pages->pages.size();
     if (m_pageNumber == 0 && m_pageCount > 0)
         showPage(1);
+    // Letters too long for their page went on to further pages: say so.
+    if (m_report && m_report->continuedFooters() > 0)
+        m_panels[0]->setText(m_report->continuedFooters() == 1
+                                 ? tr("1 letter took more than one page")
+                                 : tr("%1 letters took more than one page")
+                                       .arg(m_report->continuedFooters()));
     updatePageStatus();
     updateButtons();
 }
@@ -362,7 +368,27 @@ bool TRpStandardPreview::eventFilter(QObject *watched, QEvent *e)
 
 void TRpStandardPreview::updatePageStatus()
 {
-    m_panels[1]->setText(tr("Page %1 of %2").arg(m_pageNumber).arg(m_pageCount));
+    QString text = tr("Page %1 of %2").arg(m_pageNumber).arg(m_pageCount);
+    // What the printer set-up has put on the report, for the printout.
+    if (m_report && !m_loaded) {
+        const TRpPrinterSettings &s = m_report->printerSettings();
+        QStringList notes;
+        if (!s.Pages.isEmpty())
+            notes << tr("printing pages %1").arg(s.Pages.toString());
+        else if (s.FirstPage > 0 || s.LastPage > 0)
+            notes << tr("printing pages %1-%2")
+                         .arg(std::max(1, s.FirstPage))
+                         .arg(s.LastPage > 0 ? QString::number(s.LastPage) : QString());
+        if (s.Copies > 1)
+            notes << tr("%1 copies").arg(s.Copies);
+        if (s.OrientationChosen)
+            notes << (m_report->page().Orientation == QPageLayout::Landscape
+                          ? tr("printed landscape")
+                          : tr("printed portrait"));
+        if (!notes.isEmpty())
+            text += QStringLiteral(" (") + notes.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    m_panels[1]->setText(text);
 }
 
 void TRpStandardPreview::updateButtons()
@@ -402,7 +428,8 @@ void TRpStandardPreview::closeEvent(QCloseEvent *e)
 void TRpStandardPreview::printSetup()
 {
     if (m_report)
-        ReportPrinting::printerSetup(*m_report, m_pageCount, this);
+        if (ReportPrinting::printerSetup(*m_report, m_pageCount, this))
+            updatePageStatus();
 }
 
 void TRpStandardPreview::print()

@@ -65,6 +65,10 @@ struct ParaState
     int first = 0;
     int before = 0;
     int after = 0;
+    // \sl: 0 for single spacing; with lineMultiple, 240ths of a line; else at
+    // least that many twips, or exactly as many when negative.
+    int lineSpacing = 0;
+    bool lineMultiple = false;
     int list = 0;  // \ls: an entry of the list override table; 0: not a list item
     int level = 0; // \ilvl
     QTextListFormat::Style numbering = QTextListFormat::ListStyleUndefined; // from \pn
@@ -643,6 +647,10 @@ void Parser::controlWord(const QByteArray &word, bool hasParam, int param)
         pa.before = std::max(0, twips());
     } else if (word == "sa") {
         pa.after = std::max(0, twips());
+    } else if (word == "sl") {
+        pa.lineSpacing = hasParam ? twips() : 0;
+    } else if (word == "slmult") {
+        pa.lineMultiple = on;
     } else if (word == "ansi") {
         m_docCodePage = RtfCodePage::Ansi;
     } else if (word == "mac") {
@@ -924,6 +932,15 @@ QTextBlockFormat Parser::blockFormat(const ParaState &p)
     f.setTextIndent(p.first / 15.0);
     f.setTopMargin(p.before / 15.0);
     f.setBottomMargin(p.after / 15.0);
+    if (p.lineSpacing < 0) {
+        f.setLineHeight(-p.lineSpacing / 15.0, QTextBlockFormat::FixedHeight);
+    } else if (p.lineSpacing > 0 && p.lineMultiple) {
+        // Single spacing is 240: Word's 1.08 lines is \sl259, 1.15 is \sl276.
+        if (p.lineSpacing != 240)
+            f.setLineHeight(p.lineSpacing * 100.0 / 240, QTextBlockFormat::ProportionalHeight);
+    } else if (p.lineSpacing > 0) {
+        f.setLineHeight(p.lineSpacing / 15.0, QTextBlockFormat::MinimumHeight);
+    }
     return f;
 }
 

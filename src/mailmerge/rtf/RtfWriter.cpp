@@ -419,6 +419,28 @@ void Writer::appendParagraph(QByteArray &out, const QTextBlock &block)
         appendWord(out, "sb", before);
     if (const int after = twips(bf.bottomMargin()); after > 0)
         appendWord(out, "sa", after);
+    switch (bf.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+        if (const int n = int(std::lround(bf.lineHeight() * 240 / 100)); n > 0 && n != 240) {
+            appendWord(out, "sl", n);
+            out += "\\slmult1";
+        }
+        break;
+    case QTextBlockFormat::FixedHeight:
+        if (const int n = twips(bf.lineHeight()); n > 0) {
+            appendWord(out, "sl", -n);
+            out += "\\slmult0";
+        }
+        break;
+    case QTextBlockFormat::MinimumHeight:
+        if (const int n = twips(bf.lineHeight()); n > 0) {
+            appendWord(out, "sl", n);
+            out += "\\slmult0";
+        }
+        break;
+    default:
+        break;
+    }
     out += ' ';
     if (list) {
         const QTextListFormat f = list->format();

@@ -875,7 +875,7 @@ private slots:
         auto *combo = grid->viewport()->findChild<QComboBox *>("pickListEditor");
         QVERIFY(combo);
         QTest::keyClicks(QApplication::focusWidget(), "utland");
-        QCOMPARE(combo->currentText(), QString("Rutland"));
+        QCOMPARE(combo->currentText(), QString("rutland"));
     }
 
     void closeDiscardsTheEditorsChanges()

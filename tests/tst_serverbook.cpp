@@ -710,6 +710,16 @@ private slots:
         QCOMPARE(w->book()->query()->state(), DataSetState::Browse);
         QCOMPARE(w->book()->query()->recordCount(), rows);
         QCOMPARE(w->statusPanel(2), "File in use:  " + sample);
+        // So does a database the server does not have.
+        program.log().clear();
+        admin("DROP DATABASE IF EXISTS no_such_book WITH (FORCE)");
+        answerServerDialog("no_such_book");
+        named<QAction>(w, "miOpenServer")->trigger();
+        QCOMPARE(program.log().size(), 1);
+        QVERIFY2(program.log()[0].contains("The server has no database 'no_such_book'"), qPrintable(program.log()[0]));
+        QCOMPARE(w->book()->fileInUse(), sample);
+        QCOMPARE(w->book()->query()->state(), DataSetState::Browse);
+        QCOMPARE(w->book()->query()->recordCount(), rows);
         program.log().clear();
 
         program.platform.dialogs.answers << "wrong-guess" << "right-password";

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QFile>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -829,6 +830,27 @@ void tst_reportpreview::printDialogTakesPageLists()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(printer.printRange(), QPrinter::PageRange);
     QCOMPARE(printer.pageRanges().toString(), QString("1,3,5-7"));
+
+    // The printer's properties do not offer another paper.
+    ReportPrintDialog again(&printer, 7);
+    again.show();
+    bool locked = false, seen = false;
+    QTimer::singleShot(200, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *size = w->findChild<QComboBox *>("pageSizeCombo");
+            if (!w->isVisible() || w == &again || !size)
+                continue;
+            seen = true;
+            locked = !size->isEnabled();
+            if (auto *d = qobject_cast<QDialog *>(w))
+                d->reject();
+            else
+                w->close();
+        }
+    });
+    QTest::mouseClick(again.findChild<QPushButton *>("properties"), Qt::LeftButton);
+    QVERIFY(seen);
+    QVERIFY(locked);
 }
 
 #include "tst_reportpreview.moc"

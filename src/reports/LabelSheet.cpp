@@ -88,21 +88,6 @@ const LabelSheet &LabelSheet::perSheet14()
     return s;
 }
 
-QRectF LabelSheet::printableLabelAt(const QPointF &at) const
-{
-    const auto index = [](qreal units, qreal first, qreal pitch, int count) {
-        const int i = int(std::floor((units - fromMm(first)) / fromMm(pitch)));
-        return std::clamp(i, 0, count - 1);
-    };
-    const int column = index(at.x(), stock.left, stock.pitchAcross, stock.across);
-    const int row = index(at.y(), stock.top, stock.pitchDown, stock.down);
-    const QRectF label(fromMm(stock.left + column * stock.pitchAcross),
-                       fromMm(stock.top + row * stock.pitchDown), fromMm(stock.width),
-                       fromMm(stock.height));
-    const qreal inset = fromMm(kLabelSafetyMargin);
-    return label.adjusted(inset, inset, -inset, -inset);
-}
-
 qreal LabelSheet::addressRoom() const
 {
     constexpr qreal kA4Width = 210;

@@ -31,11 +31,6 @@ struct LabelSheet
         int across, down;
     } stock;
 
-    // The label under a point of the sheet (layout units), less the margin
-    // that text keeps from a label's edges, in layout units. A point between
-    // labels or off the sheet takes the nearest label.
-    QRectF printableLabelAt(const QPointF &at) const;
-
     // How wide (mm) an address line may be on every label of the sheet: the
     // least room, over the columns, between the address's left edge and its
     // label's right edge (less the margin) or the page's right margin. The

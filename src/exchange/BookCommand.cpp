@@ -123,6 +123,8 @@ int import(const Options &o, QTextStream &out, QTextStream &err)
     if (plan.cutCount() > plan.cuts().size())
         out << QCoreApplication::translate("BookCommand", "... and %1 more values cut\n")
                    .arg(plan.cutCount() - plan.cuts().size());
+    for (const ImportNote &k : plan.skipped())
+        out << QCoreApplication::translate("BookCommand", "Skipped: %1: %2\n").arg(k.where, k.message);
     for (const ImportNote &p : plan.problems())
         err << p.where << ": " << p.message << '\n';
     if (!plan.problems().isEmpty()) {

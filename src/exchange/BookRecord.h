@@ -39,6 +39,9 @@ public:
     // Where the record last returned came from.
     virtual QString where() const = 0;
     QVector<ImportNote> problems;
+    // Lines the reader passed over and went on (a vCard line without a
+    // colon): listed before anything is written, but no bar to importing.
+    QVector<ImportNote> skipped;
 };
 
 namespace BookDates {

@@ -51,23 +51,66 @@ QString BookDates::toStored(const QString &text, bool *noYear)
 
 ImportPlan::ImportPlan(RecordSource &source) : m_source(source) {}
 
+QString ImportPlan::compactNumber(const QString &number)
+{
+    QString t = number.trimmed();
+    static const QRegularExpression zero(QStringLiteral("^(\\+\\d{1,4})[\\s.-]*\\(0\\)"));
+    t.replace(zero, QStringLiteral("\\1"));
+    QString out;
+    out.reserve(t.size());
+    for (const QChar c : t)
+        if (!c.isSpace() && c != '(' && c != ')' && c != '.' && c != '-' && c != '/')
+            out += c;
+    return out;
+}
+
 void ImportPlan::fit(BookRecord &r, QStringList *cut)
 {
+    using namespace AddressFields;
     const QVector<FieldDef> &fields = AddressFields::stored();
     QStringList lines = r.extra;
     r.extra.clear();
     for (int i = 0; i < fields.size(); ++i) {
-        const int size = fields.at(i).size;
-        if (size <= 0 || r[i].size() <= size)
+        QString &v = r[i];
+        if (i == Notes) {
+            if (v.contains('\r')) {
+                v.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+                v.replace('\r', '\n');
+            }
             continue;
+        }
+        // Only Notes holds line breaks.
+        if (v.contains('\n') || v.contains('\r')) {
+            QStringList parts = QString(v).replace('\r', '\n').split('\n', Qt::SkipEmptyParts);
+            for (QString &p : parts)
+                p = p.trimmed();
+            parts.removeAll(QString());
+            v = parts.join(QStringLiteral(", "));
+        }
+        const int size = fields.at(i).size;
+        if (size <= 0 || v.size() <= size)
+            continue;
+        const QString line = fields.at(i).name + QStringLiteral(": ") + v;
+        if (i == Tel || i == Cell || i == WorkTel) {
+            // A phone field never holds part of a number.
+            const QString compact = compactNumber(v);
+            if (compact.size() <= size) {
+                v = compact;
+                continue;
+            }
+            lines << line;
+            if (cut)
+                *cut << line;
+            v.clear();
+            continue;
+        }
         int keep = size;
-        if (r[i].at(keep - 1).isHighSurrogate())
+        if (v.at(keep - 1).isHighSurrogate())
             --keep;
-        const QString line = fields.at(i).name + QStringLiteral(": ") + r[i];
         lines << line;
         if (cut)
             *cut << line;
-        r[i].truncate(keep);
+        v.truncate(keep);
     }
     if (lines.isEmpty())
         return;
@@ -77,14 +120,48 @@ void ImportPlan::fit(BookRecord &r, QStringList *cut)
     notes += lines.join('\n');
 }
 
+ImportPlan::~ImportPlan() = default;
+
+// Each record: its nineteen values as a length in UTF-16 units and the units.
+void ImportPlan::keep(const BookRecord &r)
+{
+    for (const QString &v : r.f) {
+        const quint32 n = quint32(v.size());
+        m_spoolBuffer.append(reinterpret_cast<const char *>(&n), sizeof n);
+        m_spoolBuffer.append(reinterpret_cast<const char *>(v.constData()), qsizetype(n) * 2);
+    }
+    if (m_spoolBuffer.size() >= (1 << 20)) {
+        if (m_spool->write(m_spoolBuffer) != m_spoolBuffer.size())
+            m_spooled = false;
+        m_spoolBuffer.resize(0);
+    }
+}
+
+bool ImportPlan::unpack(BookRecord &r)
+{
+    for (QString &v : r.f) {
+        quint32 n;
+        if (m_spool->read(reinterpret_cast<char *>(&n), sizeof n) != sizeof n)
+            return false;
+        v.resize(qsizetype(n));
+        if (n && m_spool->read(reinterpret_cast<char *>(v.data()), qint64(n) * 2) != qint64(n) * 2)
+            return false;
+    }
+    return true;
+}
+
 void ImportPlan::scan(int preview)
 {
     m_source.problems.clear();
+    m_source.skipped.clear();
     m_source.rewind();
     m_count = 0;
     m_cutCount = 0;
     m_preview.clear();
     m_cuts.clear();
+    m_spoolBuffer.clear();
+    m_spool = std::make_unique<QTemporaryFile>();
+    m_spooled = m_spool->open();
     BookRecord r;
     while (m_source.next(r)) {
         QStringList cut;
@@ -96,8 +173,16 @@ void ImportPlan::scan(int preview)
                 m_cuts << ImportNote{m_source.where(), c};
         if (m_preview.size() < preview)
             m_preview << r;
+        if (m_spooled)
+            keep(r);
         r = BookRecord();
     }
+    m_skipped = m_source.skipped;
+    if (m_spooled && !m_spoolBuffer.isEmpty())
+        m_spooled = m_spool->write(m_spoolBuffer) == m_spoolBuffer.size();
+    m_spoolBuffer = QByteArray();
+    if (m_spooled)
+        m_spooled = m_spool->flush();
 }
 
 qint64 ImportPlan::apply(AdoConnection &book, const std::function<bool(qint64)> &progress)
@@ -109,8 +194,16 @@ qint64 ImportPlan::apply(AdoConnection &book, const std::function<bool(qint64)> 
     book.execute(QStringLiteral("BEGIN IMMEDIATE"));
     qint64 written = 0;
     try {
-        m_source.problems.clear();
-        m_source.rewind();
+        // Where the spool could not be written (a full disk), the input is
+        // read a second time.
+        const bool reread = !m_spooled;
+        if (reread) {
+            m_source.problems.clear();
+            m_source.rewind();
+        } else {
+            m_spool->seek(0);
+        }
+        qint64 kept = 0;
         BookRecord r;
         bool stopped = false;
         written = book.insertRows(columns, [&](QVector<QVariant> &values) {
@@ -118,10 +211,16 @@ qint64 ImportPlan::apply(AdoConnection &book, const std::function<bool(qint64)> 
                 stopped = true;
                 return false;
             }
-            r = BookRecord();
-            if (!m_source.next(r))
-                return false;
-            fit(r, nullptr);
+            if (reread) {
+                r = BookRecord();
+                if (!m_source.next(r))
+                    return false;
+                fit(r, nullptr);
+            } else {
+                if (kept == m_count || !unpack(r))
+                    return false;
+                ++kept;
+            }
             for (int i = 0; i < columns.size(); ++i)
                 values[i] = r[i].isEmpty() ? QVariant() : QVariant(r[i]);
             ++written;

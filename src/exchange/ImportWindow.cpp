@@ -197,6 +197,8 @@ void ImportWindow::rescan()
     m_lvNotes->clear();
     for (const ImportNote &p : m_plan->problems())
         m_lvNotes->addItem(tr("Cannot read: %1: %2").arg(p.where, p.message));
+    for (const ImportNote &k : m_plan->skipped())
+        m_lvNotes->addItem(tr("Skipped: %1: %2").arg(k.where, k.message));
     for (const ImportNote &c : m_plan->cuts())
         m_lvNotes->addItem(tr("Too long, kept whole in Notes: %1: %2").arg(c.where, c.message));
     const QString book = QFileInfo(m_book->fileName()).fileName();

@@ -1,9 +1,12 @@
 #include "exchange/VCard.h"
 
+#include "exchange/PersonName.h"
 #include "platform/VarnelError.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSet>
+#include <algorithm>
 
 using namespace AddressFields;
 
@@ -90,13 +93,21 @@ QByteArray VCardReader::Property::param(const char *wanted) const
 
 QList<QByteArray> VCardReader::Property::types() const
 {
+    // Words 2.1 writes bare beside the types that say how the value is
+    // written, not what it is.
+    static const QList<QByteArray> encodings = {"quoted-printable", "base64", "b", "8bit", "7bit"};
     QList<QByteArray> t;
     for (const auto &p : params) {
         if (p.first == "TYPE") {
-            for (const QByteArray &v : p.second.split(','))
-                t << v.trimmed().toLower();
+            for (const QByteArray &v : p.second.split(',')) {
+                const QByteArray w = v.trimmed().toLower();
+                if (!encodings.contains(w))
+                    t << w;
+            }
         } else if (p.second.isNull()) {
-            t << p.first.toLower(); // 2.1's bare HOME, CELL, PREF
+            const QByteArray w = p.first.toLower(); // 2.1's bare HOME, CELL, PREF
+            if (!encodings.contains(w))
+                t << w;
         }
     }
     return t;
@@ -128,10 +139,37 @@ void VCardReader::problem(int line, const QString &message)
                                message};
 }
 
-// One property with its folded continuations, and the soft line breaks of
-// 2.1's quoted-printable values, joined.
-bool VCardReader::logicalLine(QByteArray &line, int *number)
+void VCardReader::skip(int line, const QString &message)
 {
+    if (skipped.size() < 1000)
+        skipped << ImportNote{QCoreApplication::translate("VCardReader", "%1, line %2")
+                                  .arg(m_in.fileName())
+                                  .arg(line),
+                              message};
+}
+
+namespace {
+// Where the name and parameters end: the first colon outside double quotes.
+qsizetype headEnd(const QByteArray &line)
+{
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line.at(i) == '"')
+            quoted = !quoted;
+        else if (line.at(i) == ':' && !quoted)
+            return i;
+    }
+    return -1;
+}
+} // namespace
+
+// One property with its folded continuations, and the soft line breaks of
+// 2.1's quoted-printable values, joined. The head is looked at once, so a
+// value folded over a million lines costs a million short appends; the data
+// of a picture is counted into *leftOut instead of kept.
+bool VCardReader::logicalLine(QByteArray &line, int *number, qint64 *leftOut)
+{
+    *leftOut = -1;
     QByteArray raw;
     if (m_hasPending) {
         line = m_pending;
@@ -144,18 +182,37 @@ bool VCardReader::logicalLine(QByteArray &line, int *number)
         } while (line.trimmed().isEmpty());
         *number = m_in.lineNumber();
     }
+    const qsizetype colon = headEnd(line);
+    const QByteArray head = colon > 0 ? line.left(colon).toUpper() : QByteArray();
+    const bool qp = head.contains("QUOTED-PRINTABLE");
+    const bool binary = colon > 0 && (head.contains("ENCODING=B") || head.contains("BASE64") ||
+                                      line.mid(colon + 1, 5).toLower() == "data:");
+    if (binary) {
+        *leftOut = line.size() - colon - 1;
+        line.truncate(colon + 1);
+    }
     for (;;) {
-        const bool qp = line.toUpper().contains("QUOTED-PRINTABLE") && line.endsWith('=') &&
-                        line.indexOf(':') > 0;
         if (!m_in.readLine(raw))
             return true;
-        if (qp) {
+        if (qp && line.endsWith('=')) {
+            // A soft line break: the next line goes on as it stands, blanks
+            // at its start included.
             line.chop(1);
-            line += raw.trimmed();
+            line += raw;
         } else if (!raw.isEmpty() && (raw.at(0) == ' ' || raw.at(0) == '\t')) {
-            line += raw.mid(1);
+            if (binary)
+                *leftOut += raw.size() - 1;
+            else
+                line.append(raw.constData() + 1, raw.size() - 1);
         } else if (raw.trimmed().isEmpty()) {
             continue;
+        } else if (colon > 0 && !qp && !binary && line.endsWith('\\') && !line.endsWith("\\\\") &&
+                   headEnd(raw) < 0) {
+            // Some 2.1 writers go on with a value on the next line after a
+            // backslash: a line break inside the value.
+            line.chop(1);
+            line += "\\n";
+            line += raw;
         } else {
             m_pending = raw;
             m_pendingLine = m_in.lineNumber();
@@ -167,24 +224,16 @@ bool VCardReader::logicalLine(QByteArray &line, int *number)
 
 bool VCardReader::parse(const QByteArray &line, Property &p) const
 {
-    // The name and parameters run to the first colon outside double quotes.
-    qsizetype colon = -1;
-    bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (line.at(i) == '"')
-            quoted = !quoted;
-        else if (line.at(i) == ':' && !quoted) {
-            colon = i;
-            break;
-        }
-    }
+    const qsizetype colon = headEnd(line);
     if (colon <= 0)
         return false;
     const QList<QByteArray> head = line.left(colon).split(';');
     p.name = head.first().trimmed().toUpper();
     const qsizetype dot = p.name.lastIndexOf('.');
-    if (dot >= 0)
-        p.name = p.name.mid(dot + 1); // item1.ADR: the group only ties a label to it
+    if (dot >= 0) {
+        p.group = p.name.left(dot); // item1.ADR: the group ties a label to it
+        p.name = p.name.mid(dot + 1);
+    }
     if (p.name.isEmpty())
         return false;
     for (int i = 1; i < head.size(); ++i) {
@@ -205,28 +254,41 @@ bool VCardReader::next(BookRecord &record)
 {
     QByteArray line;
     int number = 0;
-    while (logicalLine(line, &number)) {
+    qint64 leftOut = -1;
+    while (logicalLine(line, &number, &leftOut)) {
         Property p;
-        if (!parse(line, p) || p.name != "BEGIN" ||
-            p.rawValue.trimmed().toUpper() != "VCARD") {
+        const bool comment = line.startsWith('#');
+        if (!comment && parse(line, p) && p.name == "BEGIN" &&
+            p.rawValue.trimmed().toUpper() == "VCARD") {
+            ++m_card;
+            m_cardLine = number;
+        } else if (number == 1 && !comment) {
             problem(number, QCoreApplication::translate(
                                 "VCardReader",
                                 "this is not part of a card (a card begins with BEGIN:VCARD)"));
-            if (number == 1)
-                return false; // not a vCard file at all
+            return false; // not a vCard file at all
+        } else {
+            skip(number, comment ? QCoreApplication::translate("VCardReader", "a comment, skipped")
+                                 : QCoreApplication::translate(
+                                       "VCardReader", "not part of a card (a card begins with "
+                                                      "BEGIN:VCARD), skipped"));
             continue;
         }
-        ++m_card;
-        m_cardLine = number;
         QList<Property> props;
         bool ended = false;
-        while (logicalLine(line, &number)) {
+        while (logicalLine(line, &number, &leftOut)) {
             Property q;
-            if (!parse(line, q)) {
-                problem(number, QCoreApplication::translate(
-                                    "VCardReader", "this line cannot be read (it has no ':')"));
+            if (line.startsWith('#')) {
+                skip(number, QCoreApplication::translate("VCardReader", "a comment, skipped"));
                 continue;
             }
+            if (!parse(line, q)) {
+                skip(number, QCoreApplication::translate(
+                                 "VCardReader", "this line cannot be read (it has no ':'), skipped: %1")
+                                 .arg(TextInput::decode(line.left(60))));
+                continue;
+            }
+            q.leftOut = leftOut;
             if (q.name == "END") {
                 ended = true;
                 break;
@@ -254,6 +316,46 @@ bool VCardReader::next(BookRecord &record)
     return false;
 }
 
+namespace {
+// Apple's own labels come as "_$!<Anniversary>!$_".
+QString cleanLabel(QString label)
+{
+    if (label.startsWith(QLatin1String("_$!<")) && label.endsWith(QLatin1String(">!$_")))
+        label = label.mid(4, label.size() - 8);
+    return label.trimmed();
+}
+
+QString titled(const QByteArray &name)
+{
+    QString n = QString::fromLatin1(name);
+    if (n.startsWith(QLatin1String("X-AB")))
+        n = n.mid(4);
+    else if (n.startsWith(QLatin1String("X-")))
+        n = n.mid(2);
+    return n.left(1) + n.mid(1).toLower();
+}
+
+QString lineBreaksToLf(QString v)
+{
+    v.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    v.replace('\r', '\n');
+    return v;
+}
+
+// How strongly a property is preferred: 1 (PREF=1, TYPE=pref, bare PREF) is
+// the most, 101 none.
+int preference(const QList<QByteArray> &types, const QByteArray &prefParam)
+{
+    if (!prefParam.isEmpty()) {
+        bool ok = false;
+        const int n = prefParam.toInt(&ok);
+        if (ok && n >= 1 && n <= 100)
+            return n;
+    }
+    return types.contains("pref") ? 1 : 101;
+}
+} // namespace
+
 void VCardReader::fill(const QList<Property> &props, BookRecord &r) const
 {
     auto text = [](const Property &p) {
@@ -266,38 +368,81 @@ void VCardReader::fill(const QList<Property> &props, BookRecord &r) const
             v = quotedPrintable(v);
         return TextInput::decode(v, p.param("CHARSET"));
     };
-    auto label = [](const Property &p, const char *what) {
+    // The labels that Apple and Google tie to a property by its group.
+    QHash<QByteArray, QString> labels;
+    for (const Property &p : props)
+        if (p.name == "X-ABLABEL" && !p.group.isEmpty())
+            labels.insert(p.group, cleanLabel(unescaped(text(p))));
+    auto customLabel = [&labels](const Property &p) {
+        return p.group.isEmpty() ? QString() : labels.value(p.group);
+    };
+    auto label = [&customLabel](const Property &p, const char *what) {
         QStringList t;
-        for (const QByteArray &x : p.types())
-            if (x != "pref" && x != "internet" && x != "voice" && !x.isEmpty())
-                t << QString::fromLatin1(x);
+        const QString custom = customLabel(p);
+        if (!custom.isEmpty())
+            t << custom.toLower();
+        else
+            for (const QByteArray &x : p.types())
+                if (x != "pref" && x != "internet" && x != "voice" && !x.isEmpty())
+                    t << QString::fromLatin1(x);
         return t.isEmpty() ? QString::fromLatin1(what)
                            : QStringLiteral("%1 (%2)").arg(QLatin1String(what), t.join(", "));
     };
-    auto isBinary = [](const Property &p) {
-        const QByteArray e = p.param("ENCODING").toUpper();
-        return e == "B" || e == "BASE64" || p.types().contains("base64") ||
-               p.rawValue.startsWith("data:");
-    };
 
     QString fn;
-    bool haveName = false, haveAddress = false, haveEmail = false, haveOrg = false,
-         haveBirthday = false, haveNote = false;
+    bool haveName = false, haveOrg = false, haveBirthday = false, haveNote = false;
+
+    // The address: the home one, else the preferred, else the first.
     const Property *address = nullptr;
-    for (const Property &p : props)
-        if (p.name == "ADR" && p.types().contains("home")) {
-            address = &p;
-            break;
-        }
+    int addressScore = 0;
     for (const Property &p : props) {
-        const QString v = text(p);
-        if (p.name == "VERSION" || p.name == "PRODID" || p.name == "UID" || p.name == "REV" ||
-            p.name == "KIND" || p.name == "LABEL" || p.name.startsWith("X-ABLABEL"))
+        if (p.name != "ADR")
             continue;
+        const QList<QByteArray> t = p.types();
+        const QString custom = customLabel(p).toLower();
+        const int score = t.contains("home") || custom == QLatin1String("home") ? 3
+                          : preference(t, p.param("PREF")) <= 100       ? 2
+                                                                         : 1;
+        if (score > addressScore) {
+            address = &p;
+            addressScore = score;
+        }
+    }
+
+    struct Number
+    {
+        QString number, label;
+        int slot, pref, order;
+    };
+    QVector<Number> numbers;
+    struct Mail
+    {
+        QString mail, label;
+        int pref, order;
+    };
+    QVector<Mail> mails;
+
+    for (const Property &p : props) {
+        if (p.name == "VERSION" || p.name == "PRODID" || p.name == "UID" || p.name == "REV" ||
+            p.name == "KIND" || p.name == "LABEL" || p.name == "X-ABLABEL" ||
+            p.name == "X-ABSHOWAS" || p.name == "X-ABUID")
+            continue;
+        if (p.leftOut >= 0) {
+            r.extra << QStringLiteral("%1: a picture or other data (%2 bytes) was left out")
+                           .arg(titled(p.name))
+                           .arg(p.leftOut);
+            continue;
+        }
+        const QString v = text(p);
         if (p.name == "FN") {
             fn = unescaped(v).trimmed();
         } else if (p.name == "N" && !haveName) {
             const QStringList c = components(v, ';');
+            bool empty = true;
+            for (const QString &part : c)
+                empty = empty && part.trimmed().isEmpty();
+            if (empty)
+                continue; // N: or N:;;;; says nothing; FN names the person
             r[Surname] = c.value(0).trimmed();
             r[Firstname] = c.value(1).trimmed();
             r[Midname] = c.value(2).trimmed();
@@ -308,14 +453,22 @@ void VCardReader::fill(const QList<Property> &props, BookRecord &r) const
                 r.extra << QStringLiteral("Suffix: ") + c.value(4).trimmed();
         } else if (p.name == "ADR") {
             const QStringList c = components(v, ';');
-            if (!haveAddress && (address == nullptr || address == &p)) {
+            if (&p == address) {
+                // Box, extended address and street, each of any number of
+                // lines (Gmail and Evolution put a whole address into the
+                // extended part), spread over the three street fields.
+                // An empty line inside the street part keeps its place (an
+                // empty Address2 under a village).
                 QStringList lines;
                 for (int i : {0, 1})
-                    if (!c.value(i).trimmed().isEmpty())
-                        lines << c.value(i).trimmed();
-                lines += QString(c.value(2)).remove('\r').split('\n');
-                while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
-                    lines.removeLast();
+                    for (const QString &l : lineBreaksToLf(c.value(i)).split('\n'))
+                        if (!l.trimmed().isEmpty())
+                            lines << l.trimmed();
+                QStringList street = lineBreaksToLf(c.value(2)).split('\n');
+                while (!street.isEmpty() && street.last().trimmed().isEmpty())
+                    street.removeLast();
+                for (const QString &l : street)
+                    lines << l.trimmed();
                 r[Address1] = lines.value(0);
                 r[Address2] = lines.value(1);
                 r[A3_Village] = lines.value(2);
@@ -325,12 +478,15 @@ void VCardReader::fill(const QList<Property> &props, BookRecord &r) const
                 r[County] = c.value(4).trimmed();
                 r[PostCode] = c.value(5).trimmed();
                 r[Country] = c.value(6).trimmed();
-                haveAddress = true;
+                const QList<QByteArray> t = p.types();
+                const QString custom = customLabel(p).toLower();
+                if ((t.contains("work") || custom == QLatin1String("work")) && !t.contains("home"))
+                    r.extra << QStringLiteral("The address above is a work address");
             } else {
                 QStringList parts;
                 for (const QString &x : c)
                     if (!x.trimmed().isEmpty())
-                        parts << QString(x).replace('\n', QLatin1String(", ")).trimmed();
+                        parts << lineBreaksToLf(x).split('\n', Qt::SkipEmptyParts).join(", ").trimmed();
                 r.extra << label(p, "Address") + QStringLiteral(": ") + parts.join(", ");
             }
         } else if (p.name == "TEL") {
@@ -338,26 +494,27 @@ void VCardReader::fill(const QList<Property> &props, BookRecord &r) const
             QString number = unescaped(v).trimmed();
             if (number.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
                 number = number.mid(4);
-            int slot = -1;
-            if (t.contains("fax") || t.contains("pager") || t.contains("textphone"))
-                slot = -1;
-            else if (t.contains("cell") || t.contains("mobile"))
+            const QString custom = customLabel(p).toLower();
+            const auto has = [&](const char *type) {
+                return t.contains(type) || custom == QLatin1String(type);
+            };
+            int slot = -1; // -1: untyped; -2: only ever a Notes line
+            if (has("fax") || has("pager") || has("textphone") || custom.contains(QLatin1String("fax")))
+                slot = -2;
+            else if (has("cell") || has("mobile") || custom == QLatin1String("iphone"))
                 slot = Cell;
-            else if (t.contains("work"))
+            else if (has("work"))
                 slot = WorkTel;
-            else
+            else if (has("home"))
                 slot = Tel;
-            if (slot >= 0 && r[slot].isEmpty())
-                r[slot] = number;
-            else
-                r.extra << label(p, "Tel") + QStringLiteral(": ") + number;
+            else if (!custom.isEmpty() && custom != QLatin1String("main") &&
+                     custom != QLatin1String("other"))
+                slot = -2; // "Assistant", "Nanny": somebody else's number
+            numbers << Number{number, label(p, "Tel"), slot, preference(t, p.param("PREF")),
+                              int(numbers.size())};
         } else if (p.name == "EMAIL") {
-            const QString mail = unescaped(v).trimmed();
-            if (!haveEmail)
-                r[Email] = mail;
-            else
-                r.extra << label(p, "E-mail") + QStringLiteral(": ") + mail;
-            haveEmail = true;
+            mails << Mail{unescaped(v).trimmed(), label(p, "E-mail"),
+                          preference(p.types(), p.param("PREF")), int(mails.size())};
         } else if (p.name == "BDAY" && !haveBirthday) {
             bool noYear = false;
             const QString stored = BookDates::toStored(unescaped(v), &noYear);
@@ -373,7 +530,7 @@ void VCardReader::fill(const QList<Property> &props, BookRecord &r) const
                 r.extra << QStringLiteral("Department: ") + c.join(", ");
             haveOrg = true;
         } else if (p.name == "NOTE" && !haveNote) {
-            r[Notes] = unescaped(v);
+            r[Notes] = lineBreaksToLf(unescaped(v));
             haveNote = true;
         } else if (p.name == "X-VARNEL-FLAG") {
             r[Flag] = unescaped(v);
@@ -381,25 +538,55 @@ void VCardReader::fill(const QList<Property> &props, BookRecord &r) const
             r[Flag2] = unescaped(v);
         } else if (p.name == "X-VARNEL-VILLAGE") {
             r[A3_Village] = unescaped(v);
-        } else if (isBinary(p)) {
-            r.extra << QStringLiteral("%1: a picture or other data (%2 bytes) was left out")
-                           .arg(QString::fromLatin1(p.name.left(1) + p.name.mid(1).toLower()))
-                           .arg(p.rawValue.size());
         } else if (!v.trimmed().isEmpty()) {
-            QString name = QString::fromLatin1(p.name);
-            if (name.startsWith(QLatin1String("X-")))
-                name = name.mid(2);
-            name = name.left(1) + name.mid(1).toLower();
-            r.extra << name + QStringLiteral(": ") + components(v, ';').join(' ').trimmed();
+            // A labelled date or name ("Anniversary: ...", "Spouse: ...")
+            // goes under its label; anything else under its own name.
+            const QString custom = customLabel(p);
+            const QString name = custom.isEmpty() ? titled(p.name) : custom;
+            r.extra << name + QStringLiteral(": ") +
+                           lineBreaksToLf(components(v, ';').join(' ')).replace('\n', ' ').trimmed();
         }
     }
-    if (!haveName && !fn.isEmpty()) {
-        QStringList words = fn.split(' ', Qt::SkipEmptyParts);
-        r[Surname] = words.takeLast();
-        if (!words.isEmpty())
-            r[Firstname] = words.takeFirst();
-        r[Midname] = words.join(' ');
+
+    // Numbers by type first, then preference, then order; untyped ones take
+    // the home number when it is still free.
+    std::stable_sort(numbers.begin(), numbers.end(),
+                     [](const Number &a, const Number &b) { return a.pref < b.pref; });
+    QVector<bool> placed(numbers.size(), false);
+    for (int i = 0; i < numbers.size(); ++i) {
+        const int slot = numbers.at(i).slot;
+        if (slot >= 0 && r[slot].isEmpty()) {
+            r[slot] = numbers.at(i).number;
+            placed[i] = true;
+        }
     }
+    for (int i = 0; i < numbers.size(); ++i)
+        if (numbers.at(i).slot == -1 && r[Tel].isEmpty()) {
+            r[Tel] = numbers.at(i).number;
+            placed[i] = true;
+        }
+    QVector<const Number *> rest;
+    for (int i = 0; i < numbers.size(); ++i)
+        if (!placed[i])
+            rest << &numbers.at(i);
+    std::sort(rest.begin(), rest.end(), [](const Number *a, const Number *b) { return a->order < b->order; });
+    for (const Number *n : rest)
+        r.extra << n->label + QStringLiteral(": ") + n->number;
+
+    // The preferred e-mail, else the first.
+    int chosen = -1;
+    for (int i = 0; i < mails.size(); ++i)
+        if (chosen < 0 || mails.at(i).pref < mails.at(chosen).pref)
+            chosen = i;
+    for (int i = 0; i < mails.size(); ++i) {
+        if (i == chosen)
+            r[Email] = mails.at(i).mail;
+        else
+            r.extra << mails.at(i).label + QStringLiteral(": ") + mails.at(i).mail;
+    }
+
+    if (!haveName && !fn.isEmpty())
+        PersonName::split(fn, r);
 }
 
 QByteArray VCardWriter::card(const BookRecord &r, int version)

@@ -5,11 +5,16 @@
 
 class QIODevice;
 
-// vCard 2.1, 3.0 and 4.0 cards, one person each. The name, the home (else
-// first) address, home/cell/work telephones, the first e-mail, the birthday,
-// the organisation and the note fill the fields; everything else a person
-// typed (more e-mails, addresses and numbers, web addresses, nicknames,
-// titles, a birthday without a year) becomes a readable line in Notes.
+// vCard 2.1, 3.0 and 4.0 cards, one person each. The name (N, else FN split
+// as a whole name), the home (else first) address, the home, cell and work
+// telephones (by type, then preference, then order), the preferred e-mail,
+// the birthday, the organisation and the note fill the fields; everything
+// else a person typed (more e-mails, addresses and numbers, web addresses,
+// nicknames, titles, labelled dates and names, a birthday without a year)
+// becomes a readable line in Notes. A line that cannot be read (no colon, a
+// comment) is skipped and listed in skipped; the other cards still come in.
+// Reading is linear in the file's size: a picture's data is counted, not
+// kept, however many lines it is folded over.
 class VCardReader : public RecordSource
 {
 public:
@@ -22,14 +27,17 @@ private:
     struct Property
     {
         QByteArray name;
+        QByteArray group; // "ITEM1" of item1.TEL, upper case
         QList<QPair<QByteArray, QByteArray>> params; // upper-case names
         QByteArray rawValue;
+        qint64 leftOut = -1; // bytes of a picture or other data not kept
         QByteArray param(const char *name) const;
         QList<QByteArray> types() const; // lower case, every spelling
     };
-    bool logicalLine(QByteArray &line, int *number);
+    bool logicalLine(QByteArray &line, int *number, qint64 *leftOut);
     bool parse(const QByteArray &line, Property &p) const;
     void problem(int line, const QString &message);
+    void skip(int line, const QString &message);
     void fill(const QList<Property> &props, BookRecord &r) const;
 
     TextInput m_in;

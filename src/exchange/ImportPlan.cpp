@@ -6,13 +6,43 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace {
 constexpr int kMostNotesShown = 1000;
 }
 
-QString BookDates::toStored(const QString &text, bool *noYear)
+namespace {
+const QRegularExpression &numericDate()
+{
+    static const QRegularExpression re(
+        QStringLiteral("^(\\d{1,4})([./-])(\\d{1,2})\\2(\\d{1,4})$"));
+    return re;
+}
+} // namespace
+
+BookDates::Order BookDates::evidence(const QString &text)
+{
+    const QRegularExpressionMatch m = numericDate().match(text.trimmed());
+    if (!m.hasMatch() || m.captured(1).size() > 2 || m.captured(2) == QLatin1String("."))
+        return Order::Unknown;
+    const int a = m.captured(1).toInt(), b = m.captured(3).toInt();
+    if (a > 12 && b <= 12)
+        return Order::DayFirst;
+    if (b > 12 && a <= 12)
+        return Order::MonthFirst;
+    return Order::Unknown;
+}
+
+BookDates::Order BookDates::localeOrder()
+{
+    const QString f = QLocale().dateFormat(QLocale::ShortFormat);
+    const qsizetype d = f.indexOf('d'), m = f.indexOf('M');
+    return m >= 0 && (d < 0 || m < d) ? Order::MonthFirst : Order::DayFirst;
+}
+
+QString BookDates::toStored(const QString &text, bool *noYear, Order order)
 {
     if (noYear)
         *noYear = false;
@@ -38,6 +68,40 @@ QString BookDates::toStored(const QString &text, bool *noYear)
         if (time == QTime(0, 0))
             return d.toString(Qt::ISODate);
         return d.toString(Qt::ISODate) + ' ' + time.toString(QStringLiteral("HH:mm:ss"));
+    }
+    const QRegularExpressionMatch n = numericDate().match(t);
+    if (n.hasMatch()) {
+        int year, month, day;
+        const QString y1 = n.captured(1), y3 = n.captured(4);
+        if (y1.size() > 2) { // y-m-d
+            if (y1.size() != 4)
+                return QString();
+            year = y1.toInt();
+            month = n.captured(3).toInt();
+            day = y3.toInt();
+        } else {
+            if (y3.size() != 2 && y3.size() != 4)
+                return QString();
+            const int a = y1.toInt(), b = n.captured(3).toInt();
+            bool dayFirst = n.captured(2) == QLatin1String(".") ||
+                            (order == Order::Unknown ? localeOrder() : order) == Order::DayFirst;
+            if (a > 12)
+                dayFirst = true;
+            else if (b > 12)
+                dayFirst = false;
+            day = dayFirst ? a : b;
+            month = dayFirst ? b : a;
+            year = y3.toInt();
+            if (y3.size() == 2) {
+                // A birthday lies in the past: 24 is 1924 in 2023, 2024 in 2025.
+                const int now = QDate::currentDate().year();
+                year += 2000;
+                if (year > now)
+                    year -= 100;
+            }
+        }
+        const QDate d(year, month, day);
+        return d.isValid() ? d.toString(Qt::ISODate) : QString();
     }
     // The user's own way of writing dates, as typed into the program.
     bool ok = false;

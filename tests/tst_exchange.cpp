@@ -94,6 +94,9 @@ private slots:
     void unreadableLinesAreSkippedAndListed();
     void longPhonesAreListed();
     void foldedPropertyIsReadInLinearTime();
+    void birthdaysInCommonForms_data();
+    void birthdaysInCommonForms();
+    void dateOrderIsShownAndSwitched();
     void everyFixtureRoundTrips_data();
     void everyFixtureRoundTrips();
 };
@@ -184,6 +187,52 @@ void TestExchange::readers_data()
     row("only a work address: said", "workonly.vcf", 0, "Notes", QStringLiteral("The address above is a work address"));
     row("home and work address: home", "workonly.vcf", 1, "Address1", QStringLiteral("3 Home Lane"));
     row("home and work address: no remark", "workonly.vcf", 1, "Notes", QStringLiteral("Address (work): 2 Office Park, Leeds, LS1 1AB, UK"));
+    row("thunderbird home zip", "thunderbird.csv", 0, "PostCode", QStringLiteral("36104"));
+    row("thunderbird home address 2", "thunderbird.csv", 0, "Address2", QStringLiteral("Apt 4"));
+    row("thunderbird birthday of three", "thunderbird.csv", 0, "Birthday", QStringLiteral("1913-02-04"));
+    row("thunderbird home phone", "thunderbird.csv", 0, "Tel", QStringLiteral("555 0201"));
+    row("thunderbird collected: display name", "thunderbird.csv", 1, "Surname", QStringLiteral("Person"));
+    row("thunderbird collected: first", "thunderbird.csv", 1, "Firstname", QStringLiteral("Collected"));
+    row("thunderbird display name beside parts", "thunderbird.csv", 0, "Notes", QString());
+    row("thunderbird work address only", "thunderbird.csv", 2, "PostCode", QStringLiteral("LS1 1AA"));
+    row("thunderbird work address 2", "thunderbird.csv", 2, "Address2", QStringLiteral("Floor 3"));
+    row("thunderbird work address said", "thunderbird.csv", 2, "Notes~", QStringLiteral("The address above is a work address"));
+    row("thunderbird birthday without year", "thunderbird.csv", 2, "Notes~", QStringLiteral("Birthday: --07-14"));
+    row("single Name column: family, given", "namecolumn.csv", 0, "Firstname", QStringLiteral("Heiko"));
+    row("single Name column: suffix", "namecolumn.csv", 1, "Surname", QStringLiteral("Doe"));
+    row("single Name column: title", "namecolumn.csv", 2, "Notes", QStringLiteral("Title: Dr."));
+    row("google label layout: mobile", "googlenew.csv", 0, "Cell", QStringLiteral("07700 900111"));
+    row("google label layout: home", "googlenew.csv", 0, "Tel", QStringLiteral("01904 111"));
+    row("google label layout: starred e-mail", "googlenew.csv", 0, "Email", QStringLiteral("ann@home.example"));
+    row("google organization name", "googlenew.csv", 0, "Workplace", QStringLiteral("Smith & Sons"));
+    row("google name prefix", "googlenew.csv", 0, "Notes~", QStringLiteral("Title: Dr."));
+    row("google address label", "googlenew.csv", 0, "Town", QStringLiteral("York"));
+    row("outlook street spills past empty street 2", "outlookstreet.csv", 0, "Address2", QStringLiteral("Second Floor"));
+    row("outlook street 2 kept", "outlookstreet.csv", 1, "Address2", QStringLiteral("Annex"));
+    row("outlook street spills further", "outlookstreet.csv", 1, "A3_Village", QStringLiteral("Side Door"));
+    row("outlook business address only", "outlookstreet.csv", 2, "Address2", QStringLiteral("Unit 2"));
+    row("outlook business town", "outlookstreet.csv", 2, "Town", QStringLiteral("Oslo"));
+    row("german Name is the surname", "german.csv", 0, "Surname", QStringLiteral("Mustermann"));
+    row("german street and number", "german.csv", 0, "Address1", QStringLiteral("Hauptstraße 12a"));
+    row("german PLZ", "german.csv", 0, "PostCode", QStringLiteral("70173"));
+    row("german Ort", "german.csv", 0, "Town", QStringLiteral("Stuttgart"));
+    row("german Ortsteil", "german.csv", 0, "A3_Village", QStringLiteral("Mitte"));
+    row("german Land", "german.csv", 0, "Country", QStringLiteral("Deutschland"));
+    row("german Handy", "german.csv", 0, "Cell", QStringLiteral("0171 555"));
+    row("german Geburtsdatum d.m.y", "german.csv", 0, "Birthday", QStringLiteral("1970-03-22"));
+    row("german d.m.yy", "german.csv", 1, "Birthday", QStringLiteral("1964-02-01"));
+    row("german Firma", "german.csv", 0, "Workplace", QStringLiteral("Muster AG"));
+    row("german Anrede", "german.csv", 0, "Notes", QStringLiteral("Title: Herr"));
+    row("french Nom", "french.csv", 0, "Surname", QStringLiteral("Dupont"));
+    row("french Ville", "french.csv", 0, "Town", QStringLiteral("Paris"));
+    row("french Portable", "french.csv", 0, "Cell", QStringLiteral("06 12 34 56 78"));
+    row("french date", "french.csv", 0, "Birthday", QStringLiteral("1980-07-14"));
+    row("french Courriel", "french.csv", 0, "Email", QStringLiteral("jean@example.fr"));
+    row("spanish Nombre beside Apellidos", "spanish.csv", 0, "Firstname", QStringLiteral("Lucía"));
+    row("spanish Apellidos", "spanish.csv", 0, "Surname", QStringLiteral("Ortega Ruiz"));
+    row("spanish Provincia", "spanish.csv", 0, "County", QStringLiteral("Madrid"));
+    row("spanish Móvil", "spanish.csv", 0, "Cell", QStringLiteral("600 100 200"));
+    row("spanish Empresa", "spanish.csv", 0, "Workplace", QStringLiteral("Ortega SL"));
     row("csv outlook titles", "outlook.csv", 0, "Surname", QStringLiteral("Doe"));
     row("csv street spills", "outlook.csv", 0, "Address2", QStringLiteral("Upper Flat"));
     row("csv phone too long even compact", "outlook.csv", 0, "Work Tel", QString());
@@ -800,6 +849,75 @@ void TestExchange::foldedPropertyIsReadInLinearTime()
     QCOMPARE(plan->count(), 2);
     QCOMPARE(r.at(0)[Notes], QStringLiteral("Photo: a picture or other data (%1 bytes) was left out").arg(220 * 1000 * 73));
     QCOMPARE(r.at(1)[Notes].size(), 300 * 1000 * 2 + 3);
+}
+
+void TestExchange::birthdaysInCommonForms_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("expected");
+    // The file's own evidence wins over the locale; without any, the locale.
+    QTest::newRow("file says day first") << "dates-dmy.csv" << "en_US"
+        << QStringList{"1970-04-03", "1970-03-22", "1975-02-01", "1970-03-05", "1970-03-05", ""};
+    QTest::newRow("file says month first") << "dates-mdy.csv" << "de_DE"
+        << QStringList{"1970-03-04", "1970-03-22", "1999-12-25"};
+    QTest::newRow("locale: month first") << "dates-none.csv" << "en_US" << QStringList{"1970-03-04"};
+    QTest::newRow("locale: day first") << "dates-none.csv" << "en_GB" << QStringList{"1970-04-03"};
+}
+
+void TestExchange::birthdaysInCommonForms()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, locale);
+    QFETCH(QStringList, expected);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const QVector<BookRecord> r = readAll(kData + file);
+    QLocale::setDefault(before);
+    QCOMPARE(r.size(), expected.size());
+    for (int i = 0; i < r.size(); ++i)
+        QCOMPARE(r.at(i)[Birthday], expected.at(i));
+    // A date that is no date stays in Notes as written.
+    if (file == "dates-dmy.csv")
+        QCOMPARE(r.last()[Notes], QStringLiteral("Birthday: 31/02/1970"));
+}
+
+void TestExchange::dateOrderIsShownAndSwitched()
+{
+    QTemporaryDir dir;
+    const QString book = blankBook(dir);
+    AdoConnection c;
+    c.setConnectionString(AdoConnection::connectionStringFor(book));
+    c.open();
+    const QLocale before;
+    QLocale::setDefault(QLocale("en_GB"));
+    ImportWindow w(&c, kData + "dates-none.csv");
+    QLocale::setDefault(before);
+    auto *order = w.findChild<QComboBox *>("cbDateOrder");
+    QVERIFY(order && !order->isHidden());
+    QCOMPARE(order->currentText(), QStringLiteral("Birthdays read as day/month/year (as your locale writes dates)"));
+    auto *records = w.findChild<QListWidget *>("lvRecords");
+    QCOMPARE(records->count(), 1);
+    order->setCurrentIndex(1);
+    emit order->activated(1);
+    QCOMPARE(order->currentText(), QStringLiteral("Birthdays read as month/day/year (as chosen)"));
+    w.findChild<QPushButton *>("btnImport")->click();
+    c.close();
+    QVERIFY2(rowsOf(book).join('\n').contains("|1970-03-04|"), qPrintable(rowsOf(book).join('\n')));
+
+    ImportWindow fromFile(&c, kData + "dates-dmy.csv");
+    QCOMPARE(fromFile.findChild<QComboBox *>("cbDateOrder")->currentText(),
+             QStringLiteral("Birthdays read as day/month/year (as the file's own dates show)"));
+    // A file without dates has nothing to choose.
+    ImportWindow noDates(&c, kData + "namecolumn.csv");
+    QVERIFY(noDates.findChild<QComboBox *>("cbDateOrder")->isHidden());
+
+    // The tool says how it reads them and takes --dates.
+    QProcess p;
+    p.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-book"),
+            {"import", book, kData + "dates-none.csv", "--dates", "dmy", "--dry-run"});
+    QVERIFY(p.waitForFinished(60000));
+    QVERIFY(QString::fromUtf8(p.readAllStandardOutput()).contains("Dates such as 03/04/1970 read as day/month/year (--dates)"));
 }
 
 void TestExchange::everyFixtureRoundTrips_data()

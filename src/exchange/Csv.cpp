@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <algorithm>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -255,24 +256,32 @@ void ColumnMapping::placeGroups(const QStringList &values, BookRecord &r) const
         int number;
         QStringList types;
         QVector<Part> parts;
+        bool starred = false; // "* Home": the one the user prefers
     };
     QVector<Found> found;
     const auto entry = [&found](const Group &g) -> Found & {
         for (Found &f : found)
             if (f.kind == g.kind && f.number == g.number)
                 return f;
-        found.push_back(Found{g.kind, g.number, {}, {}});
+        found.push_back(Found{g.kind, g.number, {}, {}, false});
         return found.last();
     };
     for (int i = 0; i < groups.size() && i < values.size(); ++i) {
         const Group &g = groups.at(i);
         if (g.kind == Group::None)
             continue;
-        if (g.part == QLatin1String("type"))
+        if (g.part == QLatin1String("type")) {
             entry(g).types = splitJoined(values.at(i));
+            entry(g).starred = values.at(i).trimmed().startsWith('*');
+        }
         else if (target.at(i) == ByType && !values.at(i).trimmed().isEmpty())
             entry(g).parts << Part{g.part, values.at(i).trimmed(), titles.value(i)};
     }
+    // The preferred e-mail first, so that it takes the field.
+    std::stable_sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
+        const auto first = [](const Found &f) { return f.kind == Group::Email && f.starred ? 0 : 1; };
+        return first(a) < first(b);
+    });
     const auto label = [](const char *what, const QString &type) {
         return type.isEmpty() ? QString::fromLatin1(what) : QStringLiteral("%1 (%2)").arg(QLatin1String(what), type);
     };

@@ -568,21 +568,49 @@ bool CsvReader::next(BookRecord &record)
     return true;
 }
 
-QByteArray CsvWriter::line(const QStringList &values)
+void CsvWriter::append(QByteArray &out, const QByteArrayView *values, int count)
 {
-    QByteArray out;
-    for (int i = 0; i < values.size(); ++i) {
+    for (int i = 0; i < count; ++i) {
         if (i)
             out += ',';
-        QByteArray v = values.at(i).toUtf8();
-        if (v.contains(',') || v.contains('"') || v.contains('\n') || v.contains('\r') ||
-            v.startsWith(' ') || v.endsWith(' ')) {
-            v.replace('"', "\"\"");
-            v = '"' + v + '"';
+        const QByteArrayView v = values[i];
+        const char *d = v.data();
+        const qsizetype n = v.size();
+        bool quote = n > 0 && (d[0] == ' ' || d[n - 1] == ' ');
+        qsizetype clean = 0; // bytes that need nothing, from the start
+        if (!quote) {
+            while (clean < n && d[clean] != ',' && d[clean] != '"' && d[clean] != '\n' && d[clean] != '\r')
+                ++clean;
+            quote = clean < n;
         }
-        out += v;
+        if (!quote) {
+            out.append(d, n);
+            continue;
+        }
+        out += '"';
+        out.append(d, clean);
+        for (qsizetype k = clean; k < n; ++k) {
+            if (d[k] == '"')
+                out += '"';
+            out += d[k];
+        }
+        out += '"';
     }
-    return out + "\r\n";
+    out += "\r\n";
+}
+
+QByteArray CsvWriter::line(const QStringList &values)
+{
+    std::vector<QByteArray> utf8;
+    std::vector<QByteArrayView> views;
+    utf8.reserve(size_t(values.size()));
+    for (const QString &v : values)
+        utf8.push_back(v.toUtf8());
+    for (const QByteArray &u : utf8)
+        views.push_back(u);
+    QByteArray out;
+    append(out, views.data(), int(views.size()));
+    return out;
 }
 
 QByteArray CsvWriter::header() { return line(storedNames()); }

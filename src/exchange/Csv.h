@@ -95,4 +95,7 @@ QByteArray line(const QStringList &values);
 // The title row: the program's field names.
 QByteArray header();
 QByteArray record(const BookRecord &r);
+// A row of UTF-8 values appended to `out`, each quoted (RFC 4180) only when
+// it must be, in one pass.
+void append(QByteArray &out, const QByteArrayView *values, int count);
 } // namespace CsvWriter

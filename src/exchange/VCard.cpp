@@ -54,33 +54,6 @@ QStringList components(const QString &value, QChar sep)
 
 QString unescaped(const QString &value) { return components(value, QChar(0xFFFF)).first(); }
 
-QString escaped(QString v)
-{
-    v.replace('\\', QLatin1String("\\\\"));
-    v.replace(',', QLatin1String("\\,"));
-    v.replace(';', QLatin1String("\\;"));
-    v.replace(QLatin1String("\r\n"), QLatin1String("\\n"));
-    v.replace('\n', QLatin1String("\\n"));
-    v.replace('\r', QLatin1String("\\n"));
-    return v;
-}
-
-QByteArray folded(const QByteArray &line)
-{
-    QByteArray out;
-    qsizetype start = 0;
-    int room = 75;
-    while (line.size() - start > room) {
-        qsizetype cut = start + room;
-        while (cut > start && (uchar(line.at(cut)) & 0xC0) == 0x80)
-            --cut; // never inside a UTF-8 sequence
-        out += line.mid(start, cut - start) + "\r\n ";
-        start = cut;
-        room = 74;
-    }
-    return out + line.mid(start) + "\r\n";
-}
-
 } // namespace
 
 QByteArray VCardReader::Property::param(const char *wanted) const
@@ -589,51 +562,154 @@ void VCardReader::fill(const QList<Property> &props, BookRecord &r) const
         PersonName::split(fn, r);
 }
 
-QByteArray VCardWriter::card(const BookRecord &r, int version)
+namespace {
+// Writes properties with their values escaped and their lines folded at 75
+// bytes (never inside a UTF-8 sequence), going over each value once.
+class CardOut
+{
+public:
+    explicit CardOut(QByteArray &out) : m_out(out) {}
+    void begin(const char *head)
+    {
+        const qsizetype n = qsizetype(strlen(head));
+        m_out.append(head, n);
+        m_out += ':';
+        m_line = n + 1;
+    }
+    // Text escaped as 3.0 and 4.0 want it: \\ \, \; and line breaks as \n.
+    void text(QByteArrayView v)
+    {
+        const char *d = v.data();
+        const qsizetype n = v.size();
+        for (qsizetype i = 0; i < n;) {
+            const uchar c = uchar(d[i]);
+            if (c == '\\' || c == ',' || c == ';') {
+                const char pair[2] = {'\\', char(c)};
+                unit(pair, 2);
+                ++i;
+            } else if (c == '\r' || c == '\n') {
+                unit("\\n", 2);
+                i += (c == '\r' && i + 1 < n && d[i + 1] == '\n') ? 2 : 1;
+            } else if (c < 0x80) {
+                if (m_line >= 75)
+                    fold();
+                m_out += char(c);
+                ++m_line;
+                ++i;
+            } else {
+                qsizetype len = 1;
+                while (i + len < n && (uchar(d[i + len]) & 0xC0) == 0x80)
+                    ++len;
+                unit(d + i, len);
+                i += len;
+            }
+        }
+    }
+    void raw(const char *s, qsizetype n) { unit(s, n); }
+    void end()
+    {
+        m_out += "\r\n";
+        m_line = 0;
+    }
+
+private:
+    void unit(const char *s, qsizetype n)
+    {
+        if (m_line + n > 75)
+            fold();
+        m_out.append(s, n);
+        m_line += n;
+    }
+    void fold()
+    {
+        m_out += "\r\n ";
+        m_line = 1;
+    }
+    QByteArray &m_out;
+    qsizetype m_line = 0;
+};
+} // namespace
+
+void VCardWriter::append(QByteArray &out, const QByteArrayView *f, int version)
 {
     const bool v4 = version == 4;
-    QByteArray out = "BEGIN:VCARD\r\n";
+    out += "BEGIN:VCARD\r\n";
     out += v4 ? "VERSION:4.0\r\n" : "VERSION:3.0\r\n";
-    auto put = [&](const char *head, const QString &value) {
-        out += folded(QByteArray(head) + ':' + value.toUtf8());
-    };
-    put("N", escaped(r[Surname]) + ';' + escaped(r[Firstname]) + ';' + escaped(r[Midname]) + ";;");
-    QStringList full;
+    CardOut c(out);
+    c.begin("N");
+    c.text(f[Surname]);
+    c.raw(";", 1);
+    c.text(f[Firstname]);
+    c.raw(";", 1);
+    c.text(f[Midname]);
+    c.raw(";;", 2);
+    c.end();
+    c.begin("FN");
+    bool any = false;
     for (int i : {Firstname, Midname, Surname})
-        if (!r[i].isEmpty())
-            full << r[i];
-    put("FN", escaped(full.join(' ')));
-    if (!r[Workplace].isEmpty())
-        put("ORG", escaped(r[Workplace]));
-    QStringList street = {r[Address1], r[Address2], r[A3_Village]};
-    while (!street.isEmpty() && street.last().isEmpty())
-        street.removeLast();
-    if (!street.isEmpty() || !r[Town].isEmpty() || !r[County].isEmpty() ||
-        !r[PostCode].isEmpty() || !r[Country].isEmpty())
-        put(v4 ? "ADR;TYPE=home" : "ADR;TYPE=HOME",
-            QStringLiteral(";;") + escaped(street.join('\n')) + ';' + escaped(r[Town]) + ';' +
-                escaped(r[County]) + ';' + escaped(r[PostCode]) + ';' + escaped(r[Country]));
-    if (!r[Tel].isEmpty())
-        put(v4 ? "TEL;TYPE=home,voice" : "TEL;TYPE=HOME,VOICE", escaped(r[Tel]));
-    if (!r[Cell].isEmpty())
-        put(v4 ? "TEL;TYPE=cell" : "TEL;TYPE=CELL", escaped(r[Cell]));
-    if (!r[WorkTel].isEmpty())
-        put(v4 ? "TEL;TYPE=work,voice" : "TEL;TYPE=WORK,VOICE", escaped(r[WorkTel]));
-    if (!r[Email].isEmpty())
-        put(v4 ? "EMAIL" : "EMAIL;TYPE=INTERNET", escaped(r[Email]));
-    if (!r[Birthday].isEmpty()) {
-        QString b = r[Birthday];
+        if (!f[i].isEmpty()) {
+            if (any)
+                c.raw(" ", 1);
+            c.text(f[i]);
+            any = true;
+        }
+    c.end();
+    auto put = [&](const char *head, QByteArrayView v) {
+        if (v.isEmpty())
+            return;
+        c.begin(head);
+        c.text(v);
+        c.end();
+    };
+    put("ORG", f[Workplace]);
+    int lastStreet = -1;
+    for (int i : {Address1, Address2, A3_Village})
+        if (!f[i].isEmpty())
+            lastStreet = i;
+    if (lastStreet >= 0 || !f[Town].isEmpty() || !f[County].isEmpty() || !f[PostCode].isEmpty() ||
+        !f[Country].isEmpty()) {
+        c.begin(v4 ? "ADR;TYPE=home" : "ADR;TYPE=HOME");
+        c.raw(";;", 2);
+        for (int i = Address1; i <= lastStreet; ++i) {
+            if (i > Address1)
+                c.raw("\\n", 2);
+            c.text(f[i]);
+        }
+        for (int i : {Town, County, PostCode, Country}) {
+            c.raw(";", 1);
+            c.text(f[i]);
+        }
+        c.end();
+    }
+    put(v4 ? "TEL;TYPE=home,voice" : "TEL;TYPE=HOME,VOICE", f[Tel]);
+    put(v4 ? "TEL;TYPE=cell" : "TEL;TYPE=CELL", f[Cell]);
+    put(v4 ? "TEL;TYPE=work,voice" : "TEL;TYPE=WORK,VOICE", f[WorkTel]);
+    put(v4 ? "EMAIL" : "EMAIL;TYPE=INTERNET", f[Email]);
+    if (!f[Birthday].isEmpty()) {
+        // "yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss"; 4.0 wants the basic form.
+        QByteArray b = f[Birthday].toByteArray();
         b.replace(' ', 'T');
         if (v4)
-            b.remove('-').remove(':');
-        put("BDAY", b);
+            b.replace("-", "").replace(":", "");
+        c.begin("BDAY");
+        c.raw(b.constData(), b.size());
+        c.end();
     }
-    if (!r[Notes].isEmpty())
-        put("NOTE", escaped(r[Notes]));
-    if (!r[Flag].isEmpty())
-        put("X-VARNEL-FLAG", escaped(r[Flag]));
-    if (!r[Flag2].isEmpty())
-        put("X-VARNEL-FLAG2", escaped(r[Flag2]));
+    put("NOTE", f[Notes]);
+    put("X-VARNEL-FLAG", f[Flag]);
+    put("X-VARNEL-FLAG2", f[Flag2]);
     out += "END:VCARD\r\n";
+}
+
+QByteArray VCardWriter::card(const BookRecord &r, int version)
+{
+    std::array<QByteArray, StoredCount> utf8;
+    std::array<QByteArrayView, StoredCount> views;
+    for (int i = 0; i < StoredCount; ++i) {
+        utf8[size_t(i)] = r[i].toUtf8();
+        views[size_t(i)] = utf8[size_t(i)];
+    }
+    QByteArray out;
+    append(out, views.data(), version);
     return out;
 }

@@ -52,4 +52,7 @@ namespace VCardWriter {
 // One card for a record, version 3 or 4, with CRLF line ends and lines
 // folded at 75 bytes.
 QByteArray card(const BookRecord &r, int version);
+// The same appended to `out`, from the nineteen stored values as UTF-8;
+// each value is escaped and folded in one pass.
+void append(QByteArray &out, const QByteArrayView *values, int version);
 }

@@ -179,6 +179,14 @@ QString utf8Replacing(const QByteArray &bytes)
 
 QString TextInput::decode(const QByteArray &bytes)
 {
+    const char *d = bytes.constData();
+    qsizetype i = 0;
+    while (i < bytes.size() && uchar(d[i]) < 0x80)
+        ++i;
+    if (i == bytes.size())
+        return QString::fromLatin1(bytes);
+    if (QByteArrayView(bytes).isValidUtf8())
+        return QString::fromUtf8(bytes);
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     const QString s = utf8(bytes);
     if (!utf8.hasError())
@@ -188,6 +196,8 @@ QString TextInput::decode(const QByteArray &bytes)
 
 QString TextInput::decode(const QByteArray &bytes, const QByteArray &charset)
 {
+    if (charset.isEmpty())
+        return decode(bytes);
     const QByteArray c = charset.toLower();
     if (c == "utf-8" || c == "utf8") {
         QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);

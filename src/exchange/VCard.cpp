@@ -34,6 +34,8 @@ QByteArray quotedPrintable(const QByteArray &in)
 // Splits at unescaped `sep` and removes the escapes of 3.0/4.0 text.
 QStringList components(const QString &value, QChar sep)
 {
+    if (!value.contains('\\') && !value.contains(sep))
+        return QStringList{value};
     QStringList parts;
     QString cur;
     for (qsizetype i = 0; i < value.size(); ++i) {
@@ -52,7 +54,10 @@ QStringList components(const QString &value, QChar sep)
     return parts;
 }
 
-QString unescaped(const QString &value) { return components(value, QChar(0xFFFF)).first(); }
+QString unescaped(const QString &value)
+{
+    return value.contains('\\') ? components(value, QChar(0xFFFF)).first() : value;
+}
 
 } // namespace
 
@@ -64,7 +69,7 @@ QByteArray VCardReader::Property::param(const char *wanted) const
     return QByteArray();
 }
 
-QList<QByteArray> VCardReader::Property::types() const
+void VCardReader::Property::findTypes()
 {
     // Words 2.1 writes bare beside the types that say how the value is
     // written, not what it is.
@@ -83,7 +88,7 @@ QList<QByteArray> VCardReader::Property::types() const
                 t << w;
         }
     }
-    return t;
+    typeList = std::move(t);
 }
 
 VCardReader::VCardReader(const QString &path) : m_in(path) {}
@@ -122,6 +127,29 @@ void VCardReader::skip(int line, const QString &message)
 }
 
 namespace {
+bool isBlank(const QByteArray &line)
+{
+    for (const char c : line)
+        if (c != ' ' && c != '\t')
+            return false;
+    return true;
+}
+
+// Whether `head` holds `word` (upper case), in any case.
+bool containsNoCase(QByteArrayView head, const char *word)
+{
+    const qsizetype n = qsizetype(strlen(word));
+    for (qsizetype i = 0; i + n <= head.size(); ++i) {
+        qsizetype k = 0;
+        while (k < n && (head[i + k] & ~0x20) == (word[k] & ~0x20) &&
+               ((word[k] >= 'A' && word[k] <= 'Z') || head[i + k] == word[k]))
+            ++k;
+        if (k == n)
+            return true;
+    }
+    return false;
+}
+
 // Where the name and parameters end: the first colon outside double quotes.
 qsizetype headEnd(const QByteArray &line)
 {
@@ -152,14 +180,14 @@ bool VCardReader::logicalLine(QByteArray &line, int *number, qint64 *leftOut)
         do {
             if (!m_in.readLine(line))
                 return false;
-        } while (line.trimmed().isEmpty());
+        } while (isBlank(line));
         *number = m_in.lineNumber();
     }
     const qsizetype colon = headEnd(line);
-    const QByteArray head = colon > 0 ? line.left(colon).toUpper() : QByteArray();
-    const bool qp = head.contains("QUOTED-PRINTABLE");
-    const bool binary = colon > 0 && (head.contains("ENCODING=B") || head.contains("BASE64") ||
-                                      line.mid(colon + 1, 5).toLower() == "data:");
+    const QByteArrayView head = colon > 0 ? QByteArrayView(line.constData(), colon) : QByteArrayView();
+    const bool qp = containsNoCase(head, "QUOTED-PRINTABLE");
+    const bool binary = colon > 0 && (containsNoCase(head, "ENCODING=B") || containsNoCase(head, "BASE64") ||
+                                      QByteArrayView(line.constData() + colon + 1, qMin<qsizetype>(5, line.size() - colon - 1)).compare("data:", Qt::CaseInsensitive) == 0);
     if (binary) {
         *leftOut = line.size() - colon - 1;
         line.truncate(colon + 1);
@@ -177,7 +205,7 @@ bool VCardReader::logicalLine(QByteArray &line, int *number, qint64 *leftOut)
                 *leftOut += raw.size() - 1;
             else
                 line.append(raw.constData() + 1, raw.size() - 1);
-        } else if (raw.trimmed().isEmpty()) {
+        } else if (isBlank(raw)) {
             continue;
         } else if (colon > 0 && !qp && !binary && line.endsWith('\\') && !line.endsWith("\\\\") &&
                    headEnd(raw) < 0) {
@@ -220,6 +248,8 @@ bool VCardReader::parse(const QByteArray &line, Property &p) const
         }
     }
     p.rawValue = line.mid(colon + 1);
+    if (!p.params.isEmpty())
+        p.findTypes();
     return true;
 }
 
@@ -273,7 +303,7 @@ bool VCardReader::next(BookRecord &record)
                 m_hasPending = true;
                 break;
             }
-            props << q;
+            props.push_back(std::move(q));
         }
         if (!ended)
             problem(m_cardLine,

@@ -32,7 +32,9 @@ private:
         QByteArray rawValue;
         qint64 leftOut = -1; // bytes of a picture or other data not kept
         QByteArray param(const char *name) const;
-        QList<QByteArray> types() const; // lower case, every spelling
+        const QList<QByteArray> &types() const { return typeList; } // lower case, every spelling
+        QList<QByteArray> typeList; // worked out once, when the line is read
+        void findTypes();
     };
     bool logicalLine(QByteArray &line, int *number, qint64 *leftOut);
     bool parse(const QByteArray &line, Property &p) const;

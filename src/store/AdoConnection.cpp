@@ -776,19 +776,42 @@ qint64 AdoConnection::insertRows(const QStringList &columns,
         names << quoted(c);
         marks << QStringLiteral("?");
     }
-    QSqlQuery q(QSqlDatabase::database(m_name, false));
+    // Straight to SQLite: the statement made once, each row's text bound as
+    // it stands (UTF-16, no copy) and the statement reset for the next.
+    sqlite3 *h = sqliteHandle(QSqlDatabase::database(m_name, false));
+    if (!h)
+        throw VarnelError(tr("The address book engine is not available"));
+    const auto failed = [this, h] {
+        throw VarnelError(EngineErrors::explain(sqlite3_extended_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)),
+                                                fileName(), sqlite3_system_errno(h)));
+    };
+    const QByteArray sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(QLatin1String(kTable), names.join(','), marks.join(','))
+                               .toUtf8();
+    sqlite3_stmt *raw = nullptr;
     {
         const EngineWait::Scope wait;
-        if (!q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                           .arg(QLatin1String(kTable), names.join(','), marks.join(','))))
-            refuse(q);
+        if (sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &raw, nullptr) != SQLITE_OK)
+            failed();
     }
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> st(raw, sqlite3_finalize);
     while (next(values)) {
         const EngineWait::Scope wait;
-        for (int i = 0; i < values.size(); ++i)
-            q.bindValue(i, values.at(i));
-        if (!q.exec())
-            refuse(q);
+        for (int i = 0; i < values.size(); ++i) {
+            const QVariant &v = values.at(i);
+            if (v.isNull()) {
+                sqlite3_bind_null(raw, i + 1);
+            } else if (v.typeId() == QMetaType::QString) {
+                const QString &text = *static_cast<const QString *>(v.constData());
+                sqlite3_bind_text16(raw, i + 1, text.constData(), int(text.size() * 2), SQLITE_STATIC);
+            } else {
+                const QByteArray text = v.toString().toUtf8();
+                sqlite3_bind_text(raw, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            }
+        }
+        if (sqlite3_step(raw) != SQLITE_DONE)
+            failed(); // the statement is finalized on the way out
+        sqlite3_reset(raw);
         ++written;
     }
     return written;

@@ -39,12 +39,14 @@ struct ImportTimes
     double readMs = 0;  // the reading: counted, fitted, checked, spooled
     double writeMs = 0; // written from the spool in one transaction
     qint64 count = 0;
+    double cpuMs = 0;   // CPU time of reading and writing, the steadier figure on a shared machine
 };
 
 // Best of three, each into a fresh blank book.
 ImportTimes importTimes(const QTemporaryDir &dir, const QString &file, Exchange::Format format)
 {
-    ImportTimes best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), 0};
+    ImportTimes best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), 0,
+                     std::numeric_limits<double>::max()};
     for (int run = 0; run < 3; ++run) {
         const QString book = blank(dir, QStringLiteral("in.vdf"));
         AdoConnection c;
@@ -53,14 +55,36 @@ ImportTimes importTimes(const QTemporaryDir &dir, const QString &file, Exchange:
         auto source = Exchange::open(file, format);
         ImportPlan plan(*source);
         QElapsedTimer t;
+        const double cpuStart = Bench::cpuMs();
         t.start();
         plan.scan(0);
         const double read = t.nsecsElapsed() / 1e6;
         t.restart();
         best.count = plan.apply(c);
         const double write = t.nsecsElapsed() / 1e6;
+        const double cpu = Bench::cpuMs() - cpuStart;
         if (read + write < best.readMs + best.writeMs)
-            best = ImportTimes{read, write, best.count};
+            best = ImportTimes{read, write, best.count, std::min(cpu, best.cpuMs)};
+        else
+            best.cpuMs = std::min(cpu, best.cpuMs);
+    }
+    return best;
+}
+
+// The sqlite3 shell's CPU time (user and system) running `script` on a
+// fresh blank book; best of three.
+double shellCpuMs(const QTemporaryDir &dir, const QString &script)
+{
+    double best = std::numeric_limits<double>::max();
+    const QString file = dir.filePath(QStringLiteral("script.sql"));
+    {
+        QFile f(file);
+        f.open(QIODevice::WriteOnly);
+        f.write(script.toUtf8());
+    }
+    for (int run = 0; run < 3; ++run) {
+        const QString target = blank(dir, QStringLiteral("shell.vdf"));
+        best = std::min(best, Bench::timed(QStringLiteral("sqlite3"), {target, QStringLiteral(".read ") + file}).cpuSeconds * 1e3);
     }
     return best;
 }
@@ -139,6 +163,7 @@ int main(int argc, char **argv)
         auto source = Exchange::open(QString::fromLocal8Bit(argv[2]), Exchange::formatOf(QString::fromLocal8Bit(argv[2])));
         ImportPlan plan(*source);
         QElapsedTimer t;
+        const double cpuStart = Bench::cpuMs();
         t.start();
         plan.scan(0);
         std::printf("read %lld records in %.1f ms\n", plan.count(), t.nsecsElapsed() / 1e6);
@@ -179,11 +204,11 @@ int main(int argc, char **argv)
         names << '"' + c + '"';
         values << QStringLiteral("NULLIF(\"%1\", '')").arg(c);
     }
-    const double shellHomeAdMs =
-        shellMs(dir, QStringLiteral(".import --csv '%1' Staging\nBEGIN;\nINSERT INTO HomeAd (%2) SELECT %3 FROM "
-                                    "Staging;\nDROP TABLE Staging;\nCOMMIT;\n")
-                         .arg(csv, names.join(','), values.join(','))) -
-        shellStartMs;
+    const QString homeAdScript = QStringLiteral(".import --csv '%1' Staging\nBEGIN;\nINSERT INTO HomeAd (%2) SELECT %3 FROM "
+                                                "Staging;\nDROP TABLE Staging;\nCOMMIT;\n")
+                                     .arg(csv, names.join(','), values.join(','));
+    const double shellHomeAdMs = shellMs(dir, homeAdScript) - shellStartMs;
+    const double shellHomeAdCpuMs = shellCpuMs(dir, homeAdScript) - shellCpuMs(dir, QString());
 
     const QString photo = photoFile(dir, vcf);
     qint64 photoCards = 0;
@@ -213,6 +238,10 @@ int main(int argc, char **argv)
     std::printf("ratio CSV import / .import into HomeAd       %.2f\n", (csvIn.readMs + csvIn.writeMs) / shellHomeAdMs);
     std::printf("ratio CSV write alone / .import into HomeAd  %.2f\n", csvIn.writeMs / shellHomeAdMs);
     std::printf("ratio vCard import / .import into HomeAd     %.2f\n", (vcfIn.readMs + vcfIn.writeMs) / shellHomeAdMs);
+    std::printf("CPU: CSV import / vCard import (ms)          %.1f / %.1f\n", csvIn.cpuMs, vcfIn.cpuMs);
+    std::printf("CPU: floor .import into HomeAd (ms)          %.1f\n", shellHomeAdCpuMs);
+    std::printf("CPU ratio CSV import / floor                 %.2f\n", csvIn.cpuMs / shellHomeAdCpuMs);
+    std::printf("CPU ratio vCard import / floor               %.2f\n", vcfIn.cpuMs / shellHomeAdCpuMs);
     std::printf("memory growth over the vCard import (MiB)    %.1f\n", rssAfter - rssBefore);
     std::printf("read 100 MB vCard with a 75 MB photo (ms)    %.1f  (%lld cards, file %.1f MB)\n", photoMs,
                 photoCards, QFile(photo).size() / 1e6);

@@ -401,13 +401,21 @@ void CsvReader::decideDateOrder()
         return;
     CsvReader look(m_path);
     look.m_orderDecided = true;
-    int dayFirst = 0, monthFirst = 0;
+    int dayFirst = 0, monthFirst = 0, plain = 0;
     QStringList values;
-    while (look.nextRow(values))
+    // Up to a clear majority of 20 dates that say which, or 2,000 dates in
+    // a row that have nothing to decide (ISO dates, as this program writes).
+    while (look.nextRow(values) && qAbs(dayFirst - monthFirst) < 20 && plain < 2000)
         for (int c : columns) {
-            const BookDates::Order o = BookDates::evidence(values.value(c));
+            const QString v = values.value(c).trimmed();
+            if (v.isEmpty())
+                continue;
+            const BookDates::Order o = BookDates::evidence(v);
             dayFirst += o == BookDates::Order::DayFirst;
             monthFirst += o == BookDates::Order::MonthFirst;
+            const bool decides = v.size() >= 8 && (v.at(1) == '/' || v.at(2) == '/' || v.at(1) == '-' ||
+                                                   v.at(2) == '-');
+            plain = decides ? 0 : plain + 1;
         }
     if (dayFirst != monthFirst) {
         mapping.dateOrder = dayFirst > monthFirst ? BookDates::Order::DayFirst : BookDates::Order::MonthFirst;

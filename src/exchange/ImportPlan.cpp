@@ -49,6 +49,12 @@ QString BookDates::toStored(const QString &text, bool *noYear, Order order)
     const QString t = text.trimmed();
     if (t.isEmpty())
         return QString();
+    // The stored form itself, the commonest by far, without a pattern.
+    if (t.size() == 10 && t.at(4) == '-' && t.at(7) == '-') {
+        const QDate d = QDate::fromString(t, Qt::ISODate);
+        if (d.isValid())
+            return d.toString(Qt::ISODate);
+    }
     static const QRegularExpression re(QStringLiteral(
         "^(\\d{4}|--)-?(\\d{2})-?(\\d{2})(?:[T ](\\d{2}):?(\\d{2})(?::?(\\d{2}))?(?:[.,]\\d+)?"
         "(Z|[+-]\\d{2}:?\\d{2})?)?$"));

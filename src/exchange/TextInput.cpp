@@ -77,7 +77,7 @@ bool TextInput::fill()
 
 bool TextInput::readLine(QByteArray &line, QByteArray *end)
 {
-    line.clear();
+    line.resize(0); // keeps the room it has
     if (end)
         end->clear();
     for (;;) {

@@ -34,23 +34,38 @@ QByteArray quotedPrintable(const QByteArray &in)
 // Splits at unescaped `sep` and removes the escapes of 3.0/4.0 text.
 QStringList components(const QString &value, QChar sep)
 {
-    if (!value.contains('\\') && !value.contains(sep))
-        return QStringList{value};
     QStringList parts;
-    QString cur;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar c = value.at(i);
-        if (c == '\\' && i + 1 < value.size()) {
-            const QChar n = value.at(++i);
-            cur += (n == 'n' || n == 'N') ? QChar('\n') : n;
-        } else if (c == sep) {
-            parts << cur;
-            cur.clear();
-        } else {
-            cur += c;
+    const QChar *d = value.constData();
+    const qsizetype n = value.size();
+    qsizetype start = 0;
+    bool escapes = false;
+    for (qsizetype i = 0; i <= n; ++i) {
+        if (i < n && d[i] == '\\') {
+            escapes = true;
+            if (i + 1 < n)
+                ++i; // the escaped character never splits
+            continue;
         }
+        if (i < n && d[i] != sep)
+            continue;
+        if (!escapes) {
+            parts << value.mid(start, i - start);
+        } else {
+            QString cur;
+            cur.reserve(i - start);
+            for (qsizetype k = start; k < i; ++k) {
+                if (d[k] == '\\' && k + 1 < i) {
+                    const QChar e = d[++k];
+                    cur += (e == 'n' || e == 'N') ? QChar('\n') : e;
+                } else {
+                    cur += d[k];
+                }
+            }
+            parts << cur;
+        }
+        start = i + 1;
+        escapes = false;
     }
-    parts << cur;
     return parts;
 }
 
@@ -171,9 +186,9 @@ qsizetype headEnd(const QByteArray &line)
 bool VCardReader::logicalLine(QByteArray &line, int *number, qint64 *leftOut)
 {
     *leftOut = -1;
-    QByteArray raw;
+    QByteArray &raw = m_raw;
     if (m_hasPending) {
-        line = m_pending;
+        line.swap(m_pending);
         *number = m_pendingLine;
         m_hasPending = false;
     } else {
@@ -215,7 +230,7 @@ bool VCardReader::logicalLine(QByteArray &line, int *number, qint64 *leftOut)
             line += "\\n";
             line += raw;
         } else {
-            m_pending = raw;
+            m_pending.swap(raw);
             m_pendingLine = m_in.lineNumber();
             m_hasPending = true;
             return true;
@@ -228,8 +243,18 @@ bool VCardReader::parse(const QByteArray &line, Property &p) const
     const qsizetype colon = headEnd(line);
     if (colon <= 0)
         return false;
-    const QList<QByteArray> head = line.left(colon).split(';');
-    p.name = head.first().trimmed().toUpper();
+    const char *d = line.constData();
+    const auto trimmed = [](QByteArrayView v) {
+        while (!v.isEmpty() && (v.front() == ' ' || v.front() == '\t'))
+            v = v.sliced(1);
+        while (!v.isEmpty() && (v.back() == ' ' || v.back() == '\t'))
+            v.chop(1);
+        return v;
+    };
+    qsizetype semi = 0;
+    while (semi < colon && d[semi] != ';')
+        ++semi;
+    p.name = trimmed(QByteArrayView(d, semi)).toByteArray().toUpper();
     const qsizetype dot = p.name.lastIndexOf('.');
     if (dot >= 0) {
         p.group = p.name.left(dot); // item1.ADR: the group ties a label to it
@@ -237,17 +262,24 @@ bool VCardReader::parse(const QByteArray &line, Property &p) const
     }
     if (p.name.isEmpty())
         return false;
-    for (int i = 1; i < head.size(); ++i) {
-        const qsizetype eq = head.at(i).indexOf('=');
+    for (qsizetype at = semi + 1; at <= colon && semi < colon;) {
+        qsizetype end = at;
+        while (end < colon && d[end] != ';')
+            ++end;
+        const QByteArrayView part(d + at, end - at);
+        const qsizetype eq = part.indexOf('=');
         if (eq < 0) {
-            p.params << qMakePair(head.at(i).trimmed().toUpper(), QByteArray());
+            p.params << qMakePair(trimmed(part).toByteArray().toUpper(), QByteArray());
         } else {
-            QByteArray v = head.at(i).mid(eq + 1).trimmed();
-            v.replace('"', "");
-            p.params << qMakePair(head.at(i).left(eq).trimmed().toUpper(), v);
+            QByteArray v = trimmed(part.sliced(eq + 1)).toByteArray();
+            if (v.contains('"'))
+                v.replace('"', "");
+            p.params << qMakePair(trimmed(part.first(eq)).toByteArray().toUpper(), v);
         }
+        at = end + 1;
     }
-    p.rawValue = line.mid(colon + 1);
+    p.line = line;
+    p.rawValue = QByteArray::fromRawData(p.line.constData() + colon + 1, p.line.size() - colon - 1);
     if (!p.params.isEmpty())
         p.findTypes();
     return true;
@@ -362,6 +394,8 @@ int preference(const QList<QByteArray> &types, const QByteArray &prefParam)
 void VCardReader::fill(const QList<Property> &props, BookRecord &r) const
 {
     auto text = [](const Property &p) {
+        if (p.params.isEmpty())
+            return TextInput::decode(p.rawValue);
         QByteArray v = p.rawValue;
         const QByteArray enc = p.param("ENCODING").toUpper();
         bool qp = enc == "QUOTED-PRINTABLE";
@@ -414,13 +448,15 @@ void VCardReader::fill(const QList<Property> &props, BookRecord &r) const
 
     struct Number
     {
-        QString number, label;
+        QString number;
+        const Property *p;
         int slot, pref, order;
     };
     QVector<Number> numbers;
     struct Mail
     {
-        QString mail, label;
+        QString mail;
+        const Property *p;
         int pref, order;
     };
     QVector<Mail> mails;
@@ -513,10 +549,10 @@ void VCardReader::fill(const QList<Property> &props, BookRecord &r) const
             else if (!custom.isEmpty() && custom != QLatin1String("main") &&
                      custom != QLatin1String("other"))
                 slot = -2; // "Assistant", "Nanny": somebody else's number
-            numbers << Number{number, label(p, "Tel"), slot, preference(t, p.param("PREF")),
+            numbers << Number{number, &p, slot, preference(t, p.param("PREF")),
                               int(numbers.size())};
         } else if (p.name == "EMAIL") {
-            mails << Mail{unescaped(v).trimmed(), label(p, "E-mail"),
+            mails << Mail{unescaped(v).trimmed(), &p,
                           preference(p.types(), p.param("PREF")), int(mails.size())};
         } else if (p.name == "BDAY" && !haveBirthday) {
             bool noYear = false;
@@ -574,7 +610,7 @@ void VCardReader::fill(const QList<Property> &props, BookRecord &r) const
             rest << &numbers.at(i);
     std::sort(rest.begin(), rest.end(), [](const Number *a, const Number *b) { return a->order < b->order; });
     for (const Number *n : rest)
-        r.extra << n->label + QStringLiteral(": ") + n->number;
+        r.extra << label(*n->p, "Tel") + QStringLiteral(": ") + n->number;
 
     // The preferred e-mail, else the first.
     int chosen = -1;
@@ -585,7 +621,7 @@ void VCardReader::fill(const QList<Property> &props, BookRecord &r) const
         if (i == chosen)
             r[Email] = mails.at(i).mail;
         else
-            r.extra << mails.at(i).label + QStringLiteral(": ") + mails.at(i).mail;
+            r.extra << label(*mails.at(i).p, "E-mail") + QStringLiteral(": ") + mails.at(i).mail;
     }
 
     if (!haveName && !fn.isEmpty())

@@ -29,7 +29,8 @@ private:
         QByteArray name;
         QByteArray group; // "ITEM1" of item1.TEL, upper case
         QList<QPair<QByteArray, QByteArray>> params; // upper-case names
-        QByteArray rawValue;
+        QByteArray line;     // the whole logical line, which rawValue is part of
+        QByteArray rawValue; // no copy: a view of line
         qint64 leftOut = -1; // bytes of a picture or other data not kept
         QByteArray param(const char *name) const;
         const QList<QByteArray> &types() const { return typeList; } // lower case, every spelling
@@ -43,6 +44,7 @@ private:
     void fill(const QList<Property> &props, BookRecord &r) const;
 
     TextInput m_in;
+    QByteArray m_raw;
     QByteArray m_pending;
     bool m_hasPending = false;
     int m_pendingLine = 0;

@@ -51,9 +51,12 @@ QString BookDates::toStored(const QString &text, bool *noYear, Order order)
         return QString();
     // The stored form itself, the commonest by far, without a pattern.
     if (t.size() == 10 && t.at(4) == '-' && t.at(7) == '-') {
-        const QDate d = QDate::fromString(t, Qt::ISODate);
-        if (d.isValid())
-            return d.toString(Qt::ISODate);
+        int n[8], k = 0;
+        for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+            n[k++] = t.at(i).isDigit() ? t.at(i).digitValue() : -100;
+        const int y = n[0] * 1000 + n[1] * 100 + n[2] * 10 + n[3], m = n[4] * 10 + n[5], d = n[6] * 10 + n[7];
+        if (y > 0 && QDate::isValid(y, m, d))
+            return t;
     }
     static const QRegularExpression re(QStringLiteral(
         "^(\\d{4}|--)-?(\\d{2})-?(\\d{2})(?:[T ](\\d{2}):?(\\d{2})(?::?(\\d{2}))?(?:[.,]\\d+)?"

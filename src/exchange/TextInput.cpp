@@ -93,7 +93,9 @@ bool TextInput::readLine(QByteArray &line, QByteArray *end)
                                   .arg(m_line + 1));
         // A CR at the very end of the buffer may be the first half of CRLF.
         if (i < n && !(d[i] == '\r' && i + 1 == n && !m_eof)) {
-            line.append(d + m_pos, i - m_pos);
+            const qsizetype had = line.size();
+            line.resize(had + (i - m_pos));
+            memcpy(line.data() + had, d + m_pos, size_t(i - m_pos));
             qsizetype after = i + 1;
             if (d[i] == '\r' && after < n && d[after] == '\n')
                 ++after;

@@ -35,6 +35,7 @@ QByteArray quotedPrintable(const QByteArray &in)
 QStringList components(const QString &value, QChar sep)
 {
     QStringList parts;
+    parts.reserve(8);
     const QChar *d = value.constData();
     const qsizetype n = value.size();
     qsizetype start = 0;
@@ -88,18 +89,26 @@ void VCardReader::Property::findTypes()
 {
     // Words 2.1 writes bare beside the types that say how the value is
     // written, not what it is.
-    static const QList<QByteArray> encodings = {"quoted-printable", "base64", "b", "8bit", "7bit"};
+    const auto encoding = [](const QByteArray &w) {
+        return w == "quoted-printable" || w == "base64" || w == "b" || w == "8bit" || w == "7bit";
+    };
     QList<QByteArray> t;
     for (const auto &p : params) {
         if (p.first == "TYPE") {
+            if (!p.second.contains(',')) {
+                const QByteArray w = p.second.toLower();
+                if (!encoding(w))
+                    t << w;
+                continue;
+            }
             for (const QByteArray &v : p.second.split(',')) {
                 const QByteArray w = v.trimmed().toLower();
-                if (!encodings.contains(w))
+                if (!encoding(w))
                     t << w;
             }
         } else if (p.second.isNull()) {
             const QByteArray w = p.first.toLower(); // 2.1's bare HOME, CELL, PREF
-            if (!encodings.contains(w))
+            if (!encoding(w))
                 t << w;
         }
     }
@@ -200,8 +209,9 @@ bool VCardReader::logicalLine(QByteArray &line, int *number, qint64 *leftOut)
     }
     const qsizetype colon = headEnd(line);
     const QByteArrayView head = colon > 0 ? QByteArrayView(line.constData(), colon) : QByteArrayView();
-    const bool qp = containsNoCase(head, "QUOTED-PRINTABLE");
-    const bool binary = colon > 0 && (containsNoCase(head, "ENCODING=B") || containsNoCase(head, "BASE64") ||
+    const bool params = head.contains(';');
+    const bool qp = params && containsNoCase(head, "QUOTED-PRINTABLE");
+    const bool binary = colon > 0 && ((params && (containsNoCase(head, "ENCODING=B") || containsNoCase(head, "BASE64"))) ||
                                       QByteArrayView(line.constData() + colon + 1, qMin<qsizetype>(5, line.size() - colon - 1)).compare("data:", Qt::CaseInsensitive) == 0);
     if (binary) {
         *leftOut = line.size() - colon - 1;
@@ -262,6 +272,30 @@ bool VCardReader::parse(const QByteArray &line, Property &p) const
     }
     if (p.name.isEmpty())
         return false;
+    static const QHash<QByteArray, int> kinds = {
+        {"ADR", K_ADR},
+        {"BDAY", K_BDAY},
+        {"BEGIN", K_BEGIN},
+        {"EMAIL", K_EMAIL},
+        {"END", K_END},
+        {"FN", K_FN},
+        {"KIND", K_KIND},
+        {"LABEL", K_LABEL},
+        {"N", K_N},
+        {"NOTE", K_NOTE},
+        {"ORG", K_ORG},
+        {"PRODID", K_PRODID},
+        {"REV", K_REV},
+        {"TEL", K_TEL},
+        {"UID", K_UID},
+        {"VERSION", K_VERSION},
+        {"X-ABLABEL", K_X_ABLABEL},
+        {"X-ABSHOWAS", K_X_ABSHOWAS},
+        {"X-ABUID", K_X_ABUID},
+        {"X-VARNEL-FLAG", K_X_VARNEL_FLAG},
+        {"X-VARNEL-FLAG2", K_X_VARNEL_FLAG2},
+        {"X-VARNEL-VILLAGE", K_X_VARNEL_VILLAGE}};
+    p.kind = kinds.value(p.name, K_Other);
     for (qsizetype at = semi + 1; at <= colon && semi < colon;) {
         qsizetype end = at;
         while (end < colon && d[end] != ';')
@@ -293,7 +327,7 @@ bool VCardReader::next(BookRecord &record)
     while (logicalLine(line, &number, &leftOut)) {
         Property p;
         const bool comment = line.startsWith('#');
-        if (!comment && parse(line, p) && p.name == "BEGIN" &&
+        if (!comment && parse(line, p) && p.kind == K_BEGIN &&
             p.rawValue.trimmed().toUpper() == "VCARD") {
             ++m_card;
             m_cardLine = number;
@@ -309,7 +343,8 @@ bool VCardReader::next(BookRecord &record)
                                                       "BEGIN:VCARD), skipped"));
             continue;
         }
-        QList<Property> props;
+        std::vector<Property> &props = m_props;
+        props.clear();
         bool ended = false;
         while (logicalLine(line, &number, &leftOut)) {
             Property q;
@@ -324,11 +359,11 @@ bool VCardReader::next(BookRecord &record)
                 continue;
             }
             q.leftOut = leftOut;
-            if (q.name == "END") {
+            if (q.kind == K_END) {
                 ended = true;
                 break;
             }
-            if (q.name == "BEGIN") {
+            if (q.kind == K_BEGIN) {
                 // The card before never ended; this line starts the next one.
                 m_pending = line;
                 m_pendingLine = number;
@@ -391,7 +426,7 @@ int preference(const QList<QByteArray> &types, const QByteArray &prefParam)
 }
 } // namespace
 
-void VCardReader::fill(const QList<Property> &props, BookRecord &r) const
+void VCardReader::fill(const std::vector<Property> &props, BookRecord &r) const
 {
     auto text = [](const Property &p) {
         if (p.params.isEmpty())
@@ -408,7 +443,7 @@ void VCardReader::fill(const QList<Property> &props, BookRecord &r) const
     // The labels that Apple and Google tie to a property by its group.
     QHash<QByteArray, QString> labels;
     for (const Property &p : props)
-        if (p.name == "X-ABLABEL" && !p.group.isEmpty())
+        if (p.kind == K_X_ABLABEL && !p.group.isEmpty())
             labels.insert(p.group, cleanLabel(unescaped(text(p))));
     auto customLabel = [&labels](const Property &p) {
         return p.group.isEmpty() ? QString() : labels.value(p.group);
@@ -433,7 +468,7 @@ void VCardReader::fill(const QList<Property> &props, BookRecord &r) const
     const Property *address = nullptr;
     int addressScore = 0;
     for (const Property &p : props) {
-        if (p.name != "ADR")
+        if (p.kind != K_ADR)
             continue;
         const QList<QByteArray> t = p.types();
         const QString custom = customLabel(p).toLower();
@@ -462,9 +497,9 @@ void VCardReader::fill(const QList<Property> &props, BookRecord &r) const
     QVector<Mail> mails;
 
     for (const Property &p : props) {
-        if (p.name == "VERSION" || p.name == "PRODID" || p.name == "UID" || p.name == "REV" ||
-            p.name == "KIND" || p.name == "LABEL" || p.name == "X-ABLABEL" ||
-            p.name == "X-ABSHOWAS" || p.name == "X-ABUID")
+        if (p.kind == K_VERSION || p.kind == K_PRODID || p.kind == K_UID || p.kind == K_REV ||
+            p.kind == K_KIND || p.kind == K_LABEL || p.kind == K_X_ABLABEL ||
+            p.kind == K_X_ABSHOWAS || p.kind == K_X_ABUID)
             continue;
         if (p.leftOut >= 0) {
             r.extra << QStringLiteral("%1: a picture or other data (%2 bytes) was left out")
@@ -473,9 +508,9 @@ void VCardReader::fill(const QList<Property> &props, BookRecord &r) const
             continue;
         }
         const QString v = text(p);
-        if (p.name == "FN") {
+        if (p.kind == K_FN) {
             fn = unescaped(v).trimmed();
-        } else if (p.name == "N" && !haveName) {
+        } else if (p.kind == K_N && !haveName) {
             const QStringList c = components(v, ';');
             bool empty = true;
             for (const QString &part : c)
@@ -490,7 +525,7 @@ void VCardReader::fill(const QList<Property> &props, BookRecord &r) const
                 r.extra << QStringLiteral("Title: ") + c.value(3).trimmed();
             if (!c.value(4).trimmed().isEmpty())
                 r.extra << QStringLiteral("Suffix: ") + c.value(4).trimmed();
-        } else if (p.name == "ADR") {
+        } else if (p.kind == K_ADR) {
             const QStringList c = components(v, ';');
             if (&p == address) {
                 // Box, extended address and street, each of any number of
@@ -528,7 +563,7 @@ void VCardReader::fill(const QList<Property> &props, BookRecord &r) const
                         parts << lineBreaksToLf(x).split('\n', Qt::SkipEmptyParts).join(", ").trimmed();
                 r.extra << label(p, "Address") + QStringLiteral(": ") + parts.join(", ");
             }
-        } else if (p.name == "TEL") {
+        } else if (p.kind == K_TEL) {
             const QList<QByteArray> t = p.types();
             QString number = unescaped(v).trimmed();
             if (number.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
@@ -551,31 +586,31 @@ void VCardReader::fill(const QList<Property> &props, BookRecord &r) const
                 slot = -2; // "Assistant", "Nanny": somebody else's number
             numbers << Number{number, &p, slot, preference(t, p.param("PREF")),
                               int(numbers.size())};
-        } else if (p.name == "EMAIL") {
+        } else if (p.kind == K_EMAIL) {
             mails << Mail{unescaped(v).trimmed(), &p,
                           preference(p.types(), p.param("PREF")), int(mails.size())};
-        } else if (p.name == "BDAY" && !haveBirthday) {
+        } else if (p.kind == K_BDAY && !haveBirthday) {
             bool noYear = false;
             const QString stored = BookDates::toStored(unescaped(v), &noYear);
             if (stored.isEmpty())
                 r.extra << QStringLiteral("Birthday: ") + unescaped(v).trimmed();
             r[Birthday] = stored;
             haveBirthday = true;
-        } else if (p.name == "ORG" && !haveOrg) {
+        } else if (p.kind == K_ORG && !haveOrg) {
             QStringList c = components(v, ';');
             r[Workplace] = c.takeFirst().trimmed();
             c.removeAll(QString());
             if (!c.isEmpty())
                 r.extra << QStringLiteral("Department: ") + c.join(", ");
             haveOrg = true;
-        } else if (p.name == "NOTE" && !haveNote) {
+        } else if (p.kind == K_NOTE && !haveNote) {
             r[Notes] = lineBreaksToLf(unescaped(v));
             haveNote = true;
-        } else if (p.name == "X-VARNEL-FLAG") {
+        } else if (p.kind == K_X_VARNEL_FLAG) {
             r[Flag] = unescaped(v);
-        } else if (p.name == "X-VARNEL-FLAG2") {
+        } else if (p.kind == K_X_VARNEL_FLAG2) {
             r[Flag2] = unescaped(v);
-        } else if (p.name == "X-VARNEL-VILLAGE") {
+        } else if (p.kind == K_X_VARNEL_VILLAGE) {
             r[A3_Village] = unescaped(v);
         } else if (!v.trimmed().isEmpty()) {
             // A labelled date or name ("Anniversary: ...", "Spouse: ...")

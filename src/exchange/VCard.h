@@ -3,6 +3,8 @@
 #include "exchange/BookRecord.h"
 #include "exchange/TextInput.h"
 
+#include <vector>
+
 class QIODevice;
 
 // vCard 2.1, 3.0 and 4.0 cards, one person each. The name (N, else FN split
@@ -24,9 +26,12 @@ public:
     QString where() const override;
 
 private:
+    // The properties the reader knows by name, told apart once per line.
+    enum Kind { K_Other, K_ADR, K_BDAY, K_BEGIN, K_EMAIL, K_END, K_FN, K_KIND, K_LABEL, K_N, K_NOTE, K_ORG, K_PRODID, K_REV, K_TEL, K_UID, K_VERSION, K_X_ABLABEL, K_X_ABSHOWAS, K_X_ABUID, K_X_VARNEL_FLAG, K_X_VARNEL_FLAG2, K_X_VARNEL_VILLAGE };
     struct Property
     {
         QByteArray name;
+        int kind = K_Other;
         QByteArray group; // "ITEM1" of item1.TEL, upper case
         QList<QPair<QByteArray, QByteArray>> params; // upper-case names
         QByteArray line;     // the whole logical line, which rawValue is part of
@@ -41,9 +46,10 @@ private:
     bool parse(const QByteArray &line, Property &p) const;
     void problem(int line, const QString &message);
     void skip(int line, const QString &message);
-    void fill(const QList<Property> &props, BookRecord &r) const;
+    void fill(const std::vector<Property> &props, BookRecord &r) const;
 
     TextInput m_in;
+    std::vector<Property> m_props; // the card being read; its room kept
     QByteArray m_raw;
     QByteArray m_pending;
     bool m_hasPending = false;

@@ -97,6 +97,7 @@ private slots:
     void birthdaysInCommonForms_data();
     void birthdaysInCommonForms();
     void dateOrderIsShownAndSwitched();
+    void exportIsReadByVobject();
     void everyFixtureRoundTrips_data();
     void everyFixtureRoundTrips();
 };
@@ -233,6 +234,10 @@ void TestExchange::readers_data()
     row("spanish Provincia", "spanish.csv", 0, "County", QStringLiteral("Madrid"));
     row("spanish Móvil", "spanish.csv", 0, "Cell", QStringLiteral("600 100 200"));
     row("spanish Empresa", "spanish.csv", 0, "Workplace", QStringLiteral("Ortega SL"));
+    row("iOS: TITLE is a job title", "shape-ios.vcf", 0, "Notes~", QStringLiteral("Title: Dr.\nDepartment: Research\nJob title: Lead Scientist\nAnniversary"));
+    row("iOS: company card named by FN", "shape-ios.vcf", 1, "Workplace", QStringLiteral("Example Corp"));
+    row("Outlook: work address with a line break", "shape-outlook.vcf", 0, "Address2", QStringLiteral("Floor 2"));
+    row("Google: home address in the extended part", "shape-google.vcf", 0, "A3_Village", QStringLiteral("28014 Madrid"));
     row("csv outlook titles", "outlook.csv", 0, "Surname", QStringLiteral("Doe"));
     row("csv street spills", "outlook.csv", 0, "Address2", QStringLiteral("Upper Flat"));
     row("csv phone too long even compact", "outlook.csv", 0, "Work Tel", QString());
@@ -918,6 +923,48 @@ void TestExchange::dateOrderIsShownAndSwitched()
             {"import", book, kData + "dates-none.csv", "--dates", "dmy", "--dry-run"});
     QVERIFY(p.waitForFinished(60000));
     QVERIFY(QString::fromUtf8(p.readAllStandardOutput()).contains("Dates such as 03/04/1970 read as day/month/year (--dates)"));
+}
+
+void TestExchange::exportIsReadByVobject()
+{
+    // Another program's reader (python3-vobject) takes what we write: every
+    // card, with its name, address, numbers and note as we meant them.
+    QProcess probe;
+    probe.start("/usr/bin/python3", {"-c", "import vobject"});
+    probe.waitForFinished(30000);
+    if (probe.exitCode() != 0) {
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL("python3-vobject is not installed (scripts/setup installs it)");
+        QSKIP("python3-vobject is not installed");
+    }
+    QTemporaryDir dir;
+    const QString sample = copyOfSample(dir);
+    AdoConnection book;
+    book.setConnectionString(AdoConnection::connectionStringFor(sample));
+    const QStringList rows = rowsOf(sample);
+    const QString script = QStringLiteral(
+        "import sys, vobject\n"
+        "n = 0\n"
+        "for c in vobject.readComponents(open(sys.argv[1], encoding='utf-8').read()):\n"
+        "    n += 1\n"
+        "    if c.n.value.family == 'Abbot':\n"
+        "        a = c.adr.value\n"
+        "        tels = sorted(t.value for t in c.contents.get('tel', []))\n"
+        "        print('|'.join([c.fn.value, a.street.replace('\\n', '/'), a.city, a.code, ';'.join(tels), c.note.value]))\n"
+        "print(n)\n");
+    for (const int version : {3, 4}) {
+        const QString file = dir.filePath(QStringLiteral("out%1.vcf").arg(version));
+        Exchange::exportSelection(book, SelectionStatements::all(), file, Exchange::Format::VCard, version);
+        QProcess p;
+        p.start("/usr/bin/python3", {"-c", script, file});
+        QVERIFY(p.waitForFinished(60000));
+        const QStringList out = QString::fromUtf8(p.readAllStandardOutput()).trimmed().split('\n');
+        QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+        QCOMPARE(out.last().toInt(), rows.size());
+        QCOMPARE(out.first(), QStringLiteral("Henry James Abbot|12 Mill Lane//Little Marlow|Marlow|SL7 3PQ|"
+                                             "01628 481 220;01628 481 221;07700 900 101|"
+                                             "Keen gardener. Sends a card every Easter."));
+    }
 }
 
 void TestExchange::everyFixtureRoundTrips_data()

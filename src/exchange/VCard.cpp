@@ -397,6 +397,8 @@ QString cleanLabel(QString label)
 
 QString titled(const QByteArray &name)
 {
+    if (name == "TITLE")
+        return QStringLiteral("Job title"); // not the title of N, "Dr."
     QString n = QString::fromLatin1(name);
     if (n.startsWith(QLatin1String("X-AB")))
         n = n.mid(4);
@@ -499,7 +501,7 @@ void VCardReader::fill(const std::vector<Property> &props, BookRecord &r) const
     for (const Property &p : props) {
         if (p.kind == K_VERSION || p.kind == K_PRODID || p.kind == K_UID || p.kind == K_REV ||
             p.kind == K_KIND || p.kind == K_LABEL || p.kind == K_X_ABLABEL ||
-            p.kind == K_X_ABSHOWAS || p.kind == K_X_ABUID)
+            p.kind == K_X_ABSHOWAS || p.kind == K_X_ABUID || p.name == "X-ABADR")
             continue;
         if (p.leftOut >= 0) {
             r.extra << QStringLiteral("%1: a picture or other data (%2 bytes) was left out")

@@ -787,12 +787,23 @@ void TestExchange::unreadableLinesAreSkippedAndListed()
     QStringList said;
     for (const ImportNote &n : plan->skipped())
         said << n.where + ": " + n.message;
-    QCOMPARE(said, QStringList({"skiplines.vcf, line 1: a comment, skipped",
-                                "skiplines.vcf, line 5: this line cannot be read (it has no ':'), skipped: FN",
-                                "skiplines.vcf, line 10: not part of a card (a card begins with BEGIN:VCARD), skipped",
-                                "skiplines.vcf, line 14: a comment, skipped"}));
+    QCOMPARE(said, QStringList({"skiplines.vcf, line 1: a comment",
+                                "skiplines.vcf, line 5: this line cannot be read (it has no ':'): FN",
+                                "skiplines.vcf, line 10: not part of a card (a card begins with BEGIN:VCARD)",
+                                "skiplines.vcf, line 14: a comment"}));
     QCOMPARE(r.at(0)[Cell], QStringLiteral("600 100 200"));
     QCOMPARE(r.at(1)[Notes], QStringLiteral("Second card"));
+    // The window says so before anything is written, and lets it go on.
+    QTemporaryDir windowDir;
+    AdoConnection c;
+    c.setConnectionString(AdoConnection::connectionStringFor(blankBook(windowDir)));
+    c.open();
+    ImportWindow w(&c, kData + "skiplines.vcf");
+    QVERIFY2(w.findChild<QLabel *>("lbSummary")->text().contains("4 line(s) cannot be read and are skipped"),
+             qPrintable(w.findChild<QLabel *>("lbSummary")->text()));
+    QCOMPARE(w.findChild<QListWidget *>("lvNotes")->item(1)->text(),
+             QStringLiteral("Skipped: skiplines.vcf, line 5: this line cannot be read (it has no ':'): FN"));
+    QVERIFY(w.findChild<QPushButton *>("btnImport")->isEnabled());
 
     // The tool lists them before it writes, and writes the good cards.
     QTemporaryDir dir;

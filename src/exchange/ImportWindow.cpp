@@ -233,6 +233,9 @@ void ImportWindow::rescan()
                                  .arg(m_plan->count())
                                  .arg(book)
                                  .arg(m_plan->cutCount()));
+    if (m_plan->count() > 0 && !m_plan->skipped().isEmpty() && m_plan->problems().isEmpty())
+        m_lbSummary->setText(m_lbSummary->text() + ' ' +
+                             tr("%1 line(s) cannot be read and are skipped (listed).").arg(m_plan->skipped().size()));
     m_btnImport->setEnabled(m_plan->writable());
 }
 

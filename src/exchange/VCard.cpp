@@ -337,10 +337,10 @@ bool VCardReader::next(BookRecord &record)
                                 "this is not part of a card (a card begins with BEGIN:VCARD)"));
             return false; // not a vCard file at all
         } else {
-            skip(number, comment ? QCoreApplication::translate("VCardReader", "a comment, skipped")
+            skip(number, comment ? QCoreApplication::translate("VCardReader", "a comment")
                                  : QCoreApplication::translate(
                                        "VCardReader", "not part of a card (a card begins with "
-                                                      "BEGIN:VCARD), skipped"));
+                                                      "BEGIN:VCARD)"));
             continue;
         }
         std::vector<Property> &props = m_props;
@@ -349,12 +349,12 @@ bool VCardReader::next(BookRecord &record)
         while (logicalLine(line, &number, &leftOut)) {
             Property q;
             if (line.startsWith('#')) {
-                skip(number, QCoreApplication::translate("VCardReader", "a comment, skipped"));
+                skip(number, QCoreApplication::translate("VCardReader", "a comment"));
                 continue;
             }
             if (!parse(line, q)) {
                 skip(number, QCoreApplication::translate(
-                                 "VCardReader", "this line cannot be read (it has no ':'), skipped: %1")
+                                 "VCardReader", "this line cannot be read (it has no ':'): %1")
                                  .arg(TextInput::decode(line.left(60))));
                 continue;
             }

@@ -198,10 +198,18 @@ ImportPlan::~ImportPlan() = default;
 // Each record: its nineteen values as a length in UTF-16 units and the units.
 void ImportPlan::keep(const BookRecord &r)
 {
+    qsizetype size = 0;
+    for (const QString &v : r.f)
+        size += qsizetype(sizeof(quint32)) + v.size() * 2;
+    qsizetype at = m_spoolBuffer.size();
+    m_spoolBuffer.resize(at + size);
+    char *d = m_spoolBuffer.data();
     for (const QString &v : r.f) {
         const quint32 n = quint32(v.size());
-        m_spoolBuffer.append(reinterpret_cast<const char *>(&n), sizeof n);
-        m_spoolBuffer.append(reinterpret_cast<const char *>(v.constData()), qsizetype(n) * 2);
+        memcpy(d + at, &n, sizeof n);
+        at += sizeof n;
+        memcpy(d + at, v.constData(), size_t(n) * 2);
+        at += qsizetype(n) * 2;
     }
     if (m_spoolBuffer.size() >= (1 << 20)) {
         if (m_spool->write(m_spoolBuffer) != m_spoolBuffer.size())

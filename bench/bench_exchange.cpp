@@ -1,7 +1,9 @@
-// Contacts in and out for 100,000 people: export to CSV and vCard 3.0, and
-// import of each into a blank book (read once to count, fit and check, then
-// read again and written in one transaction), beside the sqlite3 shell's own
-// .import of the same CSV, measured in the same run.
+// Contacts in and out for 100,000 people: export to CSV and vCard 3.0 (with
+// the peak memory of each), and import of each into a blank book (read once
+// to count, fit and check, the records spooled; then written from the spool
+// in one transaction), beside the sqlite3 shell's own .import of the same
+// CSV, measured in the same run. Then the reading of a 100 MB vCard file
+// holding one 75 MB photo.
 
 #include "BenchSupport.h"
 #include "BookGenerator.h"
@@ -34,15 +36,17 @@ QString blank(const QTemporaryDir &dir, const QString &name)
 
 struct ImportTimes
 {
-    double readMs = 0;  // the first reading: counted, fitted, checked
-    double writeMs = 0; // the second reading, written in one transaction
+    double readMs = 0;  // the reading: counted, fitted, checked, spooled
+    double writeMs = 0; // written from the spool in one transaction
     qint64 count = 0;
+    double cpuMs = 0;   // CPU time of reading and writing, the steadier figure on a shared machine
 };
 
 // Best of three, each into a fresh blank book.
 ImportTimes importTimes(const QTemporaryDir &dir, const QString &file, Exchange::Format format)
 {
-    ImportTimes best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), 0};
+    ImportTimes best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), 0,
+                     std::numeric_limits<double>::max()};
     for (int run = 0; run < 3; ++run) {
         const QString book = blank(dir, QStringLiteral("in.vdf"));
         AdoConnection c;
@@ -51,14 +55,36 @@ ImportTimes importTimes(const QTemporaryDir &dir, const QString &file, Exchange:
         auto source = Exchange::open(file, format);
         ImportPlan plan(*source);
         QElapsedTimer t;
+        const double cpuStart = Bench::cpuMs();
         t.start();
         plan.scan(0);
         const double read = t.nsecsElapsed() / 1e6;
         t.restart();
         best.count = plan.apply(c);
         const double write = t.nsecsElapsed() / 1e6;
+        const double cpu = Bench::cpuMs() - cpuStart;
         if (read + write < best.readMs + best.writeMs)
-            best = ImportTimes{read, write, best.count};
+            best = ImportTimes{read, write, best.count, std::min(cpu, best.cpuMs)};
+        else
+            best.cpuMs = std::min(cpu, best.cpuMs);
+    }
+    return best;
+}
+
+// The sqlite3 shell's CPU time (user and system) running `script` on a
+// fresh blank book; best of three.
+double shellCpuMs(const QTemporaryDir &dir, const QString &script)
+{
+    double best = std::numeric_limits<double>::max();
+    const QString file = dir.filePath(QStringLiteral("script.sql"));
+    {
+        QFile f(file);
+        f.open(QIODevice::WriteOnly);
+        f.write(script.toUtf8());
+    }
+    for (int run = 0; run < 3; ++run) {
+        const QString target = blank(dir, QStringLiteral("shell.vdf"));
+        best = std::min(best, Bench::timed(QStringLiteral("sqlite3"), {target, QStringLiteral(".read ") + file}).cpuSeconds * 1e3);
     }
     return best;
 }
@@ -82,11 +108,67 @@ double shellMs(const QTemporaryDir &dir, const QString &script)
     }
     return best;
 }
+// The peak resident memory since the last reset, in MiB.
+double peakMiB()
+{
+    QFile s(QStringLiteral("/proc/self/status"));
+    if (!s.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &l : s.readAll().split('\n'))
+        if (l.startsWith("VmHWM:"))
+            return l.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
+}
+
+void resetPeak()
+{
+    QFile c(QStringLiteral("/proc/self/clear_refs"));
+    if (c.open(QIODevice::WriteOnly))
+        c.write("5");
+}
+
+// A 100 MB vCard file: one card with a 75 MB photo folded at 74 bytes as
+// phones write it, then ordinary cards from `cards` up to the size.
+QString photoFile(const QTemporaryDir &dir, const QString &cards)
+{
+    const QString path = dir.filePath(QStringLiteral("photo.vcf"));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Photo;Phil;;;\r\nPHOTO;ENCODING=b;TYPE=JPEG:");
+    QByteArray block;
+    for (int i = 0; i < 10000; ++i)
+        block += "\r\n " + QByteArray(73, 'Q');
+    while (f.size() < 75'000'000)
+        f.write(block);
+    f.write("\r\nEND:VCARD\r\n");
+    QFile in(cards);
+    in.open(QIODevice::ReadOnly);
+    const QByteArray all = in.readAll();
+    while (f.size() < 100'000'000) {
+        const QByteArray part = all.left(qsizetype(100'000'000 - f.size()));
+        const qsizetype end = part.lastIndexOf("END:VCARD\r\n");
+        if (end < 0)
+            break;
+        f.write(part.left(end + 11));
+    }
+    return path;
+}
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc > 2 && QByteArray(argv[1]) == "--read") {
+        // Only the reading of one file, for looking at it with a profiler.
+        auto source = Exchange::open(QString::fromLocal8Bit(argv[2]), Exchange::formatOf(QString::fromLocal8Bit(argv[2])));
+        ImportPlan plan(*source);
+        QElapsedTimer t;
+        const double cpuStart = Bench::cpuMs();
+        t.start();
+        plan.scan(0);
+        std::printf("read %lld records in %.1f ms\n", plan.count(), t.nsecsElapsed() / 1e6);
+        return 0;
+    }
     const int people = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
     const QString file = BookGenerator::cached(people);
     QTemporaryDir dir;
@@ -95,12 +177,17 @@ int main(int argc, char **argv)
     const QString csv = dir.filePath(QStringLiteral("people.csv"));
     const QString vcf = dir.filePath(QStringLiteral("people.vcf"));
 
+    const double startMiB = Bench::residentMiB();
+    resetPeak();
     const double csvOutMs = Bench::bestMs(3, [&] {
         Exchange::exportSelection(book, SelectionStatements::all(), csv, Exchange::Format::Csv);
     });
+    const double csvOutPeak = peakMiB();
+    resetPeak();
     const double vcfOutMs = Bench::bestMs(3, [&] {
         Exchange::exportSelection(book, SelectionStatements::all(), vcf, Exchange::Format::VCard, 3);
     });
+    const double vcfOutPeak = peakMiB();
     const ImportTimes csvIn = importTimes(dir, csv, Exchange::Format::Csv);
     const double rssBefore = Bench::residentMiB();
     const ImportTimes vcfIn = importTimes(dir, vcf, Exchange::Format::VCard);
@@ -117,27 +204,46 @@ int main(int argc, char **argv)
         names << '"' + c + '"';
         values << QStringLiteral("NULLIF(\"%1\", '')").arg(c);
     }
-    const double shellHomeAdMs =
-        shellMs(dir, QStringLiteral(".import --csv '%1' Staging\nBEGIN;\nINSERT INTO HomeAd (%2) SELECT %3 FROM "
-                                    "Staging;\nDROP TABLE Staging;\nCOMMIT;\n")
-                         .arg(csv, names.join(','), values.join(','))) -
-        shellStartMs;
+    const QString homeAdScript = QStringLiteral(".import --csv '%1' Staging\nBEGIN;\nINSERT INTO HomeAd (%2) SELECT %3 FROM "
+                                                "Staging;\nDROP TABLE Staging;\nCOMMIT;\n")
+                                     .arg(csv, names.join(','), values.join(','));
+    const double shellHomeAdMs = shellMs(dir, homeAdScript) - shellStartMs;
+    const double shellHomeAdCpuMs = shellCpuMs(dir, homeAdScript) - shellCpuMs(dir, QString());
+
+    const QString photo = photoFile(dir, vcf);
+    qint64 photoCards = 0;
+    const double photoMs = Bench::bestMs(1, [&] {
+        auto source = Exchange::open(photo, Exchange::Format::VCard);
+        ImportPlan plan(*source);
+        plan.scan(1);
+        photoCards = plan.count();
+    });
 
     std::printf("people                                       %d\n", people);
     std::printf("CSV file (MB)                                %.1f\n", QFile(csv).size() / 1e6);
     std::printf("vCard 3.0 file (MB)                          %.1f\n", QFile(vcf).size() / 1e6);
     std::printf("export CSV (ms)                              %.1f\n", csvOutMs);
     std::printf("export vCard 3.0 (ms)                        %.1f\n", vcfOutMs);
-    std::printf("import CSV: first reading (ms)               %.1f\n", csvIn.readMs);
-    std::printf("import CSV: second reading + write (ms)      %.1f  (%lld records)\n", csvIn.writeMs, csvIn.count);
+    std::printf("resident at start (MiB)                      %.1f\n", startMiB);
+    std::printf("peak memory, export CSV (MiB)                %.1f\n", csvOutPeak);
+    std::printf("peak memory, export vCard (MiB)              %.1f\n", vcfOutPeak);
+    std::printf("import CSV: reading (ms)                     %.1f\n", csvIn.readMs);
+    std::printf("import CSV: write from spool (ms)            %.1f  (%lld records)\n", csvIn.writeMs, csvIn.count);
     std::printf("import CSV in all (ms)                       %.1f\n", csvIn.readMs + csvIn.writeMs);
-    std::printf("import vCard: first reading (ms)             %.1f\n", vcfIn.readMs);
-    std::printf("import vCard: second reading + write (ms)    %.1f  (%lld records)\n", vcfIn.writeMs, vcfIn.count);
+    std::printf("import vCard: reading (ms)                   %.1f\n", vcfIn.readMs);
+    std::printf("import vCard: write from spool (ms)          %.1f  (%lld records)\n", vcfIn.writeMs, vcfIn.count);
     std::printf("import vCard in all (ms)                     %.1f\n", vcfIn.readMs + vcfIn.writeMs);
     std::printf("floor: sqlite3 .import CSV, new table (ms)   %.1f\n", shellBareMs);
     std::printf("floor: sqlite3 .import CSV into HomeAd (ms)  %.1f\n", shellHomeAdMs);
     std::printf("ratio CSV import / .import into HomeAd       %.2f\n", (csvIn.readMs + csvIn.writeMs) / shellHomeAdMs);
     std::printf("ratio CSV write alone / .import into HomeAd  %.2f\n", csvIn.writeMs / shellHomeAdMs);
+    std::printf("ratio vCard import / .import into HomeAd     %.2f\n", (vcfIn.readMs + vcfIn.writeMs) / shellHomeAdMs);
+    std::printf("CPU: CSV import / vCard import (ms)          %.1f / %.1f\n", csvIn.cpuMs, vcfIn.cpuMs);
+    std::printf("CPU: floor .import into HomeAd (ms)          %.1f\n", shellHomeAdCpuMs);
+    std::printf("CPU ratio CSV import / floor                 %.2f\n", csvIn.cpuMs / shellHomeAdCpuMs);
+    std::printf("CPU ratio vCard import / floor               %.2f\n", vcfIn.cpuMs / shellHomeAdCpuMs);
     std::printf("memory growth over the vCard import (MiB)    %.1f\n", rssAfter - rssBefore);
+    std::printf("read 100 MB vCard with a 75 MB photo (ms)    %.1f  (%lld cards, file %.1f MB)\n", photoMs,
+                photoCards, QFile(photo).size() / 1e6);
     return 0;
 }

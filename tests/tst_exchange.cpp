@@ -95,6 +95,15 @@ private slots:
     void exportNamesEndAsTheirType_data();
     void exportNamesEndAsTheirType();
     void importSummaryNamesOnlyWhatIsThere();
+    void unreadableLinesAreSkippedAndListed();
+    void longPhonesAreListed();
+    void foldedPropertyIsReadInLinearTime();
+    void birthdaysInCommonForms_data();
+    void birthdaysInCommonForms();
+    void dateOrderIsShownAndSwitched();
+    void exportIsReadByVobject();
+    void everyFixtureRoundTrips_data();
+    void everyFixtureRoundTrips();
 };
 
 void TestExchange::readers_data()
@@ -114,7 +123,7 @@ void TestExchange::readers_data()
     row("2.1 QP soft break street", "v21.vcf", 0, "Address1", QStringLiteral("Hauptstraße 1"));
     row("2.1 street second line", "v21.vcf", 0, "Address2", QStringLiteral("Hinterhaus"));
     row("2.1 basic date", "v21.vcf", 0, "Birthday", QStringLiteral("1970-01-02"));
-    row("2.1 QP note keeps lines", "v21.vcf", 0, "Notes~", QStringLiteral("Line one\r\nLine two"));
+    row("2.1 QP note keeps lines, as LF", "v21.vcf", 0, "Notes~", QStringLiteral("Line one\nLine two\n"));
     row("2.1 second email in notes", "v21.vcf", 0, "Notes~", QStringLiteral("E-mail (work): joerg@work.example"));
     row("3.0 FN only splits", "v30.vcf", 0, "Surname", QStringLiteral("Smith"));
     row("3.0 FN middle", "v30.vcf", 0, "Midname", QStringLiteral("Marie"));
@@ -133,9 +142,110 @@ void TestExchange::readers_data()
     row("4.0 quoted TYPE, tel: uri", "v40.vcf", 0, "Tel", QStringLiteral("+34-91-555"));
     row("4.0 date-time", "v40.vcf", 0, "Birthday", QStringLiteral("1985-03-16 10:15:00"));
     row("4.0 work email is the first", "v40.vcf", 0, "Email", QStringLiteral("eva@example.es"));
+    // Faults real files showed, a small file each.
+    row("empty N: 2.1 N: uses FN", "emptyname.vcf", 0, "Surname", QStringLiteral("Hopper"));
+    row("empty N: FN first name", "emptyname.vcf", 0, "Firstname", QStringLiteral("Grace"));
+    row("empty N: FN middle name", "emptyname.vcf", 0, "Midname", QStringLiteral("Brewster"));
+    row("empty N: N:;;;; uses FN", "emptyname.vcf", 1, "Surname", QStringLiteral("Mustermann"));
+    row("skipped lines: 2.1 backslash goes on", "skiplines.vcf", 0, "Address2", QStringLiteral("Piso 2"));
+    row("skipped lines: town after backslash", "skiplines.vcf", 0, "Town", QStringLiteral("Madrid"));
+    row("skipped lines: card after junk", "skiplines.vcf", 1, "Surname", QStringLiteral("Baker"));
+    row("FN family, given", "fnnames.vcf", 0, "Surname", QStringLiteral("Mustermann"));
+    row("FN family, given: first", "fnnames.vcf", 0, "Firstname", QStringLiteral("Heiko"));
+    row("FN Jr. is no surname", "fnnames.vcf", 1, "Surname", QStringLiteral("Doe"));
+    row("FN Jr. is a suffix", "fnnames.vcf", 1, "Notes", QStringLiteral("Suffix: Jr."));
+    row("FN title and suffix", "fnnames.vcf", 2, "Notes", QStringLiteral("Title: Dr.\nSuffix: PhD"));
+    row("FN title: middle", "fnnames.vcf", 2, "Midname", QStringLiteral("Q."));
+    row("FN title: surname", "fnnames.vcf", 2, "Surname", QStringLiteral("Public"));
+    row("FN family, given, suffix", "fnnames.vcf", 3, "Firstname", QStringLiteral("John"));
+    row("FN family, given, suffix: notes", "fnnames.vcf", 3, "Notes", QStringLiteral("Suffix: Sr."));
+    row("FN title and one word", "fnnames.vcf", 4, "Surname", QStringLiteral("Smith"));
+    row("ADR extended lines: 1", "adrlines.vcf", 0, "Address1", QStringLiteral("Flat 3"));
+    row("ADR extended lines: 2", "adrlines.vcf", 0, "Address2", QStringLiteral("12 High Street"));
+    row("ADR extended lines: 3", "adrlines.vcf", 0, "A3_Village", QStringLiteral("Little Snoring"));
+    row("ADR whole address in extended", "adrlines.vcf", 1, "A3_Village", QStringLiteral("TR26 1AB"));
+    row("ADR whole address: rest in notes", "adrlines.vcf", 1, "Notes", QStringLiteral("Address: United Kingdom"));
+    row("phone compacted to fit", "longphone.vcf", 0, "Tel", QStringLiteral("+442079460958"));
+    row("phone fits as it stands", "longphone.vcf", 0, "Cell", QStringLiteral("+44 7700 900123"));
+    row("phone never cut", "longphone.vcf", 0, "Work Tel", QString());
+    row("phone whole in notes", "longphone.vcf", 0, "Notes", QStringLiteral("Work Tel: +1 (418) 656-9254 ext. 1024"));
+    row("phones by type: home", "phonetypes.vcf", 0, "Tel", QStringLiteral("555 0003"));
+    row("phones by type, then pref: cell", "phonetypes.vcf", 0, "Cell", QStringLiteral("555 0005"));
+    row("phones by type: work", "phonetypes.vcf", 0, "Work Tel", QStringLiteral("555 0006"));
+    row("phones: labels kept", "phonetypes.vcf", 0, "Notes",
+        QStringLiteral("Anniversary: 1975-03-01\nSpouse: Jenny\nTel (assistant): 555 0001\nTel: 555 0002\n"
+                       "Tel (cell): 555 0004"));
+    row("phones: untyped takes a free Tel", "phonetypes.vcf", 1, "Tel", QStringLiteral("555 0010"));
+    row("phones: fax never in Tel", "phonetypes.vcf", 1, "Notes", QStringLiteral("Tel (fax): 555 0011"));
+    row("e-mail: TYPE=pref", "emailpref.vcf", 0, "Email", QStringLiteral("paul@new.example"));
+    row("e-mail: other in notes", "emailpref.vcf", 0, "Notes", QStringLiteral("E-mail: paul@old.example"));
+    row("e-mail: PREF=1", "emailpref.vcf", 1, "Email", QStringLiteral("petra@first.example"));
+    row("e-mail: 2.1 bare PREF", "emailpref.vcf", 2, "Email", QStringLiteral("pia@two.example"));
+    row("QP soft break keeps blanks, CR LF to LF", "qp21.vcf", 0, "Notes~",
+        QStringLiteral("Now is the time for all good men to come to the aid\nof the party\n"));
+    row("QP encoding words are no types", "qp21.vcf", 0, "Notes~", QStringLiteral("Tel (home, fax): 01234 567\nTel (work, fax): 01234 568"));
+    row("QP phone", "qp21.vcf", 0, "Cell", QStringLiteral("0171 555"));
+    row("bad byte in declared UTF-8", "badutf8.vcf", 0, "Surname", QStringLiteral("Müller\uFFFD"));
+    row("bad byte in UTF-8 text", "badutf8.vcf", 1, "Surname", QStringLiteral("Zoë\uFFFD"));
+    row("bad byte in UTF-8 note", "badutf8.vcf", 1, "Notes", QStringLiteral("Café \uFFFDté"));
+    row("only a work address: kept", "workonly.vcf", 0, "Address1", QStringLiteral("1 Office Park"));
+    row("only a work address: said", "workonly.vcf", 0, "Notes", QStringLiteral("The address above is a work address"));
+    row("home and work address: home", "workonly.vcf", 1, "Address1", QStringLiteral("3 Home Lane"));
+    row("home and work address: no remark", "workonly.vcf", 1, "Notes", QStringLiteral("Address (work): 2 Office Park, Leeds, LS1 1AB, UK"));
+    row("thunderbird home zip", "thunderbird.csv", 0, "PostCode", QStringLiteral("36104"));
+    row("thunderbird home address 2", "thunderbird.csv", 0, "Address2", QStringLiteral("Apt 4"));
+    row("thunderbird birthday of three", "thunderbird.csv", 0, "Birthday", QStringLiteral("1913-02-04"));
+    row("thunderbird home phone", "thunderbird.csv", 0, "Tel", QStringLiteral("555 0201"));
+    row("thunderbird collected: display name", "thunderbird.csv", 1, "Surname", QStringLiteral("Person"));
+    row("thunderbird collected: first", "thunderbird.csv", 1, "Firstname", QStringLiteral("Collected"));
+    row("thunderbird display name beside parts", "thunderbird.csv", 0, "Notes", QString());
+    row("thunderbird work address only", "thunderbird.csv", 2, "PostCode", QStringLiteral("LS1 1AA"));
+    row("thunderbird work address 2", "thunderbird.csv", 2, "Address2", QStringLiteral("Floor 3"));
+    row("thunderbird work address said", "thunderbird.csv", 2, "Notes~", QStringLiteral("The address above is a work address"));
+    row("thunderbird birthday without year", "thunderbird.csv", 2, "Notes~", QStringLiteral("Birthday: --07-14"));
+    row("single Name column: family, given", "namecolumn.csv", 0, "Firstname", QStringLiteral("Heiko"));
+    row("single Name column: suffix", "namecolumn.csv", 1, "Surname", QStringLiteral("Doe"));
+    row("single Name column: title", "namecolumn.csv", 2, "Notes", QStringLiteral("Title: Dr."));
+    row("google label layout: mobile", "googlenew.csv", 0, "Cell", QStringLiteral("07700 900111"));
+    row("google label layout: home", "googlenew.csv", 0, "Tel", QStringLiteral("01904 111"));
+    row("google label layout: starred e-mail", "googlenew.csv", 0, "Email", QStringLiteral("ann@home.example"));
+    row("google organization name", "googlenew.csv", 0, "Workplace", QStringLiteral("Smith & Sons"));
+    row("google name prefix", "googlenew.csv", 0, "Notes~", QStringLiteral("Title: Dr."));
+    row("google address label", "googlenew.csv", 0, "Town", QStringLiteral("York"));
+    row("outlook street spills past empty street 2", "outlookstreet.csv", 0, "Address2", QStringLiteral("Second Floor"));
+    row("outlook street 2 kept", "outlookstreet.csv", 1, "Address2", QStringLiteral("Annex"));
+    row("outlook street spills further", "outlookstreet.csv", 1, "A3_Village", QStringLiteral("Side Door"));
+    row("outlook business address only", "outlookstreet.csv", 2, "Address2", QStringLiteral("Unit 2"));
+    row("outlook business town", "outlookstreet.csv", 2, "Town", QStringLiteral("Oslo"));
+    row("german Name is the surname", "german.csv", 0, "Surname", QStringLiteral("Mustermann"));
+    row("german street and number", "german.csv", 0, "Address1", QStringLiteral("Hauptstraße 12a"));
+    row("german PLZ", "german.csv", 0, "PostCode", QStringLiteral("70173"));
+    row("german Ort", "german.csv", 0, "Town", QStringLiteral("Stuttgart"));
+    row("german Ortsteil", "german.csv", 0, "A3_Village", QStringLiteral("Mitte"));
+    row("german Land", "german.csv", 0, "Country", QStringLiteral("Deutschland"));
+    row("german Handy", "german.csv", 0, "Cell", QStringLiteral("0171 555"));
+    row("german Geburtsdatum d.m.y", "german.csv", 0, "Birthday", QStringLiteral("1970-03-22"));
+    row("german d.m.yy", "german.csv", 1, "Birthday", QStringLiteral("1964-02-01"));
+    row("german Firma", "german.csv", 0, "Workplace", QStringLiteral("Muster AG"));
+    row("german Anrede", "german.csv", 0, "Notes", QStringLiteral("Title: Herr"));
+    row("french Nom", "french.csv", 0, "Surname", QStringLiteral("Dupont"));
+    row("french Ville", "french.csv", 0, "Town", QStringLiteral("Paris"));
+    row("french Portable", "french.csv", 0, "Cell", QStringLiteral("06 12 34 56 78"));
+    row("french date", "french.csv", 0, "Birthday", QStringLiteral("1980-07-14"));
+    row("french Courriel", "french.csv", 0, "Email", QStringLiteral("jean@example.fr"));
+    row("spanish Nombre beside Apellidos", "spanish.csv", 0, "Firstname", QStringLiteral("Lucía"));
+    row("spanish Apellidos", "spanish.csv", 0, "Surname", QStringLiteral("Ortega Ruiz"));
+    row("spanish Provincia", "spanish.csv", 0, "County", QStringLiteral("Madrid"));
+    row("spanish Móvil", "spanish.csv", 0, "Cell", QStringLiteral("600 100 200"));
+    row("spanish Empresa", "spanish.csv", 0, "Workplace", QStringLiteral("Ortega SL"));
+    row("iOS: TITLE is a job title", "shape-ios.vcf", 0, "Notes~", QStringLiteral("Title: Dr.\nDepartment: Research\nJob title: Lead Scientist\nAnniversary"));
+    row("iOS: company card named by FN", "shape-ios.vcf", 1, "Workplace", QStringLiteral("Example Corp"));
+    row("Outlook: work address with a line break", "shape-outlook.vcf", 0, "Address2", QStringLiteral("Floor 2"));
+    row("Google: home address in the extended part", "shape-google.vcf", 0, "A3_Village", QStringLiteral("28014 Madrid"));
     row("csv outlook titles", "outlook.csv", 0, "Surname", QStringLiteral("Doe"));
     row("csv street spills", "outlook.csv", 0, "Address2", QStringLiteral("Upper Flat"));
-    row("csv business phone", "outlook.csv", 0, "Work Tel", QStringLiteral("+1-418-656-9254"));
+    row("csv phone too long even compact", "outlook.csv", 0, "Work Tel", QString());
+    row("csv phone kept whole in notes", "outlook.csv", 0, "Notes~", QStringLiteral("Work Tel: +1-418-656-9254;ext=102"));
     row("csv unknown column in notes", "outlook.csv", 0, "Notes~", QStringLiteral("Job Title: Manager"));
     row("csv semicolon cp1252", "semicolon.csv", 0, "Surname", QStringLiteral("Dürr"));
     row("csv quoted separator", "semicolon.csv", 0, "Notes", QStringLiteral("Says \"hi\"; twice"));
@@ -183,7 +293,6 @@ void TestExchange::badInputs_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("binary junk") << "junk.vcf" << "junk.vcf, line 2: the file holds binary data";
     QTest::newRow("no END (truncated)") << "noend.vcf" << "noend.vcf, line 5: card 2 has no END:VCARD";
-    QTest::newRow("line without colon") << "badline.vcf" << "badline.vcf, line 4: this line cannot be read";
     QTest::newRow("not a vCard") << "notvcard.vcf" << "notvcard.vcf, line 1: this is not part of a card";
     QTest::newRow("stray quote") << "strayquote.csv" << "strayquote.csv, line 3: a stray quote in column 1";
     QTest::newRow("quote never closed") << "openquote.csv" << "openquote.csv, line 2: a quoted value that begins";
@@ -254,7 +363,7 @@ void TestExchange::cutValuesGoWholeIntoNotes()
     QCOMPARE(plan->cutCount(), 1);
     QCOMPARE(plan->cuts().first().where, QStringLiteral("outlook.csv, line 2"));
     QCOMPARE(plan->cuts().first().message, QStringLiteral("Work Tel: +1-418-656-9254;ext=102"));
-    QCOMPARE(r.first()[WorkTel].size(), 15);
+    QCOMPARE(r.first()[WorkTel], QString()); // never a part of a number
     QVERIFY(r.first()[Notes].contains("Work Tel: +1-418-656-9254;ext=102"));
 }
 
@@ -756,6 +865,252 @@ void TestExchange::importSummaryNamesOnlyWhatIsThere()
     QCOMPARE(summary->text(), QString("2 record(s) will be added to book.vdf."));
     QTest::mouseClick(named<QPushButton>(&w, "btnImport"), Qt::LeftButton);
     QCOMPARE(summary->text(), QString("Added 2 record(s) to book.vdf."));
+}
+
+void TestExchange::unreadableLinesAreSkippedAndListed()
+{
+    // A comment, Evolution's bare FN and a stray line cost only themselves:
+    // both cards come in, the lines are named, and the import may go on.
+    ImportPlan *plan = nullptr;
+    const QVector<BookRecord> r = readAll(kData + "skiplines.vcf", &plan);
+    QVERIFY(plan->problems().isEmpty());
+    QCOMPARE(plan->count(), 2);
+    QVERIFY(plan->writable());
+    QStringList said;
+    for (const ImportNote &n : plan->skipped())
+        said << n.where + ": " + n.message;
+    QCOMPARE(said, QStringList({"skiplines.vcf, line 1: a comment",
+                                "skiplines.vcf, line 5: this line cannot be read (it has no ':'): FN",
+                                "skiplines.vcf, line 10: not part of a card (a card begins with BEGIN:VCARD)",
+                                "skiplines.vcf, line 14: a comment"}));
+    QCOMPARE(r.at(0)[Cell], QStringLiteral("600 100 200"));
+    QCOMPARE(r.at(1)[Notes], QStringLiteral("Second card"));
+    // The window says so before anything is written, and lets it go on.
+    QTemporaryDir windowDir;
+    AdoConnection c;
+    c.setConnectionString(AdoConnection::connectionStringFor(blankBook(windowDir)));
+    c.open();
+    ImportWindow w(&c, kData + "skiplines.vcf");
+    QVERIFY2(w.findChild<QLabel *>("lbSummary")->text().contains("4 line(s) cannot be read and are skipped"),
+             qPrintable(w.findChild<QLabel *>("lbSummary")->text()));
+    QCOMPARE(w.findChild<QListWidget *>("lvNotes")->item(1)->text(),
+             QStringLiteral("Skipped: skiplines.vcf, line 5: this line cannot be read (it has no ':'): FN"));
+    QVERIFY(w.findChild<QPushButton *>("btnImport")->isEnabled());
+
+    // The tool lists them before it writes, and writes the good cards.
+    QTemporaryDir dir;
+    const QString book = blankBook(dir);
+    QProcess p;
+    p.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-book"), {"import", book, kData + "badline.vcf"});
+    QVERIFY(p.waitForFinished(60000));
+    const QString out = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY2(out.contains("Skipped: badline.vcf, line 4: this line cannot be read") &&
+                 out.indexOf("Skipped:") < out.indexOf("Records written: 1"),
+             qPrintable(out));
+    QCOMPARE(rowsOf(book).size(), 1);
+}
+
+void TestExchange::longPhonesAreListed()
+{
+    ImportPlan *plan = nullptr;
+    readAll(kData + "longphone.vcf", &plan);
+    QStringList cuts;
+    for (const ImportNote &c : plan->cuts())
+        cuts << c.message;
+    // Compacted numbers fit and are not cut; the one that cannot fit is listed.
+    QCOMPARE(cuts, QStringList{"Work Tel: +1 (418) 656-9254 ext. 1024"});
+    QCOMPARE(ImportPlan::compactNumber("+49 (0) 711 / 123-45"), QStringLiteral("+4971112345"));
+    QCOMPARE(ImportPlan::compactNumber("(0711) 123 45"), QStringLiteral("071112345"));
+}
+
+void TestExchange::foldedPropertyIsReadInLinearTime()
+{
+    // A phone's card with a big photo folded at 74 bytes, and a 2.1 note of
+    // many quoted-printable soft breaks: both read in a time in proportion
+    // to their size (reading once took the square of the folded lines).
+    QTemporaryDir dir;
+    const QString file = dir.filePath("photo.vcf");
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Photo;Phil;;;\r\nPHOTO;ENCODING=b;TYPE=JPEG:");
+        const QByteArray fold = "\r\n " + QByteArray(73, 'A');
+        QByteArray block;
+        for (int i = 0; i < 1000; ++i)
+            block += fold;
+        for (int i = 0; i < 220; ++i) // about 16 MB
+            f.write(block);
+        f.write("\r\nEND:VCARD\r\nBEGIN:VCARD\r\nVERSION:2.1\r\nN:Soft;Sam\r\nNOTE;ENCODING=QUOTED-PRINTABLE:");
+        QByteArray soft;
+        for (int i = 0; i < 1000; ++i)
+            soft += "ab=\r\n";
+        for (int i = 0; i < 300; ++i)
+            f.write(soft);
+        f.write("end\r\nEND:VCARD\r\n");
+    }
+    QElapsedTimer t;
+    t.start();
+    ImportPlan *plan = nullptr;
+    const QVector<BookRecord> r = readAll(file, &plan);
+    QVERIFY2(t.elapsed() < 20000, qPrintable(QString::number(t.elapsed())));
+    QCOMPARE(plan->count(), 2);
+    QCOMPARE(r.at(0)[Notes], QStringLiteral("Photo: a picture or other data (%1 bytes) was left out").arg(220 * 1000 * 73));
+    QCOMPARE(r.at(1)[Notes].size(), 300 * 1000 * 2 + 3);
+}
+
+void TestExchange::birthdaysInCommonForms_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("expected");
+    // The file's own evidence wins over the locale; without any, the locale.
+    QTest::newRow("file says day first") << "dates-dmy.csv" << "en_US"
+        << QStringList{"1970-04-03", "1970-03-22", "1975-02-01", "1970-03-05", "1970-03-05", ""};
+    QTest::newRow("file says month first") << "dates-mdy.csv" << "de_DE"
+        << QStringList{"1970-03-04", "1970-03-22", "1999-12-25"};
+    QTest::newRow("locale: month first") << "dates-none.csv" << "en_US" << QStringList{"1970-03-04"};
+    QTest::newRow("locale: day first") << "dates-none.csv" << "en_GB" << QStringList{"1970-04-03"};
+}
+
+void TestExchange::birthdaysInCommonForms()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, locale);
+    QFETCH(QStringList, expected);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const QVector<BookRecord> r = readAll(kData + file);
+    QLocale::setDefault(before);
+    QCOMPARE(r.size(), expected.size());
+    for (int i = 0; i < r.size(); ++i)
+        QCOMPARE(r.at(i)[Birthday], expected.at(i));
+    // A date that is no date stays in Notes as written.
+    if (file == "dates-dmy.csv")
+        QCOMPARE(r.last()[Notes], QStringLiteral("Birthday: 31/02/1970"));
+}
+
+void TestExchange::dateOrderIsShownAndSwitched()
+{
+    QTemporaryDir dir;
+    const QString book = blankBook(dir);
+    AdoConnection c;
+    c.setConnectionString(AdoConnection::connectionStringFor(book));
+    c.open();
+    const QLocale before;
+    QLocale::setDefault(QLocale("en_GB"));
+    ImportWindow w(&c, kData + "dates-none.csv");
+    QLocale::setDefault(before);
+    auto *order = w.findChild<QComboBox *>("cbDateOrder");
+    QVERIFY(order && !order->isHidden());
+    QCOMPARE(order->currentText(), QStringLiteral("Birthdays read as day/month/year (as your locale writes dates)"));
+    auto *records = w.findChild<QListWidget *>("lvRecords");
+    QCOMPARE(records->count(), 1);
+    order->setCurrentIndex(1);
+    emit order->activated(1);
+    QCOMPARE(order->currentText(), QStringLiteral("Birthdays read as month/day/year (as chosen)"));
+    w.findChild<QPushButton *>("btnImport")->click();
+    c.close();
+    QVERIFY2(rowsOf(book).join('\n').contains("|1970-03-04|"), qPrintable(rowsOf(book).join('\n')));
+
+    ImportWindow fromFile(&c, kData + "dates-dmy.csv");
+    QCOMPARE(fromFile.findChild<QComboBox *>("cbDateOrder")->currentText(),
+             QStringLiteral("Birthdays read as day/month/year (as the file's own dates show)"));
+    // A file without dates has nothing to choose.
+    ImportWindow noDates(&c, kData + "namecolumn.csv");
+    QVERIFY(noDates.findChild<QComboBox *>("cbDateOrder")->isHidden());
+
+    // The tool says how it reads them and takes --dates.
+    QProcess p;
+    p.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-book"),
+            {"import", book, kData + "dates-none.csv", "--dates", "dmy", "--dry-run"});
+    QVERIFY(p.waitForFinished(60000));
+    QVERIFY(QString::fromUtf8(p.readAllStandardOutput()).contains("Dates such as 03/04/1970 read as day/month/year (--dates)"));
+}
+
+void TestExchange::exportIsReadByVobject()
+{
+    // Another program's reader (python3-vobject) takes what we write: every
+    // card, with its name, address, numbers and note as we meant them.
+    QProcess probe;
+    probe.start("/usr/bin/python3", {"-c", "import vobject"});
+    probe.waitForFinished(30000);
+    if (probe.exitCode() != 0) {
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL("python3-vobject is not installed (scripts/setup installs it)");
+        QSKIP("python3-vobject is not installed");
+    }
+    QTemporaryDir dir;
+    const QString sample = copyOfSample(dir);
+    AdoConnection book;
+    book.setConnectionString(AdoConnection::connectionStringFor(sample));
+    const QStringList rows = rowsOf(sample);
+    const QString script = QStringLiteral(
+        "import sys, vobject\n"
+        "n = 0\n"
+        "for c in vobject.readComponents(open(sys.argv[1], encoding='utf-8').read()):\n"
+        "    n += 1\n"
+        "    if c.n.value.family == 'Abbot':\n"
+        "        a = c.adr.value\n"
+        "        tels = sorted(t.value for t in c.contents.get('tel', []))\n"
+        "        print('|'.join([c.fn.value, a.street.replace('\\n', '/'), a.city, a.code, ';'.join(tels), c.note.value]))\n"
+        "print(n)\n");
+    for (const int version : {3, 4}) {
+        const QString file = dir.filePath(QStringLiteral("out%1.vcf").arg(version));
+        Exchange::exportSelection(book, SelectionStatements::all(), file, Exchange::Format::VCard, version);
+        QProcess p;
+        p.start("/usr/bin/python3", {"-c", script, file});
+        QVERIFY(p.waitForFinished(60000));
+        const QStringList out = QString::fromUtf8(p.readAllStandardOutput()).trimmed().split('\n');
+        QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+        QCOMPARE(out.last().toInt(), rows.size());
+        QCOMPARE(out.first(), QStringLiteral("Henry James Abbot|12 Mill Lane//Little Marlow|Marlow|SL7 3PQ|"
+                                             "01628 481 220;01628 481 221;07700 900 101|"
+                                             "Keen gardener. Sends a card every Easter."));
+    }
+}
+
+void TestExchange::everyFixtureRoundTrips_data()
+{
+    QTest::addColumn<QString>("file");
+    const QStringList bad = {"junk.vcf", "noend.vcf", "notvcard.vcf", "openquote.csv", "strayquote.csv"};
+    for (const QString &f : QDir(kData).entryList({"*.vcf", "*.csv"}, QDir::Files, QDir::Name))
+        if (!bad.contains(f))
+            QTest::newRow(qPrintable(f)) << f;
+}
+
+void TestExchange::everyFixtureRoundTrips()
+{
+    // What a file brought in goes out and comes back the same, through each
+    // format the program writes.
+    QFETCH(QString, file);
+    const QVector<BookRecord> first = readAll(kData + file);
+    QVERIFY(!first.isEmpty());
+    QTemporaryDir dir;
+    for (const int version : {3, 4, 0}) {
+        const QString out = dir.filePath(version ? QStringLiteral("again%1.vcf").arg(version) : QStringLiteral("again.csv"));
+        {
+            QFile f(out);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            if (!version)
+                f.write(CsvWriter::header());
+            for (const BookRecord &r : first)
+                f.write(version ? VCardWriter::card(r, version) : CsvWriter::record(r));
+        }
+        ImportPlan *plan = nullptr;
+        const QVector<BookRecord> again = readAll(out, &plan);
+        QVERIFY(plan->problems().isEmpty());
+        QCOMPARE(plan->cutCount(), 0);
+        QCOMPARE(again.size(), first.size());
+        for (int i = 0; i < first.size(); ++i)
+            for (int f = 0; f < StoredCount; ++f)
+                QVERIFY2(again.at(i)[f] == first.at(i)[f],
+                         qPrintable(QStringLiteral("%1 %2 record %3 %4: '%5' became '%6'")
+                                        .arg(file)
+                                        .arg(version)
+                                        .arg(i)
+                                        .arg(stored().at(f).name, first.at(i)[f], again.at(i)[f])));
+    }
 }
 
 QTEST_MAIN(TestExchange)

@@ -1,6 +1,7 @@
 #include "exchange/BookCommand.h"
 
 #include "exchange/Exchange.h"
+#include "exchange/Csv.h"
 #include "exchange/ImportPlan.h"
 #include "platform/ProgramFolder.h"
 #include "platform/VarnelError.h"
@@ -19,7 +20,7 @@ QString BookCommand::usage()
         "BookCommand",
         "Usage:\n"
         "  varnel-book import BOOK.vdf FILE [--format vcard|csv|access] [--table NAME]\n"
-        "                     [--map FIELD=COLUMN,...] [--dry-run]\n"
+        "                     [--map FIELD=COLUMN,...] [--dates dmy|mdy] [--dry-run]\n"
         "  varnel-book export BOOK.vdf OUT [--format vcard|csv] [--vcard-version 3|4]\n"
         "                     [--letter X | --search FIELD WORD [--not]]\n"
         "  varnel-book convert OLD.vdf NEW.vdf\n"
@@ -37,7 +38,7 @@ struct Usage
 struct Options
 {
     QStringList plain;
-    QString format, table, map, letter, searchField, searchWord;
+    QString format, table, map, letter, searchField, searchWord, dates;
     int version = 3;
     bool dryRun = false, exclude = false, search = false;
 };
@@ -58,7 +59,11 @@ Options parse(const QStringList &args)
             o.table = value();
         else if (a == QLatin1String("--map"))
             o.map = value();
-        else if (a == QLatin1String("--letter"))
+        else if (a == QLatin1String("--dates")) {
+            o.dates = value();
+            if (o.dates != QLatin1String("dmy") && o.dates != QLatin1String("mdy"))
+                throw Usage{QCoreApplication::translate("BookCommand", "--dates is dmy or mdy")};
+        } else if (a == QLatin1String("--letter"))
             o.letter = value();
         else if (a == QLatin1String("--vcard-version")) {
             const QString v = value();
@@ -130,6 +135,17 @@ int import(const Options &o, QTextStream &out, QTextStream &err)
     const QString file = o.plain.at(1);
     const Exchange::Format format = o.format.isEmpty() ? Exchange::formatOf(file) : Exchange::formatNamed(o.format);
     std::unique_ptr<RecordSource> source = Exchange::open(file, format, o.table, o.map);
+    if (auto *csv = dynamic_cast<CsvReader *>(source.get())) {
+        if (!o.dates.isEmpty())
+            csv->setDateOrder(o.dates == QLatin1String("dmy") ? BookDates::Order::DayFirst
+                                                              : BookDates::Order::MonthFirst);
+        const bool dayFirst = csv->dateOrder() == BookDates::Order::DayFirst;
+        out << QCoreApplication::translate("BookCommand", "Dates such as 03/04/1970 read as %1 (%2)\n")
+                   .arg(dayFirst ? QStringLiteral("day/month/year") : QStringLiteral("month/day/year"),
+                        csv->dateOrderChosen()     ? QCoreApplication::translate("BookCommand", "--dates")
+                        : csv->dateOrderFromFile() ? QCoreApplication::translate("BookCommand", "the file's own dates")
+                                                   : QCoreApplication::translate("BookCommand", "your locale; --dates changes it"));
+    }
     ImportPlan plan(*source);
     plan.scan(0);
     out << QCoreApplication::translate("BookCommand", "Records read: %1\n")
@@ -140,6 +156,8 @@ int import(const Options &o, QTextStream &out, QTextStream &err)
     if (plan.cutCount() > plan.cuts().size())
         out << QCoreApplication::translate("BookCommand", "... and %1 more values cut\n")
                    .arg(QString::number(plan.cutCount() - plan.cuts().size()));
+    for (const ImportNote &k : plan.skipped())
+        out << QCoreApplication::translate("BookCommand", "Skipped: %1: %2\n").arg(k.where, k.message);
     for (const ImportNote &p : plan.problems())
         err << p.where << ": " << p.message << '\n';
     if (!plan.problems().isEmpty()) {

@@ -39,11 +39,25 @@ public:
     // Where the record last returned came from.
     virtual QString where() const = 0;
     QVector<ImportNote> problems;
+    // Lines the reader passed over and went on (a vCard line without a
+    // colon): listed before anything is written, but no bar to importing.
+    QVector<ImportNote> skipped;
 };
 
 namespace BookDates {
+// Which comes first in a date of three numbers such as 03/04/1970.
+enum class Order { Unknown, DayFirst, MonthFirst };
 // A date as people and other programs write it (ISO forms with or without
-// dashes, with a time, vCard's basic form) to the stored form; an empty
-// result when it cannot be read, and *noYear when it lacked only a year.
-QString toStored(const QString &text, bool *noYear = nullptr);
+// dashes, with a time, vCard's basic form; d/m/y, m/d/y, y-m-d and d.m.y
+// with one or two digits and two- or four-digit years) to the stored form;
+// an empty result when it cannot be read, and *noYear when it lacked only a
+// year. A date with dots is day first; one with slashes or dashes follows
+// `order` (Unknown: the user's locale) unless a number above 12 says which
+// is the day.
+QString toStored(const QString &text, bool *noYear = nullptr, Order order = Order::Unknown);
+// What one text says about the order: DayFirst when its first number is
+// above 12, MonthFirst when its second is; else Unknown.
+Order evidence(const QString &text);
+// The order of the user's own short dates.
+Order localeOrder();
 } // namespace BookDates

@@ -1,59 +1,19 @@
 #include "exchange/Csv.h"
 
+#include "exchange/PersonName.h"
 #include "platform/VarnelError.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <algorithm>
 #include <QHash>
 #include <QRegularExpression>
 
 using namespace AddressFields;
 
-namespace {
-QString squeezed(const QString &title)
-{
-    QString k;
-    for (const QChar c : title)
-        if (c.isLetterOrNumber())
-            k += c.toLower();
-    return k;
-}
-} // namespace
+using ColumnTitles::squeezed;
 
-int ColumnMapping::guessField(const QString &title)
-{
-    static const QHash<QString, int> known = [] {
-        QHash<QString, int> h;
-        const std::pair<int, const char *> words[] = {
-            {Surname, "lastname familyname last nachname"},
-            {Firstname, "givenname forename first vorname"},
-            {Midname, "middlename additionalname middle secondname"},
-            {Address1, "homestreet street address homeaddress streetaddress address1street "
-                       "addressline1 homeaddress1 address1formatted"},
-            {Address2, "homestreet2 addressline2 street2 address1extendedaddress"},
-            {A3_Village, "homestreet3 addressline3 address3 village"},
-            {Town, "city homecity address1city locality"},
-            {County, "region state homestate address1region province homeregion"},
-            {PostCode, "postalcode zip zipcode homepostalcode address1postalcode postcode"},
-            {Country, "homecountry homecountryregion address1country countryregion"},
-            {Tel, "phone homephone telephone phone1value primaryphone homephone1"},
-            {Cell, "mobile mobilephone cellphone mobilenumber"},
-            {Email, "emailaddress email1value primaryemail e-mail mail email1emailaddress "
-                    "emailaddress1"},
-            {Birthday, "birthdate dateofbirth dob bday"},
-            {Notes, "note comments comment"},
-            {Workplace, "company organization organisation organization1name employer "
-                        "companyname"},
-            {WorkTel, "businessphone workphone officephone phonework"},
-        };
-        for (const auto &[field, list] : words)
-            for (const QString &w : QString::fromLatin1(list).split(' '))
-                h.insert(squeezed(w), field);
-        for (int i = 0; i < StoredCount; ++i)
-            h.insert(squeezed(stored().at(i).name), i);
-        return h;
-    }();
-    return known.value(squeezed(title), NotesLine);
-}
+int ColumnMapping::guessField(const QString &title) { return ColumnTitles::targetOf(title); }
 
 ColumnMapping::Group ColumnMapping::groupOf(const QString &title)
 {
@@ -67,6 +27,8 @@ ColumnMapping::Group ColumnMapping::groupOf(const QString &title)
     g.kind = kind == QLatin1String("phone") ? Group::Phone : kind == QLatin1String("address") ? Group::Address : Group::Email;
     g.number = m.captured(2).toInt();
     g.part = m.captured(3).trimmed().toLower();
+    if (g.part == QLatin1String("label"))
+        g.part = QStringLiteral("type"); // Google's current layout
     return g;
 }
 
@@ -88,14 +50,16 @@ ColumnMapping ColumnMapping::guess(const QStringList &titles)
             taken[f] = true;
         m.target << f;
     }
-    // A whole name beside its parts says nothing new.
-    if (taken[Surname] || taken[Firstname])
-        for (int i = 0; i < titles.size(); ++i) {
-            const QString t = squeezed(titles.at(i));
-            if (m.target.at(i) == NotesLine &&
-                (t == QLatin1String("name") || t == QLatin1String("fullname") || t == QLatin1String("displayname")))
-                m.target[i] = LeftOut;
-        }
+    // "Name" beside "Vorname" alone is the surname; "Nombre" beside
+    // "Apellidos" alone is the first name.
+    const int whole = int(m.target.indexOf(ColumnTitles::WholeName));
+    if (whole >= 0 && taken[Firstname] != taken[Surname]) {
+        const QString t = squeezed(titles.at(whole));
+        if (taken[Firstname] && t == QLatin1String("name"))
+            m.target[whole] = Surname;
+        else if (taken[Surname] && t == QLatin1String("nombre"))
+            m.target[whole] = Firstname;
+    }
     return m;
 }
 
@@ -129,35 +93,126 @@ void ColumnMapping::apply(const QString &overrides)
 
 void ColumnMapping::toRecord(const QStringList &values, BookRecord &r) const
 {
+    using namespace ColumnTitles;
+    QString wholeName, houseNumber, birth[3], work[6];
     for (int i = 0; i < values.size(); ++i) {
         const QString &v = values.at(i);
-        if (v.isEmpty())
+        if (v.trimmed().isEmpty())
             continue;
         const int f = i < target.size() ? target.at(i) : NotesLine;
         const QString title = i < titles.size() ? titles.at(i) : QStringLiteral("Column %1").arg(i + 1);
-        if (f == LeftOut || f == ByType || f == TypeOfValue)
-            continue;
-        if (f == NotesLine) {
+        switch (f) {
+        case LeftOut:
+        case ByType:
+        case TypeOfValue:
+            break;
+        case NotesLine:
             r.extra << title + QStringLiteral(": ") + v;
-        } else if (f == Birthday) {
+            break;
+        case WholeName:
+            wholeName = v;
+            break;
+        case HouseNumber:
+            houseNumber = v.trimmed();
+            break;
+        case BirthYear:
+        case BirthMonth:
+        case BirthDay:
+            birth[BirthYear - f] = v.trimmed();
+            break;
+        case TitleLine:
+            r.extra << QStringLiteral("Title: ") + v.trimmed();
+            break;
+        case SuffixLine:
+            r.extra << QStringLiteral("Suffix: ") + v.trimmed();
+            break;
+        case WorkStreet:
+        case WorkStreet2:
+        case WorkCity:
+        case WorkRegion:
+        case WorkPostCode:
+        case WorkCountry:
+            work[WorkStreet - f] = v.trimmed();
+            break;
+        case Birthday: {
             bool noYear = false;
-            r[f] = BookDates::toStored(v, &noYear);
+            r[f] = BookDates::toStored(v, &noYear, dateOrder);
             if (r[f].isEmpty())
                 r.extra << title + QStringLiteral(": ") + v;
-        } else if (f == Address1 && v.contains('\n')) {
-            QStringList lines = QString(v).remove('\r').split('\n');
-            r[Address1] = lines.takeFirst();
-            for (int spill : {Address2, A3_Village})
-                if (!lines.isEmpty() && r[spill].isEmpty() && !target.contains(spill))
-                    r[spill] = lines.takeFirst();
-            if (!lines.isEmpty())
-                r.extra << title + QStringLiteral(": ") + lines.join(", ");
+            break;
+        }
+        default:
+            if (f >= 0 && f < StoredCount)
+                r[f] = v;
+            else
+                r.extra << title + QStringLiteral(": ") + v;
+        }
+    }
+
+    // The street with its number, as German lists keep them apart.
+    if (!houseNumber.isEmpty())
+        r[Address1] = r[Address1].isEmpty() ? houseNumber : r[Address1].trimmed() + ' ' + houseNumber;
+    // Thunderbird's birthday in three columns.
+    if (!birth[1].isEmpty() && !birth[2].isEmpty() && r[Birthday].isEmpty()) {
+        const QDate d(birth[0].toInt(), birth[1].toInt(), birth[2].toInt());
+        if (!birth[0].isEmpty() && d.isValid())
+            r[Birthday] = d.toString(Qt::ISODate);
+        else
+            r.extra << QStringLiteral("Birthday: ") +
+                           (birth[0].isEmpty() ? QStringLiteral("--") : birth[0] + '-') +
+                           birth[1].rightJustified(2, '0') + '-' + birth[2].rightJustified(2, '0');
+    } else if (!birth[2].isEmpty() && r[Birthday].isEmpty()) {
+        // A "Birth Day" column holding a whole date.
+        r[Birthday] = BookDates::toStored(birth[2], nullptr, dateOrder);
+        if (r[Birthday].isEmpty())
+            r.extra << QStringLiteral("Birthday: ") + birth[2];
+    }
+    // A multi-line street spills over the street fields the row leaves empty.
+    if (r[Address1].contains('\n')) {
+        QStringList lines = QString(r[Address1]).remove('\r').split('\n', Qt::SkipEmptyParts);
+        r[Address1] = lines.isEmpty() ? QString() : lines.takeFirst().trimmed();
+        for (int spill : {Address2, A3_Village})
+            if (!lines.isEmpty() && r[spill].isEmpty())
+                r[spill] = lines.takeFirst().trimmed();
+        if (!lines.isEmpty())
+            r.extra << QStringLiteral("Address: ") + lines.join(", ");
+    }
+    // A work address is the address when the row has no other.
+    bool workGiven = false;
+    for (const QString &w : work)
+        workGiven = workGiven || !w.isEmpty();
+    if (workGiven) {
+        bool homeEmpty = true;
+        for (int f : {Address1, Address2, A3_Village, Town, County, PostCode, Country})
+            homeEmpty = homeEmpty && r[f].trimmed().isEmpty();
+        if (homeEmpty && !target.contains(ByType)) {
+            QStringList street = QString(work[0]).remove('\r').split('\n', Qt::SkipEmptyParts);
+            if (!work[1].isEmpty())
+                street << work[1];
+            for (int f : {Address1, Address2, A3_Village})
+                if (!street.isEmpty())
+                    r[f] = street.takeFirst().trimmed();
+            if (!street.isEmpty())
+                r.extra << QStringLiteral("Address: ") + street.join(", ");
+            r[Town] = work[2];
+            r[County] = work[3];
+            r[PostCode] = work[4];
+            r[Country] = work[5];
+            r.extra << QStringLiteral("The address above is a work address");
         } else {
-            r[f] = v;
+            QStringList parts;
+            for (const QString &w : work)
+                if (!w.isEmpty())
+                    parts << QString(w).remove('\r').split('\n', Qt::SkipEmptyParts).join(", ");
+            r.extra << QStringLiteral("Address (work): ") + parts.join(", ");
         }
     }
     if (target.contains(ByType))
         placeGroups(values, r);
+    // A whole name only when the parts say nothing.
+    if (!wholeName.trimmed().isEmpty() && r[Surname].trimmed().isEmpty() &&
+        r[Firstname].trimmed().isEmpty() && r[Midname].trimmed().isEmpty())
+        PersonName::split(wholeName, r);
 }
 
 namespace {
@@ -201,24 +256,32 @@ void ColumnMapping::placeGroups(const QStringList &values, BookRecord &r) const
         int number;
         QStringList types;
         QVector<Part> parts;
+        bool starred = false; // "* Home": the one the user prefers
     };
     QVector<Found> found;
     const auto entry = [&found](const Group &g) -> Found & {
         for (Found &f : found)
             if (f.kind == g.kind && f.number == g.number)
                 return f;
-        found.push_back(Found{g.kind, g.number, {}, {}});
+        found.push_back(Found{g.kind, g.number, {}, {}, false});
         return found.last();
     };
     for (int i = 0; i < groups.size() && i < values.size(); ++i) {
         const Group &g = groups.at(i);
         if (g.kind == Group::None)
             continue;
-        if (g.part == QLatin1String("type"))
+        if (g.part == QLatin1String("type")) {
             entry(g).types = splitJoined(values.at(i));
+            entry(g).starred = values.at(i).trimmed().startsWith('*');
+        }
         else if (target.at(i) == ByType && !values.at(i).trimmed().isEmpty())
             entry(g).parts << Part{g.part, values.at(i).trimmed(), titles.value(i)};
     }
+    // The preferred e-mail first, so that it takes the field.
+    std::stable_sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
+        const auto first = [](const Found &f) { return f.kind == Group::Email && f.starred ? 0 : 1; };
+        return first(a) < first(b);
+    });
     const auto label = [](const char *what, const QString &type) {
         return type.isEmpty() ? QString::fromLatin1(what) : QStringLiteral("%1 (%2)").arg(QLatin1String(what), type);
     };
@@ -306,7 +369,59 @@ void ColumnMapping::placeGroups(const QStringList &values, BookRecord &r) const
     }
 }
 
-CsvReader::CsvReader(const QString &path) : m_in(path) { rewind(); }
+CsvReader::CsvReader(const QString &path) : m_path(path), m_in(path) { rewind(); }
+
+BookDates::Order CsvReader::dateOrder()
+{
+    if (!m_orderDecided)
+        decideDateOrder();
+    return mapping.dateOrder;
+}
+
+void CsvReader::setDateOrder(BookDates::Order order)
+{
+    mapping.dateOrder = order;
+    m_orderChosen = m_orderDecided = true;
+    m_orderFromFile = false;
+}
+
+// Reads the birthdays of the whole file once: the first date whose first
+// number is above 12 says day first, its second number month first. Where
+// the file says nothing (or says both), the user's locale decides.
+void CsvReader::decideDateOrder()
+{
+    m_orderDecided = true;
+    m_orderFromFile = false;
+    mapping.dateOrder = BookDates::localeOrder();
+    QVector<int> columns;
+    for (int i = 0; i < mapping.target.size(); ++i)
+        if (mapping.target.at(i) == Birthday || mapping.target.at(i) == ColumnTitles::BirthDay)
+            columns << i;
+    if (columns.isEmpty())
+        return;
+    CsvReader look(m_path);
+    look.m_orderDecided = true;
+    int dayFirst = 0, monthFirst = 0, plain = 0;
+    QStringList values;
+    // Up to a clear majority of 20 dates that say which, or 2,000 dates in
+    // a row that have nothing to decide (ISO dates, as this program writes).
+    while (look.nextRow(values) && qAbs(dayFirst - monthFirst) < 20 && plain < 2000)
+        for (int c : columns) {
+            const QString v = values.value(c).trimmed();
+            if (v.isEmpty())
+                continue;
+            const BookDates::Order o = BookDates::evidence(v);
+            dayFirst += o == BookDates::Order::DayFirst;
+            monthFirst += o == BookDates::Order::MonthFirst;
+            const bool decides = v.size() >= 8 && (v.at(1) == '/' || v.at(2) == '/' || v.at(1) == '-' ||
+                                                   v.at(2) == '-');
+            plain = decides ? 0 : plain + 1;
+        }
+    if (dayFirst != monthFirst) {
+        mapping.dateOrder = dayFirst > monthFirst ? BookDates::Order::DayFirst : BookDates::Order::MonthFirst;
+        m_orderFromFile = true;
+    }
+}
 
 void CsvReader::rewind()
 {
@@ -336,8 +451,13 @@ void CsvReader::rewind()
     if (row(fields))
         for (const QByteArray &f : fields)
             m_titles << TextInput::decode(f).trimmed();
-    if (mapping.titles != m_titles)
+    if (mapping.titles != m_titles) {
+        const BookDates::Order order = mapping.dateOrder;
         mapping = ColumnMapping::guess(m_titles);
+        mapping.dateOrder = order;
+    }
+    if (!m_orderChosen)
+        m_orderDecided = false; // the birthday column may have changed
 }
 
 QString CsvReader::where() const
@@ -448,27 +568,57 @@ bool CsvReader::nextRow(QStringList &values)
 bool CsvReader::next(BookRecord &record)
 {
     QStringList values;
+    if (!m_orderDecided)
+        decideDateOrder();
     if (!nextRow(values))
         return false;
     mapping.toRecord(values, record);
     return true;
 }
 
-QByteArray CsvWriter::line(const QStringList &values)
+void CsvWriter::append(QByteArray &out, const QByteArrayView *values, int count)
 {
-    QByteArray out;
-    for (int i = 0; i < values.size(); ++i) {
+    for (int i = 0; i < count; ++i) {
         if (i)
             out += ',';
-        QByteArray v = values.at(i).toUtf8();
-        if (v.contains(',') || v.contains('"') || v.contains('\n') || v.contains('\r') ||
-            v.startsWith(' ') || v.endsWith(' ')) {
-            v.replace('"', "\"\"");
-            v = '"' + v + '"';
+        const QByteArrayView v = values[i];
+        const char *d = v.data();
+        const qsizetype n = v.size();
+        bool quote = n > 0 && (d[0] == ' ' || d[n - 1] == ' ');
+        qsizetype clean = 0; // bytes that need nothing, from the start
+        if (!quote) {
+            while (clean < n && d[clean] != ',' && d[clean] != '"' && d[clean] != '\n' && d[clean] != '\r')
+                ++clean;
+            quote = clean < n;
         }
-        out += v;
+        if (!quote) {
+            out.append(d, n);
+            continue;
+        }
+        out += '"';
+        out.append(d, clean);
+        for (qsizetype k = clean; k < n; ++k) {
+            if (d[k] == '"')
+                out += '"';
+            out += d[k];
+        }
+        out += '"';
     }
-    return out + "\r\n";
+    out += "\r\n";
+}
+
+QByteArray CsvWriter::line(const QStringList &values)
+{
+    std::vector<QByteArray> utf8;
+    std::vector<QByteArrayView> views;
+    utf8.reserve(size_t(values.size()));
+    for (const QString &v : values)
+        utf8.push_back(v.toUtf8());
+    for (const QByteArray &u : utf8)
+        views.push_back(u);
+    QByteArray out;
+    append(out, views.data(), int(views.size()));
+    return out;
 }
 
 QByteArray CsvWriter::header() { return line(storedNames()); }

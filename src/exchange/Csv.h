@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/BookRecord.h"
+#include "exchange/ColumnTitles.h"
 #include "exchange/TextInput.h"
 
 #include <QVector>
@@ -8,12 +9,21 @@
 // Which field each column of a table of people goes to.
 struct ColumnMapping
 {
-    enum { NotesLine = -1, LeftOut = -2, ByType = -3, TypeOfValue = -4 };
+    enum {
+        NotesLine = ColumnTitles::NotesLine,
+        LeftOut = ColumnTitles::LeftOut,
+        ByType = ColumnTitles::ByType,
+        TypeOfValue = ColumnTitles::TypeOfValue
+    };
     QStringList titles;
     // Per column: a stored field's index, NotesLine ("Title: value" in
     // Notes), LeftOut, ByType (a value of a numbered group, placed by the
-    // group's type) or TypeOfValue (the group's type).
+    // group's type), TypeOfValue (the group's type) or one of the other
+    // targets of ColumnTitles (a whole name, a house number, a part of a
+    // birthday or of a work address).
     QVector<int> target;
+    // How dates of three numbers are read (CsvReader decides it per file).
+    BookDates::Order dateOrder = BookDates::Order::Unknown;
 
     // The numbered groups some exports write ("Phone 1 - Type", "Phone 1 -
     // Value", "Address 2 - City"): what each column holds, by its title.
@@ -26,14 +36,16 @@ struct ColumnMapping
     QVector<Group> groups;
     static Group groupOf(const QString &title);
 
-    // Guesses from the titles: the program's own field names and the titles
-    // that common exports use; anything else becomes a Notes line.
+    // Guesses from the titles (ColumnTitles): the program's own field names
+    // and the titles that common exports and spreadsheets use; anything else
+    // becomes a Notes line.
     static ColumnMapping guess(const QStringList &titles);
     static int guessField(const QString &title);
     // "FIELD=COLUMN,..." as varnel-book takes it; throws VarnelError.
     void apply(const QString &overrides);
     // One row of values to a record. Text for Address1 that holds line
-    // breaks spills into Address2 and A3_Village.
+    // breaks spills into Address2 and A3_Village where the row leaves them
+    // empty; a whole name is split when the name fields are empty.
     void toRecord(const QStringList &values, BookRecord &r) const;
 
 private:
@@ -58,8 +70,20 @@ public:
     // The next row's values, for showing samples. False at the end.
     bool nextRow(QStringList &values);
 
+    // How dates such as 03/04/1970 are read: decided for the whole file from
+    // its own birthdays (a first number above 12 means day first), else from
+    // the user's locale, unless set.
+    BookDates::Order dateOrder();
+    // Whether the file's own dates decided it (else the locale or the user).
+    bool dateOrderFromFile() { dateOrder(); return m_orderFromFile; }
+    void setDateOrder(BookDates::Order order);
+    bool dateOrderChosen() const { return m_orderChosen; }
+
 private:
     bool row(QList<QByteArray> &fields);
+    void decideDateOrder();
+    QString m_path;
+    bool m_orderDecided = false, m_orderChosen = false, m_orderFromFile = false;
     TextInput m_in;
     QStringList m_titles;
     char m_sep = ',';
@@ -71,4 +95,7 @@ QByteArray line(const QStringList &values);
 // The title row: the program's field names.
 QByteArray header();
 QByteArray record(const BookRecord &r);
+// A row of UTF-8 values appended to `out`, each quoted (RFC 4180) only when
+// it must be, in one pass.
+void append(QByteArray &out, const QByteArrayView *values, int count);
 } // namespace CsvWriter

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <array>
 
 using Exchange::Format;
 
@@ -102,25 +103,49 @@ qint64 Exchange::exportSelection(AdoConnection &book, const QStringList &stateme
     if (format == Format::Access)
         throw VarnelError(
             QCoreApplication::translate("Exchange", "Address books are exported as vCard or CSV"));
-    const AdoConnection::Result rows = book.select(statement.join('\n'), AddressFields::storedNames());
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         throw VarnelError(QCoreApplication::translate("Exchange", "Cannot create file %1")
                               .arg(QFileInfo(path).absoluteFilePath()));
+    // Row by row as the book hands them over, written a megabyte at a time:
+    // the memory used is the same for ten people or a million.
+    QByteArray buffer;
+    buffer.reserve(1 << 20);
     if (format == Format::Csv)
-        out.write(CsvWriter::header());
-    BookRecord r;
-    for (const AdoConnection::Row &row : rows.rows) {
-        for (int i = 0; i < AddressFields::StoredCount; ++i) {
-            const QVariant &v = row.values.at(i);
-            r[i] = v.typeId() == QMetaType::QByteArray ? TextInput::decode(v.toByteArray()) : v.toString();
+        buffer += CsvWriter::header();
+    qint64 written = 0;
+    bool failed = false;
+    std::array<QByteArray, AddressFields::StoredCount> decoded;
+    std::array<QByteArrayView, AddressFields::StoredCount> values;
+    book.eachRow(statement.join('\n'), AddressFields::storedNames(), [&](const QByteArrayView *v, quint64 notUtf8) {
+        const QByteArrayView *row = v;
+        if (notUtf8) {
+            // Text another tool stored in a one-byte character set.
+            for (int i = 0; i < AddressFields::StoredCount; ++i) {
+                if (notUtf8 & (quint64(1) << i)) {
+                    decoded[size_t(i)] = TextInput::decode(v[i].toByteArray()).toUtf8();
+                    values[size_t(i)] = decoded[size_t(i)];
+                } else {
+                    values[size_t(i)] = v[i];
+                }
+            }
+            row = values.data();
         }
-        out.write(format == Format::Csv ? CsvWriter::record(r) : VCardWriter::card(r, vcardVersion));
-    }
-    if (!out.commit())
+        if (format == Format::Csv)
+            CsvWriter::append(buffer, row, AddressFields::StoredCount);
+        else
+            VCardWriter::append(buffer, row, vcardVersion);
+        ++written;
+        if (buffer.size() >= (1 << 20)) {
+            failed = failed || out.write(buffer) != buffer.size();
+            buffer.resize(0);
+        }
+    });
+    failed = failed || out.write(buffer) != buffer.size();
+    if (failed || !out.commit())
         throw VarnelError(QCoreApplication::translate("Exchange", "Cannot write file %1: %2")
                               .arg(QFileInfo(path).absoluteFilePath(), out.errorString()));
-    return qint64(rows.rows.size());
+    return written;
 }
 
 QString Exchange::convertedName(const QString &accessFile)

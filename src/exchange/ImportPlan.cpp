@@ -6,19 +6,58 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace {
 constexpr int kMostNotesShown = 1000;
 }
 
-QString BookDates::toStored(const QString &text, bool *noYear)
+namespace {
+const QRegularExpression &numericDate()
+{
+    static const QRegularExpression re(
+        QStringLiteral("^(\\d{1,4})([./-])(\\d{1,2})\\2(\\d{1,4})$"));
+    return re;
+}
+} // namespace
+
+BookDates::Order BookDates::evidence(const QString &text)
+{
+    const QRegularExpressionMatch m = numericDate().match(text.trimmed());
+    if (!m.hasMatch() || m.captured(1).size() > 2 || m.captured(2) == QLatin1String("."))
+        return Order::Unknown;
+    const int a = m.captured(1).toInt(), b = m.captured(3).toInt();
+    if (a > 12 && b <= 12)
+        return Order::DayFirst;
+    if (b > 12 && a <= 12)
+        return Order::MonthFirst;
+    return Order::Unknown;
+}
+
+BookDates::Order BookDates::localeOrder()
+{
+    const QString f = QLocale().dateFormat(QLocale::ShortFormat);
+    const qsizetype d = f.indexOf('d'), m = f.indexOf('M');
+    return m >= 0 && (d < 0 || m < d) ? Order::MonthFirst : Order::DayFirst;
+}
+
+QString BookDates::toStored(const QString &text, bool *noYear, Order order)
 {
     if (noYear)
         *noYear = false;
     const QString t = text.trimmed();
     if (t.isEmpty())
         return QString();
+    // The stored form itself, the commonest by far, without a pattern.
+    if (t.size() == 10 && t.at(4) == '-' && t.at(7) == '-') {
+        int n[8], k = 0;
+        for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+            n[k++] = t.at(i).isDigit() ? t.at(i).digitValue() : -100;
+        const int y = n[0] * 1000 + n[1] * 100 + n[2] * 10 + n[3], m = n[4] * 10 + n[5], d = n[6] * 10 + n[7];
+        if (y > 0 && QDate::isValid(y, m, d))
+            return t;
+    }
     static const QRegularExpression re(QStringLiteral(
         "^(\\d{4}|--)-?(\\d{2})-?(\\d{2})(?:[T ](\\d{2}):?(\\d{2})(?::?(\\d{2}))?(?:[.,]\\d+)?"
         "(Z|[+-]\\d{2}:?\\d{2})?)?$"));
@@ -39,6 +78,40 @@ QString BookDates::toStored(const QString &text, bool *noYear)
             return d.toString(Qt::ISODate);
         return d.toString(Qt::ISODate) + ' ' + time.toString(QStringLiteral("HH:mm:ss"));
     }
+    const QRegularExpressionMatch n = numericDate().match(t);
+    if (n.hasMatch()) {
+        int year, month, day;
+        const QString y1 = n.captured(1), y3 = n.captured(4);
+        if (y1.size() > 2) { // y-m-d
+            if (y1.size() != 4)
+                return QString();
+            year = y1.toInt();
+            month = n.captured(3).toInt();
+            day = y3.toInt();
+        } else {
+            if (y3.size() != 2 && y3.size() != 4)
+                return QString();
+            const int a = y1.toInt(), b = n.captured(3).toInt();
+            bool dayFirst = n.captured(2) == QLatin1String(".") ||
+                            (order == Order::Unknown ? localeOrder() : order) == Order::DayFirst;
+            if (a > 12)
+                dayFirst = true;
+            else if (b > 12)
+                dayFirst = false;
+            day = dayFirst ? a : b;
+            month = dayFirst ? b : a;
+            year = y3.toInt();
+            if (y3.size() == 2) {
+                // A birthday lies in the past: 24 is 1924 in 2023, 2024 in 2025.
+                const int now = QDate::currentDate().year();
+                year += 2000;
+                if (year > now)
+                    year -= 100;
+            }
+        }
+        const QDate d(year, month, day);
+        return d.isValid() ? d.toString(Qt::ISODate) : QString();
+    }
     // The user's own way of writing dates, as typed into the program.
     bool ok = false;
     const QDateTime dt = AdoQuery::parseDateTime(t, &ok);
@@ -51,23 +124,66 @@ QString BookDates::toStored(const QString &text, bool *noYear)
 
 ImportPlan::ImportPlan(RecordSource &source) : m_source(source) {}
 
+QString ImportPlan::compactNumber(const QString &number)
+{
+    QString t = number.trimmed();
+    static const QRegularExpression zero(QStringLiteral("^(\\+\\d{1,4})[\\s.-]*\\(0\\)"));
+    t.replace(zero, QStringLiteral("\\1"));
+    QString out;
+    out.reserve(t.size());
+    for (const QChar c : t)
+        if (!c.isSpace() && c != '(' && c != ')' && c != '.' && c != '-' && c != '/')
+            out += c;
+    return out;
+}
+
 void ImportPlan::fit(BookRecord &r, QStringList *cut)
 {
+    using namespace AddressFields;
     const QVector<FieldDef> &fields = AddressFields::stored();
     QStringList lines = r.extra;
     r.extra.clear();
     for (int i = 0; i < fields.size(); ++i) {
-        const int size = fields.at(i).size;
-        if (size <= 0 || r[i].size() <= size)
+        QString &v = r[i];
+        if (i == Notes) {
+            if (v.contains('\r')) {
+                v.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+                v.replace('\r', '\n');
+            }
             continue;
+        }
+        // Only Notes holds line breaks.
+        if (v.contains('\n') || v.contains('\r')) {
+            QStringList parts = QString(v).replace('\r', '\n').split('\n', Qt::SkipEmptyParts);
+            for (QString &p : parts)
+                p = p.trimmed();
+            parts.removeAll(QString());
+            v = parts.join(QStringLiteral(", "));
+        }
+        const int size = fields.at(i).size;
+        if (size <= 0 || v.size() <= size)
+            continue;
+        const QString line = fields.at(i).name + QStringLiteral(": ") + v;
+        if (i == Tel || i == Cell || i == WorkTel) {
+            // A phone field never holds part of a number.
+            const QString compact = compactNumber(v);
+            if (compact.size() <= size) {
+                v = compact;
+                continue;
+            }
+            lines << line;
+            if (cut)
+                *cut << line;
+            v.clear();
+            continue;
+        }
         int keep = size;
-        if (r[i].at(keep - 1).isHighSurrogate())
+        if (v.at(keep - 1).isHighSurrogate())
             --keep;
-        const QString line = fields.at(i).name + QStringLiteral(": ") + r[i];
         lines << line;
         if (cut)
             *cut << line;
-        r[i].truncate(keep);
+        v.truncate(keep);
     }
     if (lines.isEmpty())
         return;
@@ -77,14 +193,56 @@ void ImportPlan::fit(BookRecord &r, QStringList *cut)
     notes += lines.join('\n');
 }
 
+ImportPlan::~ImportPlan() = default;
+
+// Each record: its nineteen values as a length in UTF-16 units and the units.
+void ImportPlan::keep(const BookRecord &r)
+{
+    qsizetype size = 0;
+    for (const QString &v : r.f)
+        size += qsizetype(sizeof(quint32)) + v.size() * 2;
+    qsizetype at = m_spoolBuffer.size();
+    m_spoolBuffer.resize(at + size);
+    char *d = m_spoolBuffer.data();
+    for (const QString &v : r.f) {
+        const quint32 n = quint32(v.size());
+        memcpy(d + at, &n, sizeof n);
+        at += sizeof n;
+        memcpy(d + at, v.constData(), size_t(n) * 2);
+        at += qsizetype(n) * 2;
+    }
+    if (m_spoolBuffer.size() >= (1 << 20)) {
+        if (m_spool->write(m_spoolBuffer) != m_spoolBuffer.size())
+            m_spooled = false;
+        m_spoolBuffer.resize(0);
+    }
+}
+
+bool ImportPlan::unpack(BookRecord &r)
+{
+    for (QString &v : r.f) {
+        quint32 n;
+        if (m_spool->read(reinterpret_cast<char *>(&n), sizeof n) != sizeof n)
+            return false;
+        v.resize(qsizetype(n));
+        if (n && m_spool->read(reinterpret_cast<char *>(v.data()), qint64(n) * 2) != qint64(n) * 2)
+            return false;
+    }
+    return true;
+}
+
 void ImportPlan::scan(int preview)
 {
     m_source.problems.clear();
+    m_source.skipped.clear();
     m_source.rewind();
     m_count = 0;
     m_cutCount = 0;
     m_preview.clear();
     m_cuts.clear();
+    m_spoolBuffer.clear();
+    m_spool = std::make_unique<QTemporaryFile>();
+    m_spooled = m_spool->open();
     BookRecord r;
     while (m_source.next(r)) {
         QStringList cut;
@@ -96,8 +254,16 @@ void ImportPlan::scan(int preview)
                 m_cuts << ImportNote{m_source.where(), c};
         if (m_preview.size() < preview)
             m_preview << r;
+        if (m_spooled)
+            keep(r);
         r = BookRecord();
     }
+    m_skipped = m_source.skipped;
+    if (m_spooled && !m_spoolBuffer.isEmpty())
+        m_spooled = m_spool->write(m_spoolBuffer) == m_spoolBuffer.size();
+    m_spoolBuffer = QByteArray();
+    if (m_spooled)
+        m_spooled = m_spool->flush();
 }
 
 qint64 ImportPlan::apply(AdoConnection &book, const std::function<bool(qint64)> &progress)
@@ -109,8 +275,16 @@ qint64 ImportPlan::apply(AdoConnection &book, const std::function<bool(qint64)> 
     AdoConnection::Transaction transaction(book);
     qint64 written = 0;
     {
-        m_source.problems.clear();
-        m_source.rewind();
+        // Where the spool could not be written (a full disk), the input is
+        // read a second time.
+        const bool reread = !m_spooled;
+        if (reread) {
+            m_source.problems.clear();
+            m_source.rewind();
+        } else {
+            m_spool->seek(0);
+        }
+        qint64 kept = 0;
         BookRecord r;
         bool stopped = false;
         written = book.insertRows(columns, [&](QVector<QVariant> &values) {
@@ -118,10 +292,16 @@ qint64 ImportPlan::apply(AdoConnection &book, const std::function<bool(qint64)> 
                 stopped = true;
                 return false;
             }
-            r = BookRecord();
-            if (!m_source.next(r))
-                return false;
-            fit(r, nullptr);
+            if (reread) {
+                r = BookRecord();
+                if (!m_source.next(r))
+                    return false;
+                fit(r, nullptr);
+            } else {
+                if (kept == m_count || !unpack(r))
+                    return false;
+                ++kept;
+            }
             for (int i = 0; i < columns.size(); ++i)
                 values[i] = r[i].isEmpty() ? QVariant() : QVariant(r[i]);
             ++written;

@@ -2,19 +2,24 @@
 
 #include "exchange/BookRecord.h"
 
+#include <QTemporaryFile>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 class AdoConnection;
 
 // What an import will do, worked out by reading the whole input once before
 // anything is written: how many people come in, which values do not fit
-// their fields, and what in the input could not be read. apply() reads the
-// input a second time and writes it in one transaction.
+// their fields, what in the input could not be read and what was skipped.
+// The records read are spooled, packed, to a temporary file, so that apply()
+// writes them in one transaction without reading the input again, and the
+// memory used stays the same whatever the input's size.
 class ImportPlan
 {
 public:
     explicit ImportPlan(RecordSource &source);
+    ~ImportPlan();
 
     // Reads the input through. `preview` records are kept for showing.
     void scan(int preview = 200);
@@ -25,6 +30,8 @@ public:
     const QVector<ImportNote> &cuts() const { return m_cuts; }
     qint64 cutCount() const { return m_cutCount; }
     const QVector<ImportNote> &problems() const { return m_source.problems; }
+    // Lines passed over; listed, but no bar to writing.
+    const QVector<ImportNote> &skipped() const { return m_skipped; }
     bool writable() const { return problems().isEmpty() && m_count > 0; }
 
     // Writes every record, all or none. `progress` gets the records written
@@ -33,13 +40,25 @@ public:
     qint64 apply(AdoConnection &book, const std::function<bool(qint64)> &progress = {});
 
     // Fits a record to the field lengths and puts its extra lines into Notes.
-    // `cut` gets a readable line for each value that did not fit.
+    // `cut` gets a readable line for each value that did not fit. Phone
+    // numbers are never cut: too long even when compacted, the field stays
+    // empty and Notes holds the number. Only Notes keeps line breaks; its
+    // line breaks are LF.
     static void fit(BookRecord &r, QStringList *cut);
+    // A phone number without blanks, brackets, dots and dashes, and without
+    // the "(0)" after a country code: "+44 (0)20 7946 0958" is "+442079460958".
+    static QString compactNumber(const QString &number);
 
 private:
+    void keep(const BookRecord &r);
+    bool unpack(BookRecord &r);
     RecordSource &m_source;
     qint64 m_count = 0;
     qint64 m_cutCount = 0;
     QVector<BookRecord> m_preview;
     QVector<ImportNote> m_cuts;
+    QVector<ImportNote> m_skipped;
+    std::unique_ptr<QTemporaryFile> m_spool; // the fitted records, packed
+    QByteArray m_spoolBuffer;
+    bool m_spooled = false;
 };

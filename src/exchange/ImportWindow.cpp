@@ -60,6 +60,10 @@ ImportWindow::ImportWindow(AdoConnection *book, const QString &file, QWidget *pa
     m_cbTable = new QComboBox(this);
     m_cbTable->setObjectName(QStringLiteral("cbTable"));
     layout->addWidget(m_cbTable);
+    m_cbDateOrder = new QComboBox(this);
+    m_cbDateOrder->setObjectName(QStringLiteral("cbDateOrder"));
+    m_cbDateOrder->hide();
+    layout->addWidget(m_cbDateOrder);
     m_tbMapping = new QTableWidget(0, 3, this);
     m_tbMapping->setObjectName(QStringLiteral("tbMapping"));
     m_tbMapping->setHorizontalHeaderLabels({tr("Column"), tr("First value"), tr("Goes to")});
@@ -114,10 +118,18 @@ ImportWindow::ImportWindow(AdoConnection *book, const QString &file, QWidget *pa
     } else {
         m_cbTable->hide();
         m_source = Exchange::open(file, m_format);
-        if (m_format == Exchange::Format::Csv)
+        if (m_format == Exchange::Format::Csv) {
             m_mapping = &static_cast<CsvReader *>(m_source.get())->mapping;
-        else
+            connect(m_cbDateOrder, &QComboBox::activated, this, [this] {
+                guarded(this, [this] {
+                    static_cast<CsvReader *>(m_source.get())
+                        ->setDateOrder(BookDates::Order(m_cbDateOrder->currentData().toInt()));
+                    rescan();
+                });
+            });
+        } else {
             m_tbMapping->hide();
+        }
         fillMapping();
         rescan();
     }
@@ -158,8 +170,13 @@ void ImportWindow::fillMapping()
         m_tbMapping->setItem(i, 1, new QTableWidgetItem(first.value(i).left(60)));
         auto *field = new QComboBox(m_tbMapping);
         field->setObjectName(QStringLiteral("cbField%1").arg(i));
-        field->addItem(tr("(a line in Notes)"), int(ColumnMapping::NotesLine));
-        field->addItem(tr("(left out)"), int(ColumnMapping::LeftOut));
+        field->addItem(ColumnTitles::describe(ColumnMapping::NotesLine), int(ColumnMapping::NotesLine));
+        field->addItem(ColumnTitles::describe(ColumnMapping::LeftOut), int(ColumnMapping::LeftOut));
+        for (int t : {int(ColumnTitles::WholeName), int(ColumnTitles::HouseNumber), int(ColumnTitles::TitleLine)})
+            field->addItem(ColumnTitles::describe(t), t);
+        const int now = m_mapping->target.at(i);
+        if (now <= ColumnTitles::BirthYear && now >= ColumnTitles::LastSpecial && now != ColumnTitles::TitleLine)
+            field->addItem(ColumnTitles::describe(now), now);
         if (m_mapping->groups.value(i).kind != ColumnMapping::Group::None) {
             if (m_mapping->groups.at(i).part == QLatin1String("type"))
                 field->addItem(tr("(the type of its values)"), int(ColumnMapping::TypeOfValue));
@@ -190,6 +207,7 @@ void ImportWindow::rescan()
         throw;
     }
     QApplication::restoreOverrideCursor();
+    showDateOrder();
     m_lvRecords->clear();
     for (const BookRecord &r : m_plan->preview())
         m_lvRecords->addItem(shortLine(r));
@@ -198,6 +216,8 @@ void ImportWindow::rescan()
     m_lvNotes->clear();
     for (const ImportNote &p : m_plan->problems())
         m_lvNotes->addItem(tr("Cannot read: %1: %2").arg(p.where, p.message));
+    for (const ImportNote &k : m_plan->skipped())
+        m_lvNotes->addItem(tr("Skipped: %1: %2").arg(k.where, k.message));
     for (const ImportNote &c : m_plan->cuts())
         m_lvNotes->addItem(tr("Too long, kept whole in Notes: %1: %2").arg(c.where, c.message));
     const QString book = QFileInfo(m_book->fileName()).fileName();
@@ -216,7 +236,34 @@ void ImportWindow::rescan()
                                  .arg(m_plan->count())
                                  .arg(book)
                                  .arg(m_plan->cutCount()));
+    if (m_plan->count() > 0 && !m_plan->skipped().isEmpty() && m_plan->problems().isEmpty())
+        m_lbSummary->setText(m_lbSummary->text() + ' ' +
+                             tr("%1 line(s) cannot be read and are skipped (listed).").arg(m_plan->skipped().size()));
     m_btnImport->setEnabled(m_plan->writable());
+}
+
+// Dates such as 03/04/1970: how they are read, and why, to be switched.
+void ImportWindow::showDateOrder()
+{
+    auto *csv = m_format == Exchange::Format::Csv ? static_cast<CsvReader *>(m_source.get()) : nullptr;
+    bool dates = false;
+    if (csv)
+        for (int t : csv->mapping.target)
+            dates = dates || t == AddressFields::Birthday || t == ColumnTitles::BirthDay;
+    m_cbDateOrder->setVisible(dates);
+    if (!dates)
+        return;
+    const bool fromFile = csv->dateOrderFromFile();
+    const BookDates::Order order = csv->dateOrder();
+    const QString why = csv->dateOrderChosen() ? tr("as chosen")
+                        : fromFile            ? tr("as the file's own dates show")
+                                              : tr("as your locale writes dates");
+    m_cbDateOrder->clear();
+    m_cbDateOrder->addItem(tr("Birthdays read as day/month/year"), int(BookDates::Order::DayFirst));
+    m_cbDateOrder->addItem(tr("Birthdays read as month/day/year"), int(BookDates::Order::MonthFirst));
+    const int current = order == BookDates::Order::MonthFirst ? 1 : 0;
+    m_cbDateOrder->setItemText(current, m_cbDateOrder->itemText(current) + QStringLiteral(" (") + why + ')');
+    m_cbDateOrder->setCurrentIndex(current);
 }
 
 void ImportWindow::runImport()

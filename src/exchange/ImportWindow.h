@@ -37,6 +37,7 @@ private:
     void openTable(const QString &name);
     void fillMapping();
     void rescan();
+    void showDateOrder();
     void runImport();
 
     AdoConnection *m_book;
@@ -49,7 +50,7 @@ private:
     bool m_running = false, m_cancelled = false;
 
     QLabel *m_lbSource, *m_lbSummary;
-    QComboBox *m_cbTable;
+    QComboBox *m_cbTable, *m_cbDateOrder;
     QTableWidget *m_tbMapping;
     QListWidget *m_lvRecords, *m_lvNotes;
     QPushButton *m_btnImport, *m_btnCancel;

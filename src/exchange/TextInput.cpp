@@ -77,7 +77,7 @@ bool TextInput::fill()
 
 bool TextInput::readLine(QByteArray &line, QByteArray *end)
 {
-    line.clear();
+    line.resize(0); // keeps the room it has
     if (end)
         end->clear();
     for (;;) {
@@ -93,7 +93,9 @@ bool TextInput::readLine(QByteArray &line, QByteArray *end)
                                   .arg(m_line + 1));
         // A CR at the very end of the buffer may be the first half of CRLF.
         if (i < n && !(d[i] == '\r' && i + 1 == n && !m_eof)) {
-            line.append(d + m_pos, i - m_pos);
+            const qsizetype had = line.size();
+            line.resize(had + (i - m_pos));
+            memcpy(line.data() + had, d + m_pos, size_t(i - m_pos));
             qsizetype after = i + 1;
             if (d[i] == '\r' && after < n && d[after] == '\n')
                 ++after;
@@ -119,17 +121,92 @@ bool TextInput::readLine(QByteArray &line, QByteArray *end)
     }
 }
 
+namespace {
+// Whether the bytes hold at least one well-formed UTF-8 sequence of more
+// than one byte: text written as UTF-8 in which a byte went wrong, rather
+// than text in a one-byte character set.
+bool hasUtf8Sequence(const QByteArray &bytes)
+{
+    const uchar *d = reinterpret_cast<const uchar *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const uchar c = d[i];
+        const int more = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : 0;
+        if (more == 0 || c == 0xC0 || c == 0xC1)
+            continue;
+        bool ok = i + more < n;
+        for (int k = 1; ok && k <= more; ++k)
+            ok = i + k < n && (d[i + k] & 0xC0) == 0x80;
+        if (ok)
+            return true;
+    }
+    return false;
+}
+
+// UTF-8 with one replacement character for each byte that is not part of a
+// well-formed sequence.
+QString utf8Replacing(const QByteArray &bytes)
+{
+    QString out;
+    out.reserve(bytes.size());
+    const uchar *d = reinterpret_cast<const uchar *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const uchar c = d[i];
+        if (c < 0x80) {
+            out += QChar(c);
+            ++i;
+            continue;
+        }
+        const int more = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+        bool ok = more > 0 && i + more < n;
+        for (int k = 1; ok && k <= more; ++k)
+            ok = i + k < n && (d[i + k] & 0xC0) == 0x80;
+        if (ok) {
+            QStringDecoder one(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+            const QString s = one(QByteArrayView(d + i, more + 1));
+            if (!one.hasError()) { // also refuses overlong forms and surrogates
+                out += s;
+                i += more + 1;
+                continue;
+            }
+        }
+        out += QChar(QChar::ReplacementCharacter);
+        ++i;
+    }
+    return out;
+}
+} // namespace
+
 QString TextInput::decode(const QByteArray &bytes)
 {
+    const char *d = bytes.constData();
+    qsizetype i = 0;
+    while (i < bytes.size() && uchar(d[i]) < 0x80)
+        ++i;
+    if (i == bytes.size())
+        return QString::fromLatin1(bytes);
+    if (QByteArrayView(bytes).isValidUtf8())
+        return QString::fromUtf8(bytes);
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     const QString s = utf8(bytes);
-    return utf8.hasError() ? fromCp1252(bytes) : s;
+    if (!utf8.hasError())
+        return s;
+    return hasUtf8Sequence(bytes) ? utf8Replacing(bytes) : fromCp1252(bytes);
 }
 
 QString TextInput::decode(const QByteArray &bytes, const QByteArray &charset)
 {
+    if (charset.isEmpty())
+        return decode(bytes);
     const QByteArray c = charset.toLower();
-    if (c.isEmpty() || c == "utf-8" || c == "utf8" || c == "us-ascii")
+    if (c == "utf-8" || c == "utf8") {
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString s = utf8(bytes);
+        return utf8.hasError() ? utf8Replacing(bytes) : s;
+    }
+    if (c.isEmpty() || c == "us-ascii")
         return decode(bytes);
     if (c == "windows-1252" || c == "cp1252" || c == "iso-8859-1" || c == "latin1")
         return fromCp1252(bytes);

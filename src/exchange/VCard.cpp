@@ -1,9 +1,12 @@
 #include "exchange/VCard.h"
 
+#include "exchange/PersonName.h"
 #include "platform/VarnelError.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSet>
+#include <algorithm>
 
 using namespace AddressFields;
 
@@ -32,50 +35,44 @@ QByteArray quotedPrintable(const QByteArray &in)
 QStringList components(const QString &value, QChar sep)
 {
     QStringList parts;
-    QString cur;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar c = value.at(i);
-        if (c == '\\' && i + 1 < value.size()) {
-            const QChar n = value.at(++i);
-            cur += (n == 'n' || n == 'N') ? QChar('\n') : n;
-        } else if (c == sep) {
-            parts << cur;
-            cur.clear();
-        } else {
-            cur += c;
+    parts.reserve(8);
+    const QChar *d = value.constData();
+    const qsizetype n = value.size();
+    qsizetype start = 0;
+    bool escapes = false;
+    for (qsizetype i = 0; i <= n; ++i) {
+        if (i < n && d[i] == '\\') {
+            escapes = true;
+            if (i + 1 < n)
+                ++i; // the escaped character never splits
+            continue;
         }
+        if (i < n && d[i] != sep)
+            continue;
+        if (!escapes) {
+            parts << value.mid(start, i - start);
+        } else {
+            QString cur;
+            cur.reserve(i - start);
+            for (qsizetype k = start; k < i; ++k) {
+                if (d[k] == '\\' && k + 1 < i) {
+                    const QChar e = d[++k];
+                    cur += (e == 'n' || e == 'N') ? QChar('\n') : e;
+                } else {
+                    cur += d[k];
+                }
+            }
+            parts << cur;
+        }
+        start = i + 1;
+        escapes = false;
     }
-    parts << cur;
     return parts;
 }
 
-QString unescaped(const QString &value) { return components(value, QChar(0xFFFF)).first(); }
-
-QString escaped(QString v)
+QString unescaped(const QString &value)
 {
-    v.replace('\\', QLatin1String("\\\\"));
-    v.replace(',', QLatin1String("\\,"));
-    v.replace(';', QLatin1String("\\;"));
-    v.replace(QLatin1String("\r\n"), QLatin1String("\\n"));
-    v.replace('\n', QLatin1String("\\n"));
-    v.replace('\r', QLatin1String("\\n"));
-    return v;
-}
-
-QByteArray folded(const QByteArray &line)
-{
-    QByteArray out;
-    qsizetype start = 0;
-    int room = 75;
-    while (line.size() - start > room) {
-        qsizetype cut = start + room;
-        while (cut > start && (uchar(line.at(cut)) & 0xC0) == 0x80)
-            --cut; // never inside a UTF-8 sequence
-        out += line.mid(start, cut - start) + "\r\n ";
-        start = cut;
-        room = 74;
-    }
-    return out + line.mid(start) + "\r\n";
+    return value.contains('\\') ? components(value, QChar(0xFFFF)).first() : value;
 }
 
 } // namespace
@@ -88,18 +85,34 @@ QByteArray VCardReader::Property::param(const char *wanted) const
     return QByteArray();
 }
 
-QList<QByteArray> VCardReader::Property::types() const
+void VCardReader::Property::findTypes()
 {
+    // Words 2.1 writes bare beside the types that say how the value is
+    // written, not what it is.
+    const auto encoding = [](const QByteArray &w) {
+        return w == "quoted-printable" || w == "base64" || w == "b" || w == "8bit" || w == "7bit";
+    };
     QList<QByteArray> t;
     for (const auto &p : params) {
         if (p.first == "TYPE") {
-            for (const QByteArray &v : p.second.split(','))
-                t << v.trimmed().toLower();
+            if (!p.second.contains(',')) {
+                const QByteArray w = p.second.toLower();
+                if (!encoding(w))
+                    t << w;
+                continue;
+            }
+            for (const QByteArray &v : p.second.split(',')) {
+                const QByteArray w = v.trimmed().toLower();
+                if (!encoding(w))
+                    t << w;
+            }
         } else if (p.second.isNull()) {
-            t << p.first.toLower(); // 2.1's bare HOME, CELL, PREF
+            const QByteArray w = p.first.toLower(); // 2.1's bare HOME, CELL, PREF
+            if (!encoding(w))
+                t << w;
         }
     }
-    return t;
+    typeList = std::move(t);
 }
 
 VCardReader::VCardReader(const QString &path) : m_in(path) {}
@@ -128,36 +141,106 @@ void VCardReader::problem(int line, const QString &message)
                                message};
 }
 
-// One property with its folded continuations, and the soft line breaks of
-// 2.1's quoted-printable values, joined.
-bool VCardReader::logicalLine(QByteArray &line, int *number)
+void VCardReader::skip(int line, const QString &message)
 {
-    QByteArray raw;
+    if (skipped.size() < 1000)
+        skipped << ImportNote{QCoreApplication::translate("VCardReader", "%1, line %2")
+                                  .arg(m_in.fileName())
+                                  .arg(line),
+                              message};
+}
+
+namespace {
+bool isBlank(const QByteArray &line)
+{
+    for (const char c : line)
+        if (c != ' ' && c != '\t')
+            return false;
+    return true;
+}
+
+// Whether `head` holds `word` (upper case), in any case.
+bool containsNoCase(QByteArrayView head, const char *word)
+{
+    const qsizetype n = qsizetype(strlen(word));
+    for (qsizetype i = 0; i + n <= head.size(); ++i) {
+        qsizetype k = 0;
+        while (k < n && (head[i + k] & ~0x20) == (word[k] & ~0x20) &&
+               ((word[k] >= 'A' && word[k] <= 'Z') || head[i + k] == word[k]))
+            ++k;
+        if (k == n)
+            return true;
+    }
+    return false;
+}
+
+// Where the name and parameters end: the first colon outside double quotes.
+qsizetype headEnd(const QByteArray &line)
+{
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line.at(i) == '"')
+            quoted = !quoted;
+        else if (line.at(i) == ':' && !quoted)
+            return i;
+    }
+    return -1;
+}
+} // namespace
+
+// One property with its folded continuations, and the soft line breaks of
+// 2.1's quoted-printable values, joined. The head is looked at once, so a
+// value folded over a million lines costs a million short appends; the data
+// of a picture is counted into *leftOut instead of kept.
+bool VCardReader::logicalLine(QByteArray &line, int *number, qint64 *leftOut)
+{
+    *leftOut = -1;
+    QByteArray &raw = m_raw;
     if (m_hasPending) {
-        line = m_pending;
+        line.swap(m_pending);
         *number = m_pendingLine;
         m_hasPending = false;
     } else {
         do {
             if (!m_in.readLine(line))
                 return false;
-        } while (line.trimmed().isEmpty());
+        } while (isBlank(line));
         *number = m_in.lineNumber();
     }
+    const qsizetype colon = headEnd(line);
+    const QByteArrayView head = colon > 0 ? QByteArrayView(line.constData(), colon) : QByteArrayView();
+    const bool params = head.contains(';');
+    const bool qp = params && containsNoCase(head, "QUOTED-PRINTABLE");
+    const bool binary = colon > 0 && ((params && (containsNoCase(head, "ENCODING=B") || containsNoCase(head, "BASE64"))) ||
+                                      QByteArrayView(line.constData() + colon + 1, qMin<qsizetype>(5, line.size() - colon - 1)).compare("data:", Qt::CaseInsensitive) == 0);
+    if (binary) {
+        *leftOut = line.size() - colon - 1;
+        line.truncate(colon + 1);
+    }
     for (;;) {
-        const bool qp = line.toUpper().contains("QUOTED-PRINTABLE") && line.endsWith('=') &&
-                        line.indexOf(':') > 0;
         if (!m_in.readLine(raw))
             return true;
-        if (qp) {
+        if (qp && line.endsWith('=')) {
+            // A soft line break: the next line goes on as it stands, blanks
+            // at its start included.
             line.chop(1);
-            line += raw.trimmed();
+            line += raw;
         } else if (!raw.isEmpty() && (raw.at(0) == ' ' || raw.at(0) == '\t')) {
-            line += raw.mid(1);
-        } else if (raw.trimmed().isEmpty()) {
+            if (binary)
+                *leftOut += raw.size() - 1;
+            else
+                line.append(raw.constData() + 1, raw.size() - 1);
+        } else if (isBlank(raw)) {
             continue;
+        } else if (colon > 0 && !qp && !binary && line.endsWith('\\') && !line.endsWith("\\\\") &&
+                   headEnd(raw) < 0) {
+            // Some 2.1 writers go on with a value on the next line after a
+            // backslash: a line break inside the value.
+            line.chop(1);
+            line += "\\n";
+            line += raw;
         } else {
-            m_pending = raw;
+            m_pending.swap(raw);
             m_pendingLine = m_in.lineNumber();
             m_hasPending = true;
             return true;
@@ -167,37 +250,72 @@ bool VCardReader::logicalLine(QByteArray &line, int *number)
 
 bool VCardReader::parse(const QByteArray &line, Property &p) const
 {
-    // The name and parameters run to the first colon outside double quotes.
-    qsizetype colon = -1;
-    bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (line.at(i) == '"')
-            quoted = !quoted;
-        else if (line.at(i) == ':' && !quoted) {
-            colon = i;
-            break;
-        }
-    }
+    const qsizetype colon = headEnd(line);
     if (colon <= 0)
         return false;
-    const QList<QByteArray> head = line.left(colon).split(';');
-    p.name = head.first().trimmed().toUpper();
+    const char *d = line.constData();
+    const auto trimmed = [](QByteArrayView v) {
+        while (!v.isEmpty() && (v.front() == ' ' || v.front() == '\t'))
+            v = v.sliced(1);
+        while (!v.isEmpty() && (v.back() == ' ' || v.back() == '\t'))
+            v.chop(1);
+        return v;
+    };
+    qsizetype semi = 0;
+    while (semi < colon && d[semi] != ';')
+        ++semi;
+    p.name = trimmed(QByteArrayView(d, semi)).toByteArray().toUpper();
     const qsizetype dot = p.name.lastIndexOf('.');
-    if (dot >= 0)
-        p.name = p.name.mid(dot + 1); // item1.ADR: the group only ties a label to it
+    if (dot >= 0) {
+        p.group = p.name.left(dot); // item1.ADR: the group ties a label to it
+        p.name = p.name.mid(dot + 1);
+    }
     if (p.name.isEmpty())
         return false;
-    for (int i = 1; i < head.size(); ++i) {
-        const qsizetype eq = head.at(i).indexOf('=');
+    static const QHash<QByteArray, int> kinds = {
+        {"ADR", K_ADR},
+        {"BDAY", K_BDAY},
+        {"BEGIN", K_BEGIN},
+        {"EMAIL", K_EMAIL},
+        {"END", K_END},
+        {"FN", K_FN},
+        {"KIND", K_KIND},
+        {"LABEL", K_LABEL},
+        {"N", K_N},
+        {"NOTE", K_NOTE},
+        {"ORG", K_ORG},
+        {"PRODID", K_PRODID},
+        {"REV", K_REV},
+        {"TEL", K_TEL},
+        {"UID", K_UID},
+        {"VERSION", K_VERSION},
+        {"X-ABLABEL", K_X_ABLABEL},
+        {"X-ABSHOWAS", K_X_ABSHOWAS},
+        {"X-ABUID", K_X_ABUID},
+        {"X-VARNEL-FLAG", K_X_VARNEL_FLAG},
+        {"X-VARNEL-FLAG2", K_X_VARNEL_FLAG2},
+        {"X-VARNEL-VILLAGE", K_X_VARNEL_VILLAGE}};
+    p.kind = kinds.value(p.name, K_Other);
+    for (qsizetype at = semi + 1; at <= colon && semi < colon;) {
+        qsizetype end = at;
+        while (end < colon && d[end] != ';')
+            ++end;
+        const QByteArrayView part(d + at, end - at);
+        const qsizetype eq = part.indexOf('=');
         if (eq < 0) {
-            p.params << qMakePair(head.at(i).trimmed().toUpper(), QByteArray());
+            p.params << qMakePair(trimmed(part).toByteArray().toUpper(), QByteArray());
         } else {
-            QByteArray v = head.at(i).mid(eq + 1).trimmed();
-            v.replace('"', "");
-            p.params << qMakePair(head.at(i).left(eq).trimmed().toUpper(), v);
+            QByteArray v = trimmed(part.sliced(eq + 1)).toByteArray();
+            if (v.contains('"'))
+                v.replace('"', "");
+            p.params << qMakePair(trimmed(part.first(eq)).toByteArray().toUpper(), v);
         }
+        at = end + 1;
     }
-    p.rawValue = line.mid(colon + 1);
+    p.line = line;
+    p.rawValue = QByteArray::fromRawData(p.line.constData() + colon + 1, p.line.size() - colon - 1);
+    if (!p.params.isEmpty())
+        p.findTypes();
     return true;
 }
 
@@ -205,40 +323,54 @@ bool VCardReader::next(BookRecord &record)
 {
     QByteArray line;
     int number = 0;
-    while (logicalLine(line, &number)) {
+    qint64 leftOut = -1;
+    while (logicalLine(line, &number, &leftOut)) {
         Property p;
-        if (!parse(line, p) || p.name != "BEGIN" ||
-            p.rawValue.trimmed().toUpper() != "VCARD") {
+        const bool comment = line.startsWith('#');
+        if (!comment && parse(line, p) && p.kind == K_BEGIN &&
+            p.rawValue.trimmed().toUpper() == "VCARD") {
+            ++m_card;
+            m_cardLine = number;
+        } else if (number == 1 && !comment) {
             problem(number, QCoreApplication::translate(
                                 "VCardReader",
                                 "this is not part of a card (a card begins with BEGIN:VCARD)"));
-            if (number == 1)
-                return false; // not a vCard file at all
+            return false; // not a vCard file at all
+        } else {
+            skip(number, comment ? QCoreApplication::translate("VCardReader", "a comment")
+                                 : QCoreApplication::translate(
+                                       "VCardReader", "not part of a card (a card begins with "
+                                                      "BEGIN:VCARD)"));
             continue;
         }
-        ++m_card;
-        m_cardLine = number;
-        QList<Property> props;
+        std::vector<Property> &props = m_props;
+        props.clear();
         bool ended = false;
-        while (logicalLine(line, &number)) {
+        while (logicalLine(line, &number, &leftOut)) {
             Property q;
-            if (!parse(line, q)) {
-                problem(number, QCoreApplication::translate(
-                                    "VCardReader", "this line cannot be read (it has no ':')"));
+            if (line.startsWith('#')) {
+                skip(number, QCoreApplication::translate("VCardReader", "a comment"));
                 continue;
             }
-            if (q.name == "END") {
+            if (!parse(line, q)) {
+                skip(number, QCoreApplication::translate(
+                                 "VCardReader", "this line cannot be read (it has no ':'): %1")
+                                 .arg(TextInput::decode(line.left(60))));
+                continue;
+            }
+            q.leftOut = leftOut;
+            if (q.kind == K_END) {
                 ended = true;
                 break;
             }
-            if (q.name == "BEGIN") {
+            if (q.kind == K_BEGIN) {
                 // The card before never ended; this line starts the next one.
                 m_pending = line;
                 m_pendingLine = number;
                 m_hasPending = true;
                 break;
             }
-            props << q;
+            props.push_back(std::move(q));
         }
         if (!ended)
             problem(m_cardLine,
@@ -254,9 +386,53 @@ bool VCardReader::next(BookRecord &record)
     return false;
 }
 
-void VCardReader::fill(const QList<Property> &props, BookRecord &r) const
+namespace {
+// Apple's own labels come as "_$!<Anniversary>!$_".
+QString cleanLabel(QString label)
+{
+    if (label.startsWith(QLatin1String("_$!<")) && label.endsWith(QLatin1String(">!$_")))
+        label = label.mid(4, label.size() - 8);
+    return label.trimmed();
+}
+
+QString titled(const QByteArray &name)
+{
+    if (name == "TITLE")
+        return QStringLiteral("Job title"); // not the title of N, "Dr."
+    QString n = QString::fromLatin1(name);
+    if (n.startsWith(QLatin1String("X-AB")))
+        n = n.mid(4);
+    else if (n.startsWith(QLatin1String("X-")))
+        n = n.mid(2);
+    return n.left(1) + n.mid(1).toLower();
+}
+
+QString lineBreaksToLf(QString v)
+{
+    v.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    v.replace('\r', '\n');
+    return v;
+}
+
+// How strongly a property is preferred: 1 (PREF=1, TYPE=pref, bare PREF) is
+// the most, 101 none.
+int preference(const QList<QByteArray> &types, const QByteArray &prefParam)
+{
+    if (!prefParam.isEmpty()) {
+        bool ok = false;
+        const int n = prefParam.toInt(&ok);
+        if (ok && n >= 1 && n <= 100)
+            return n;
+    }
+    return types.contains("pref") ? 1 : 101;
+}
+} // namespace
+
+void VCardReader::fill(const std::vector<Property> &props, BookRecord &r) const
 {
     auto text = [](const Property &p) {
+        if (p.params.isEmpty())
+            return TextInput::decode(p.rawValue);
         QByteArray v = p.rawValue;
         const QByteArray enc = p.param("ENCODING").toUpper();
         bool qp = enc == "QUOTED-PRINTABLE";
@@ -266,38 +442,83 @@ void VCardReader::fill(const QList<Property> &props, BookRecord &r) const
             v = quotedPrintable(v);
         return TextInput::decode(v, p.param("CHARSET"));
     };
-    auto label = [](const Property &p, const char *what) {
+    // The labels that Apple and Google tie to a property by its group.
+    QHash<QByteArray, QString> labels;
+    for (const Property &p : props)
+        if (p.kind == K_X_ABLABEL && !p.group.isEmpty())
+            labels.insert(p.group, cleanLabel(unescaped(text(p))));
+    auto customLabel = [&labels](const Property &p) {
+        return p.group.isEmpty() ? QString() : labels.value(p.group);
+    };
+    auto label = [&customLabel](const Property &p, const char *what) {
         QStringList t;
-        for (const QByteArray &x : p.types())
-            if (x != "pref" && x != "internet" && x != "voice" && !x.isEmpty())
-                t << QString::fromLatin1(x);
+        const QString custom = customLabel(p);
+        if (!custom.isEmpty())
+            t << custom.toLower();
+        else
+            for (const QByteArray &x : p.types())
+                if (x != "pref" && x != "internet" && x != "voice" && !x.isEmpty())
+                    t << QString::fromLatin1(x);
         return t.isEmpty() ? QString::fromLatin1(what)
                            : QStringLiteral("%1 (%2)").arg(QLatin1String(what), t.join(", "));
     };
-    auto isBinary = [](const Property &p) {
-        const QByteArray e = p.param("ENCODING").toUpper();
-        return e == "B" || e == "BASE64" || p.types().contains("base64") ||
-               p.rawValue.startsWith("data:");
-    };
 
     QString fn;
-    bool haveName = false, haveAddress = false, haveEmail = false, haveOrg = false,
-         haveBirthday = false, haveNote = false;
+    bool haveName = false, haveOrg = false, haveBirthday = false, haveNote = false;
+
+    // The address: the home one, else the preferred, else the first.
     const Property *address = nullptr;
-    for (const Property &p : props)
-        if (p.name == "ADR" && p.types().contains("home")) {
-            address = &p;
-            break;
-        }
+    int addressScore = 0;
     for (const Property &p : props) {
-        const QString v = text(p);
-        if (p.name == "VERSION" || p.name == "PRODID" || p.name == "UID" || p.name == "REV" ||
-            p.name == "KIND" || p.name == "LABEL" || p.name.startsWith("X-ABLABEL"))
+        if (p.kind != K_ADR)
             continue;
-        if (p.name == "FN") {
+        const QList<QByteArray> t = p.types();
+        const QString custom = customLabel(p).toLower();
+        const int score = t.contains("home") || custom == QLatin1String("home") ? 3
+                          : preference(t, p.param("PREF")) <= 100       ? 2
+                                                                         : 1;
+        if (score > addressScore) {
+            address = &p;
+            addressScore = score;
+        }
+    }
+
+    struct Number
+    {
+        QString number;
+        const Property *p;
+        int slot, pref, order;
+    };
+    QVector<Number> numbers;
+    struct Mail
+    {
+        QString mail;
+        const Property *p;
+        int pref, order;
+    };
+    QVector<Mail> mails;
+
+    for (const Property &p : props) {
+        if (p.kind == K_VERSION || p.kind == K_PRODID || p.kind == K_UID || p.kind == K_REV ||
+            p.kind == K_KIND || p.kind == K_LABEL || p.kind == K_X_ABLABEL ||
+            p.kind == K_X_ABSHOWAS || p.kind == K_X_ABUID || p.name == "X-ABADR")
+            continue;
+        if (p.leftOut >= 0) {
+            r.extra << QStringLiteral("%1: a picture or other data (%2 bytes) was left out")
+                           .arg(titled(p.name))
+                           .arg(p.leftOut);
+            continue;
+        }
+        const QString v = text(p);
+        if (p.kind == K_FN) {
             fn = unescaped(v).trimmed();
-        } else if (p.name == "N" && !haveName) {
+        } else if (p.kind == K_N && !haveName) {
             const QStringList c = components(v, ';');
+            bool empty = true;
+            for (const QString &part : c)
+                empty = empty && part.trimmed().isEmpty();
+            if (empty)
+                continue; // N: or N:;;;; says nothing; FN names the person
             r[Surname] = c.value(0).trimmed();
             r[Firstname] = c.value(1).trimmed();
             r[Midname] = c.value(2).trimmed();
@@ -306,16 +527,24 @@ void VCardReader::fill(const QList<Property> &props, BookRecord &r) const
                 r.extra << QStringLiteral("Title: ") + c.value(3).trimmed();
             if (!c.value(4).trimmed().isEmpty())
                 r.extra << QStringLiteral("Suffix: ") + c.value(4).trimmed();
-        } else if (p.name == "ADR") {
+        } else if (p.kind == K_ADR) {
             const QStringList c = components(v, ';');
-            if (!haveAddress && (address == nullptr || address == &p)) {
+            if (&p == address) {
+                // Box, extended address and street, each of any number of
+                // lines (Gmail and Evolution put a whole address into the
+                // extended part), spread over the three street fields.
+                // An empty line inside the street part keeps its place (an
+                // empty Address2 under a village).
                 QStringList lines;
                 for (int i : {0, 1})
-                    if (!c.value(i).trimmed().isEmpty())
-                        lines << c.value(i).trimmed();
-                lines += QString(c.value(2)).remove('\r').split('\n');
-                while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
-                    lines.removeLast();
+                    for (const QString &l : lineBreaksToLf(c.value(i)).split('\n'))
+                        if (!l.trimmed().isEmpty())
+                            lines << l.trimmed();
+                QStringList street = lineBreaksToLf(c.value(2)).split('\n');
+                while (!street.isEmpty() && street.last().trimmed().isEmpty())
+                    street.removeLast();
+                for (const QString &l : street)
+                    lines << l.trimmed();
                 r[Address1] = lines.value(0);
                 r[Address2] = lines.value(1);
                 r[A3_Village] = lines.value(2);
@@ -325,128 +554,265 @@ void VCardReader::fill(const QList<Property> &props, BookRecord &r) const
                 r[County] = c.value(4).trimmed();
                 r[PostCode] = c.value(5).trimmed();
                 r[Country] = c.value(6).trimmed();
-                haveAddress = true;
+                const QList<QByteArray> t = p.types();
+                const QString custom = customLabel(p).toLower();
+                if ((t.contains("work") || custom == QLatin1String("work")) && !t.contains("home"))
+                    r.extra << QStringLiteral("The address above is a work address");
             } else {
                 QStringList parts;
                 for (const QString &x : c)
                     if (!x.trimmed().isEmpty())
-                        parts << QString(x).replace('\n', QLatin1String(", ")).trimmed();
+                        parts << lineBreaksToLf(x).split('\n', Qt::SkipEmptyParts).join(", ").trimmed();
                 r.extra << label(p, "Address") + QStringLiteral(": ") + parts.join(", ");
             }
-        } else if (p.name == "TEL") {
+        } else if (p.kind == K_TEL) {
             const QList<QByteArray> t = p.types();
             QString number = unescaped(v).trimmed();
             if (number.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
                 number = number.mid(4);
-            int slot = -1;
-            if (t.contains("fax") || t.contains("pager") || t.contains("textphone"))
-                slot = -1;
-            else if (t.contains("cell") || t.contains("mobile"))
+            const QString custom = customLabel(p).toLower();
+            const auto has = [&](const char *type) {
+                return t.contains(type) || custom == QLatin1String(type);
+            };
+            int slot = -1; // -1: untyped; -2: only ever a Notes line
+            if (has("fax") || has("pager") || has("textphone") || custom.contains(QLatin1String("fax")))
+                slot = -2;
+            else if (has("cell") || has("mobile") || custom == QLatin1String("iphone"))
                 slot = Cell;
-            else if (t.contains("work"))
+            else if (has("work"))
                 slot = WorkTel;
-            else
+            else if (has("home"))
                 slot = Tel;
-            if (slot >= 0 && r[slot].isEmpty())
-                r[slot] = number;
-            else
-                r.extra << label(p, "Tel") + QStringLiteral(": ") + number;
-        } else if (p.name == "EMAIL") {
-            const QString mail = unescaped(v).trimmed();
-            if (!haveEmail)
-                r[Email] = mail;
-            else
-                r.extra << label(p, "E-mail") + QStringLiteral(": ") + mail;
-            haveEmail = true;
-        } else if (p.name == "BDAY" && !haveBirthday) {
+            else if (!custom.isEmpty() && custom != QLatin1String("main") &&
+                     custom != QLatin1String("other"))
+                slot = -2; // "Assistant", "Nanny": somebody else's number
+            numbers << Number{number, &p, slot, preference(t, p.param("PREF")),
+                              int(numbers.size())};
+        } else if (p.kind == K_EMAIL) {
+            mails << Mail{unescaped(v).trimmed(), &p,
+                          preference(p.types(), p.param("PREF")), int(mails.size())};
+        } else if (p.kind == K_BDAY && !haveBirthday) {
             bool noYear = false;
             const QString stored = BookDates::toStored(unescaped(v), &noYear);
             if (stored.isEmpty())
                 r.extra << QStringLiteral("Birthday: ") + unescaped(v).trimmed();
             r[Birthday] = stored;
             haveBirthday = true;
-        } else if (p.name == "ORG" && !haveOrg) {
+        } else if (p.kind == K_ORG && !haveOrg) {
             QStringList c = components(v, ';');
             r[Workplace] = c.takeFirst().trimmed();
             c.removeAll(QString());
             if (!c.isEmpty())
                 r.extra << QStringLiteral("Department: ") + c.join(", ");
             haveOrg = true;
-        } else if (p.name == "NOTE" && !haveNote) {
-            r[Notes] = unescaped(v);
+        } else if (p.kind == K_NOTE && !haveNote) {
+            r[Notes] = lineBreaksToLf(unescaped(v));
             haveNote = true;
-        } else if (p.name == "X-VARNEL-FLAG") {
+        } else if (p.kind == K_X_VARNEL_FLAG) {
             r[Flag] = unescaped(v);
-        } else if (p.name == "X-VARNEL-FLAG2") {
+        } else if (p.kind == K_X_VARNEL_FLAG2) {
             r[Flag2] = unescaped(v);
-        } else if (p.name == "X-VARNEL-VILLAGE") {
+        } else if (p.kind == K_X_VARNEL_VILLAGE) {
             r[A3_Village] = unescaped(v);
-        } else if (isBinary(p)) {
-            r.extra << QStringLiteral("%1: a picture or other data (%2 bytes) was left out")
-                           .arg(QString::fromLatin1(p.name.left(1) + p.name.mid(1).toLower()))
-                           .arg(p.rawValue.size());
         } else if (!v.trimmed().isEmpty()) {
-            QString name = QString::fromLatin1(p.name);
-            if (name.startsWith(QLatin1String("X-")))
-                name = name.mid(2);
-            name = name.left(1) + name.mid(1).toLower();
-            r.extra << name + QStringLiteral(": ") + components(v, ';').join(' ').trimmed();
+            // A labelled date or name ("Anniversary: ...", "Spouse: ...")
+            // goes under its label; anything else under its own name.
+            const QString custom = customLabel(p);
+            const QString name = custom.isEmpty() ? titled(p.name) : custom;
+            r.extra << name + QStringLiteral(": ") +
+                           lineBreaksToLf(components(v, ';').join(' ')).replace('\n', ' ').trimmed();
         }
     }
-    if (!haveName && !fn.isEmpty()) {
-        QStringList words = fn.split(' ', Qt::SkipEmptyParts);
-        r[Surname] = words.takeLast();
-        if (!words.isEmpty())
-            r[Firstname] = words.takeFirst();
-        r[Midname] = words.join(' ');
+
+    // Numbers by type first, then preference, then order; untyped ones take
+    // the home number when it is still free.
+    std::stable_sort(numbers.begin(), numbers.end(),
+                     [](const Number &a, const Number &b) { return a.pref < b.pref; });
+    QVector<bool> placed(numbers.size(), false);
+    for (int i = 0; i < numbers.size(); ++i) {
+        const int slot = numbers.at(i).slot;
+        if (slot >= 0 && r[slot].isEmpty()) {
+            r[slot] = numbers.at(i).number;
+            placed[i] = true;
+        }
     }
+    for (int i = 0; i < numbers.size(); ++i)
+        if (numbers.at(i).slot == -1 && r[Tel].isEmpty()) {
+            r[Tel] = numbers.at(i).number;
+            placed[i] = true;
+        }
+    QVector<const Number *> rest;
+    for (int i = 0; i < numbers.size(); ++i)
+        if (!placed[i])
+            rest << &numbers.at(i);
+    std::sort(rest.begin(), rest.end(), [](const Number *a, const Number *b) { return a->order < b->order; });
+    for (const Number *n : rest)
+        r.extra << label(*n->p, "Tel") + QStringLiteral(": ") + n->number;
+
+    // The preferred e-mail, else the first.
+    int chosen = -1;
+    for (int i = 0; i < mails.size(); ++i)
+        if (chosen < 0 || mails.at(i).pref < mails.at(chosen).pref)
+            chosen = i;
+    for (int i = 0; i < mails.size(); ++i) {
+        if (i == chosen)
+            r[Email] = mails.at(i).mail;
+        else
+            r.extra << label(*mails.at(i).p, "E-mail") + QStringLiteral(": ") + mails.at(i).mail;
+    }
+
+    if (!haveName && !fn.isEmpty())
+        PersonName::split(fn, r);
+}
+
+namespace {
+// Writes properties with their values escaped and their lines folded at 75
+// bytes (never inside a UTF-8 sequence), going over each value once.
+class CardOut
+{
+public:
+    explicit CardOut(QByteArray &out) : m_out(out) {}
+    void begin(const char *head)
+    {
+        const qsizetype n = qsizetype(strlen(head));
+        m_out.append(head, n);
+        m_out += ':';
+        m_line = n + 1;
+    }
+    // Text escaped as 3.0 and 4.0 want it: \\ \, \; and line breaks as \n.
+    void text(QByteArrayView v)
+    {
+        const char *d = v.data();
+        const qsizetype n = v.size();
+        for (qsizetype i = 0; i < n;) {
+            const uchar c = uchar(d[i]);
+            if (c == '\\' || c == ',' || c == ';') {
+                const char pair[2] = {'\\', char(c)};
+                unit(pair, 2);
+                ++i;
+            } else if (c == '\r' || c == '\n') {
+                unit("\\n", 2);
+                i += (c == '\r' && i + 1 < n && d[i + 1] == '\n') ? 2 : 1;
+            } else if (c < 0x80) {
+                if (m_line >= 75)
+                    fold();
+                m_out += char(c);
+                ++m_line;
+                ++i;
+            } else {
+                qsizetype len = 1;
+                while (i + len < n && (uchar(d[i + len]) & 0xC0) == 0x80)
+                    ++len;
+                unit(d + i, len);
+                i += len;
+            }
+        }
+    }
+    void raw(const char *s, qsizetype n) { unit(s, n); }
+    void end()
+    {
+        m_out += "\r\n";
+        m_line = 0;
+    }
+
+private:
+    void unit(const char *s, qsizetype n)
+    {
+        if (m_line + n > 75)
+            fold();
+        m_out.append(s, n);
+        m_line += n;
+    }
+    void fold()
+    {
+        m_out += "\r\n ";
+        m_line = 1;
+    }
+    QByteArray &m_out;
+    qsizetype m_line = 0;
+};
+} // namespace
+
+void VCardWriter::append(QByteArray &out, const QByteArrayView *f, int version)
+{
+    const bool v4 = version == 4;
+    out += "BEGIN:VCARD\r\n";
+    out += v4 ? "VERSION:4.0\r\n" : "VERSION:3.0\r\n";
+    CardOut c(out);
+    c.begin("N");
+    c.text(f[Surname]);
+    c.raw(";", 1);
+    c.text(f[Firstname]);
+    c.raw(";", 1);
+    c.text(f[Midname]);
+    c.raw(";;", 2);
+    c.end();
+    c.begin("FN");
+    bool any = false;
+    for (int i : {Firstname, Midname, Surname})
+        if (!f[i].isEmpty()) {
+            if (any)
+                c.raw(" ", 1);
+            c.text(f[i]);
+            any = true;
+        }
+    c.end();
+    auto put = [&](const char *head, QByteArrayView v) {
+        if (v.isEmpty())
+            return;
+        c.begin(head);
+        c.text(v);
+        c.end();
+    };
+    put("ORG", f[Workplace]);
+    int lastStreet = -1;
+    for (int i : {Address1, Address2, A3_Village})
+        if (!f[i].isEmpty())
+            lastStreet = i;
+    if (lastStreet >= 0 || !f[Town].isEmpty() || !f[County].isEmpty() || !f[PostCode].isEmpty() ||
+        !f[Country].isEmpty()) {
+        c.begin(v4 ? "ADR;TYPE=home" : "ADR;TYPE=HOME");
+        c.raw(";;", 2);
+        for (int i = Address1; i <= lastStreet; ++i) {
+            if (i > Address1)
+                c.raw("\\n", 2);
+            c.text(f[i]);
+        }
+        for (int i : {Town, County, PostCode, Country}) {
+            c.raw(";", 1);
+            c.text(f[i]);
+        }
+        c.end();
+    }
+    put(v4 ? "TEL;TYPE=home,voice" : "TEL;TYPE=HOME,VOICE", f[Tel]);
+    put(v4 ? "TEL;TYPE=cell" : "TEL;TYPE=CELL", f[Cell]);
+    put(v4 ? "TEL;TYPE=work,voice" : "TEL;TYPE=WORK,VOICE", f[WorkTel]);
+    put(v4 ? "EMAIL" : "EMAIL;TYPE=INTERNET", f[Email]);
+    if (!f[Birthday].isEmpty()) {
+        // "yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss"; 4.0 wants the basic form.
+        QByteArray b = f[Birthday].toByteArray();
+        b.replace(' ', 'T');
+        if (v4)
+            b.replace("-", "").replace(":", "");
+        c.begin("BDAY");
+        c.raw(b.constData(), b.size());
+        c.end();
+    }
+    put("NOTE", f[Notes]);
+    put("X-VARNEL-FLAG", f[Flag]);
+    put("X-VARNEL-FLAG2", f[Flag2]);
+    out += "END:VCARD\r\n";
 }
 
 QByteArray VCardWriter::card(const BookRecord &r, int version)
 {
-    const bool v4 = version == 4;
-    QByteArray out = "BEGIN:VCARD\r\n";
-    out += v4 ? "VERSION:4.0\r\n" : "VERSION:3.0\r\n";
-    auto put = [&](const char *head, const QString &value) {
-        out += folded(QByteArray(head) + ':' + value.toUtf8());
-    };
-    put("N", escaped(r[Surname]) + ';' + escaped(r[Firstname]) + ';' + escaped(r[Midname]) + ";;");
-    QStringList full;
-    for (int i : {Firstname, Midname, Surname})
-        if (!r[i].isEmpty())
-            full << r[i];
-    put("FN", escaped(full.join(' ')));
-    if (!r[Workplace].isEmpty())
-        put("ORG", escaped(r[Workplace]));
-    QStringList street = {r[Address1], r[Address2], r[A3_Village]};
-    while (!street.isEmpty() && street.last().isEmpty())
-        street.removeLast();
-    if (!street.isEmpty() || !r[Town].isEmpty() || !r[County].isEmpty() ||
-        !r[PostCode].isEmpty() || !r[Country].isEmpty())
-        put(v4 ? "ADR;TYPE=home" : "ADR;TYPE=HOME",
-            QStringLiteral(";;") + escaped(street.join('\n')) + ';' + escaped(r[Town]) + ';' +
-                escaped(r[County]) + ';' + escaped(r[PostCode]) + ';' + escaped(r[Country]));
-    if (!r[Tel].isEmpty())
-        put(v4 ? "TEL;TYPE=home,voice" : "TEL;TYPE=HOME,VOICE", escaped(r[Tel]));
-    if (!r[Cell].isEmpty())
-        put(v4 ? "TEL;TYPE=cell" : "TEL;TYPE=CELL", escaped(r[Cell]));
-    if (!r[WorkTel].isEmpty())
-        put(v4 ? "TEL;TYPE=work,voice" : "TEL;TYPE=WORK,VOICE", escaped(r[WorkTel]));
-    if (!r[Email].isEmpty())
-        put(v4 ? "EMAIL" : "EMAIL;TYPE=INTERNET", escaped(r[Email]));
-    if (!r[Birthday].isEmpty()) {
-        QString b = r[Birthday];
-        b.replace(' ', 'T');
-        if (v4)
-            b.remove('-').remove(':');
-        put("BDAY", b);
+    std::array<QByteArray, StoredCount> utf8;
+    std::array<QByteArrayView, StoredCount> views;
+    for (int i = 0; i < StoredCount; ++i) {
+        utf8[size_t(i)] = r[i].toUtf8();
+        views[size_t(i)] = utf8[size_t(i)];
     }
-    if (!r[Notes].isEmpty())
-        put("NOTE", escaped(r[Notes]));
-    if (!r[Flag].isEmpty())
-        put("X-VARNEL-FLAG", escaped(r[Flag]));
-    if (!r[Flag2].isEmpty())
-        put("X-VARNEL-FLAG2", escaped(r[Flag2]));
-    out += "END:VCARD\r\n";
+    QByteArray out;
+    append(out, views.data(), version);
     return out;
 }

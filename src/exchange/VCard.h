@@ -3,13 +3,20 @@
 #include "exchange/BookRecord.h"
 #include "exchange/TextInput.h"
 
+#include <vector>
+
 class QIODevice;
 
-// vCard 2.1, 3.0 and 4.0 cards, one person each. The name, the home (else
-// first) address, home/cell/work telephones, the first e-mail, the birthday,
-// the organisation and the note fill the fields; everything else a person
-// typed (more e-mails, addresses and numbers, web addresses, nicknames,
-// titles, a birthday without a year) becomes a readable line in Notes.
+// vCard 2.1, 3.0 and 4.0 cards, one person each. The name (N, else FN split
+// as a whole name), the home (else first) address, the home, cell and work
+// telephones (by type, then preference, then order), the preferred e-mail,
+// the birthday, the organisation and the note fill the fields; everything
+// else a person typed (more e-mails, addresses and numbers, web addresses,
+// nicknames, titles, labelled dates and names, a birthday without a year)
+// becomes a readable line in Notes. A line that cannot be read (no colon, a
+// comment) is skipped and listed in skipped; the other cards still come in.
+// Reading is linear in the file's size: a picture's data is counted, not
+// kept, however many lines it is folded over.
 class VCardReader : public RecordSource
 {
 public:
@@ -19,20 +26,31 @@ public:
     QString where() const override;
 
 private:
+    // The properties the reader knows by name, told apart once per line.
+    enum Kind { K_Other, K_ADR, K_BDAY, K_BEGIN, K_EMAIL, K_END, K_FN, K_KIND, K_LABEL, K_N, K_NOTE, K_ORG, K_PRODID, K_REV, K_TEL, K_UID, K_VERSION, K_X_ABLABEL, K_X_ABSHOWAS, K_X_ABUID, K_X_VARNEL_FLAG, K_X_VARNEL_FLAG2, K_X_VARNEL_VILLAGE };
     struct Property
     {
         QByteArray name;
+        int kind = K_Other;
+        QByteArray group; // "ITEM1" of item1.TEL, upper case
         QList<QPair<QByteArray, QByteArray>> params; // upper-case names
-        QByteArray rawValue;
+        QByteArray line;     // the whole logical line, which rawValue is part of
+        QByteArray rawValue; // no copy: a view of line
+        qint64 leftOut = -1; // bytes of a picture or other data not kept
         QByteArray param(const char *name) const;
-        QList<QByteArray> types() const; // lower case, every spelling
+        const QList<QByteArray> &types() const { return typeList; } // lower case, every spelling
+        QList<QByteArray> typeList; // worked out once, when the line is read
+        void findTypes();
     };
-    bool logicalLine(QByteArray &line, int *number);
+    bool logicalLine(QByteArray &line, int *number, qint64 *leftOut);
     bool parse(const QByteArray &line, Property &p) const;
     void problem(int line, const QString &message);
-    void fill(const QList<Property> &props, BookRecord &r) const;
+    void skip(int line, const QString &message);
+    void fill(const std::vector<Property> &props, BookRecord &r) const;
 
     TextInput m_in;
+    std::vector<Property> m_props; // the card being read; its room kept
+    QByteArray m_raw;
     QByteArray m_pending;
     bool m_hasPending = false;
     int m_pendingLine = 0;
@@ -44,4 +62,7 @@ namespace VCardWriter {
 // One card for a record, version 3 or 4, with CRLF line ends and lines
 // folded at 75 bytes.
 QByteArray card(const BookRecord &r, int version);
+// The same appended to `out`, from the nineteen stored values as UTF-8;
+// each value is escaped and folded in one pass.
+void append(QByteArray &out, const QByteArrayView *values, int version);
 }

@@ -823,6 +823,70 @@ RowStore AdoConnection::fetch(const QString &statement, const QStringList &colum
     return result;
 }
 
+void AdoConnection::eachRow(const QString &statement, const QStringList &columns, const RowTexts &row)
+{
+    const EngineWait::Scope wait;
+    requireConnected();
+    std::vector<QByteArrayView> values(size_t(columns.size()));
+    if (m_server) {
+        const Result result = m_server->select(statement, columns);
+        std::vector<QByteArray> texts(size_t(columns.size()));
+        for (const Row &r : result.rows) {
+            for (int i = 0; i < columns.size(); ++i) {
+                texts[size_t(i)] = r.values.at(i).isNull() ? QByteArray() : r.values.at(i).toString().toUtf8();
+                values[size_t(i)] = texts[size_t(i)];
+            }
+            row(values.data(), 0);
+        }
+        return;
+    }
+    sqlite3 *h = sqliteHandle(QSqlDatabase::database(m_name, false));
+    if (!h)
+        throw VarnelError(tr("The address book engine is not available"));
+    const StatementTranslator::Translated translated = StatementTranslator::translate(statement);
+    const QByteArray sql = (translated.recognised ? translated.sql : statement).toUtf8();
+    sqlite3_stmt *raw = nullptr;
+    if (sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &raw, nullptr) != SQLITE_OK)
+        throw VarnelError(EngineErrors::explain(sqlite3_extended_errcode(h),
+                                                QString::fromUtf8(sqlite3_errmsg(h)), fileName()));
+    if (!raw)
+        throw VarnelError(tr("The statement is empty"));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> st(raw, sqlite3_finalize);
+    for (int i = 0; i < translated.values.size(); ++i) {
+        const QByteArray v = translated.values.at(i).toString().toUtf8();
+        sqlite3_bind_text(raw, i + 1, v.constData(), int(v.size()), SQLITE_TRANSIENT);
+    }
+    const int count = sqlite3_column_count(raw);
+    QVector<int> map(columns.size(), -1);
+    for (int j = 0; j < count; ++j) {
+        const QString name = QString::fromUtf8(sqlite3_column_name(raw, j));
+        for (int i = 0; i < columns.size(); ++i)
+            if (map.at(i) < 0 && name.compare(columns.at(i), Qt::CaseInsensitive) == 0)
+                map[i] = j;
+    }
+    int rc;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        quint64 notUtf8 = 0;
+        for (int i = 0; i < map.size(); ++i) {
+            const int c = map.at(i);
+            if (c < 0 || sqlite3_column_type(raw, c) == SQLITE_NULL) {
+                values[size_t(i)] = QByteArrayView();
+                continue;
+            }
+            // Numbers come as their digits; text and bytes as stored.
+            const char *text = reinterpret_cast<const char *>(sqlite3_column_text(raw, c));
+            const int size = sqlite3_column_bytes(raw, c);
+            values[size_t(i)] = QByteArrayView(text, size);
+            if (i < 64 && !isUtf8(text, size))
+                notUtf8 |= quint64(1) << i;
+        }
+        row(values.data(), notUtf8);
+    }
+    if (rc != SQLITE_DONE)
+        throw VarnelError(EngineErrors::explain(sqlite3_extended_errcode(h),
+                                                QString::fromUtf8(sqlite3_errmsg(h)), fileName()));
+}
+
 void AdoConnection::refuse(const QSqlQuery &q)
 {
     sqlite3 *h = sqliteHandle(QSqlDatabase::database(m_name, false));
@@ -877,19 +941,42 @@ qint64 AdoConnection::insertRows(const QStringList &columns,
         names << quoted(c);
         marks << QStringLiteral("?");
     }
-    QSqlQuery q(QSqlDatabase::database(m_name, false));
+    // Straight to SQLite: the statement made once, each row's text bound as
+    // it stands (UTF-16, no copy) and the statement reset for the next.
+    sqlite3 *h = sqliteHandle(QSqlDatabase::database(m_name, false));
+    if (!h)
+        throw VarnelError(tr("The address book engine is not available"));
+    const auto failed = [this, h] {
+        throw VarnelError(EngineErrors::explain(sqlite3_extended_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)),
+                                                fileName(), sqlite3_system_errno(h)));
+    };
+    const QByteArray sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(QLatin1String(kTable), names.join(','), marks.join(','))
+                               .toUtf8();
+    sqlite3_stmt *raw = nullptr;
     {
         const EngineWait::Scope wait;
-        if (!q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                           .arg(QLatin1String(kTable), names.join(','), marks.join(','))))
-            refuse(q);
+        if (sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &raw, nullptr) != SQLITE_OK)
+            failed();
     }
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> st(raw, sqlite3_finalize);
     while (next(values)) {
         const EngineWait::Scope wait;
-        for (int i = 0; i < values.size(); ++i)
-            q.bindValue(i, values.at(i));
-        if (!q.exec())
-            refuse(q);
+        for (int i = 0; i < values.size(); ++i) {
+            const QVariant &v = values.at(i);
+            if (v.isNull()) {
+                sqlite3_bind_null(raw, i + 1);
+            } else if (v.typeId() == QMetaType::QString) {
+                const QString &text = *static_cast<const QString *>(v.constData());
+                sqlite3_bind_text16(raw, i + 1, text.constData(), int(text.size() * 2), SQLITE_STATIC);
+            } else {
+                const QByteArray text = v.toString().toUtf8();
+                sqlite3_bind_text(raw, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            }
+        }
+        if (sqlite3_step(raw) != SQLITE_DONE)
+            failed(); // the statement is finalized on the way out
+        sqlite3_reset(raw);
         ++written;
     }
     return written;

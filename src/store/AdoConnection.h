@@ -105,6 +105,13 @@ public:
     Result select(const QString &statement, const QStringList &columns);
     // The same, the rows kept compact.
     RowStore fetch(const QString &statement, const QStringList &columns);
+    // Runs a statement and hands each row to `row` as it is read, keeping
+    // none (an export of any size in little memory): the values of
+    // `columns` as UTF-8 text, a null as empty; bit i of `notUtf8` is set
+    // where value i is text another tool stored in another encoding, handed
+    // as its bytes. A server book's rows are fetched first.
+    using RowTexts = std::function<void(const QByteArrayView *values, quint64 notUtf8)>;
+    void eachRow(const QString &statement, const QStringList &columns, const RowTexts &row);
 
     // Row writes on table HomeAd, each written to the file at once. `original`
     // holds the values as read; a row that no longer holds them is refused.

@@ -30,6 +30,9 @@ int main(int argc, char *argv[])
         }
     }
     if (!args.isEmpty() && BookAddress::isServer(args[0])) {
+        const QString warning = BookAddress::passwordWarning(args);
+        if (!warning.isEmpty())
+            std::fprintf(stderr, "varnel: %s.\n", qPrintable(warning));
         StartupBook::request(args[0]);
     } else if (!args.isEmpty()) {
         // A file manager may hand over a file: URL rather than a path.

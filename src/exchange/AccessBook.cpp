@@ -483,6 +483,19 @@ AccessBook::AccessBook(const QString &path) : m_path(path)
     const QString name = QFileInfo(path).fileName();
     if (!looksLikeAccess(path))
         throw VarnelError(QCoreApplication::translate("AccessBook", "%1 is not a database in the Access format").arg(name));
+    // A Jet file is whole pages (2 KB in Jet 3, 4 KB later); one that ends
+    // inside a page was cut short, as a stopped download is.
+    QFile head(path);
+    if (head.open(QIODevice::ReadOnly)) {
+        const QByteArray start = head.read(0x15);
+        const qint64 page = start.size() > 0x14 && start.at(0x14) == 0 ? 2048 : 4096;
+        if (head.size() % page != 0)
+            throw VarnelError(QCoreApplication::translate(
+                                  "AccessBook", "%1 cannot be read as it stands: it ends inside a "
+                                                "page, as a file cut short does (%2 bytes)")
+                                  .arg(name)
+                                  .arg(head.size()));
+    }
     const QByteArray native = QFile::encodeName(path);
     const Outcome o = watch(path, [&](int fd) { listTables(fd, native); });
     const int failure = failureOf(o);
@@ -491,6 +504,10 @@ AccessBook::AccessBook(const QString &path) : m_path(path)
             QCoreApplication::translate("AccessBook", "%1 is of a later Access version than Jet 3 or 4, which cannot be read").arg(name));
     if (failure == CatalogDamaged)
         throw VarnelError(QCoreApplication::translate("AccessBook", "%1 cannot be read: its list of tables is damaged").arg(name) +
+                          detail(o, o.listWarnings, o.firstWarning));
+    if (o.done && !failure && o.listWarnings > 0)
+        throw VarnelError(QCoreApplication::translate("AccessBook", "%1 cannot be read as it stands: its list of tables is damaged")
+                              .arg(name) +
                           detail(o, o.listWarnings, o.firstWarning));
     if (!o.done || failure)
         throw VarnelError(QCoreApplication::translate("AccessBook", "%1 cannot be read: it is damaged or of an Access version "

@@ -35,7 +35,7 @@ enum Kind : char {
     Tables = 'T',  // QStringList: the user tables
     Columns = 'C', // QStringList titles, QList<int> types
     Row = 'R',     // QStringList values
-    Note = 'N',    // QString: a value that could not be read whole
+    Note = 'N',    // int: a value longer than this many MB could not be read whole
     Failed = 'E',  // int: one of Failure
     Done = 'D',
 };
@@ -81,7 +81,9 @@ template <typename... T> QByteArray pack(const T &...values)
 }
 
 // ---------------------------------------------------------------------------
-// The reading process.
+// The reading process. It is a fork of a program that may run other threads,
+// so it takes no lock those may have held: no translations, no Qt file
+// system calls, only libmdb, memory and the pipes.
 
 struct Catalog
 {
@@ -172,7 +174,8 @@ struct Bound
     }
 };
 
-void readTable(int fd, const QByteArray &path, const QByteArray &name, std::size_t firstBuffer)
+void readTable(int fd, const QByteArray &path, qint64 fileSize, const QByteArray &name,
+               std::size_t firstBuffer)
 {
     Catalog c;
     if (!openCatalog(fd, path, c))
@@ -208,8 +211,7 @@ void readTable(int fd, const QByteArray &path, const QByteArray &name, std::size
     mdb_rewind_table(b.table);
 
     // A page holds fewer rows than this; more means libmdb reads pages again.
-    const qint64 pages =
-        QFileInfo(QFile::decodeName(path)).size() / qMax<qint64>(1, c.mdb->fmt->pg_size);
+    const qint64 pages = fileSize / qMax<qint64>(1, c.mdb->fmt->pg_size);
     const qint64 mostRows = (pages + 1) * 2048;
     qint64 row = 0;
     while (b.fetch()) {
@@ -221,8 +223,7 @@ void readTable(int fd, const QByteArray &path, const QByteArray &name, std::size
             // A value may have been cut: read the row again with room to spare.
             // The buffers only grow, so a table is read again a few times at most.
             if (b.bindSize * 2 > kLongestValue || b.bindSize * 2 * cols > kAllBuffers) {
-                send(fd, Note, pack(QCoreApplication::translate("AccessBook", "a value is longer than %1 MB and cannot be read whole")
-                                        .arg(qMin(kLongestValue, kAllBuffers / qMax(1u, cols)) >> 20)));
+                send(fd, Note, pack(int(qMin(kLongestValue, kAllBuffers / qMax(1u, cols)) >> 20)));
                 break;
             }
             b.bind(b.bindSize * 2);
@@ -530,7 +531,9 @@ AccessBook::Table::Table(AccessBook &book, const QString &name, std::size_t firs
     const QByteArray native = QFile::encodeName(book.path());
     const QByteArray table = name.toUtf8();
     const std::size_t first = firstBuffer ? firstBuffer : kFirstBuffer;
-    const Outcome o = watch(book.path(), [&](int fd) { readTable(fd, native, table, first); });
+    const qint64 size = QFileInfo(book.path()).size();
+    const Outcome o =
+        watch(book.path(), [&](int fd) { readTable(fd, native, size, table, first); });
     const int failure = failureOf(o);
     if (failure == NoSuchTable)
         throw VarnelError(QCoreApplication::translate("AccessBook", "%1 holds no table %2; its tables are %3")
@@ -556,9 +559,13 @@ AccessBook::Table::Table(AccessBook &book, const QString &name, std::size_t firs
             unpack(f.payload, values);
             m_rows.append(values);
         } else if (f.kind == Note) {
-            QString text;
-            unpack(f.payload, text);
-            problems << ImportNote{QCoreApplication::translate("AccessBook", "%1, table %2").arg(m_file, name), text};
+            int megabytes = 0;
+            unpack(f.payload, megabytes);
+            problems << ImportNote{
+                QCoreApplication::translate("AccessBook", "%1, table %2").arg(m_file, name),
+                QCoreApplication::translate("AccessBook",
+                                            "a value is longer than %1 MB and cannot be read whole")
+                    .arg(megabytes)};
         }
     }
     mapping = ColumnMapping::guess(m_titles);

@@ -384,15 +384,18 @@ void TestExchange::accessDamagedIsRefused_data()
     QTest::addColumn<bool>("opens");    // the list of tables can be read
     QTest::addColumn<QString>("said");  // what the refusal says
     QTest::addColumn<int>("seconds");   // the watcher's time limit, 0 for the usual
-    QTest::newRow("cut inside a page") << "cut" << false << "ends inside a page" << 0;
+    QTest::addColumn<int>("memoryMB");  // its memory limit, 0 for the usual
+    QTest::newRow("cut inside a page") << "cut" << false << "ends inside a page" << 0 << 0;
     // libmdb loops on the list of tables, printing warnings without end.
-    QTest::newRow("cut to a page") << "cut to a page" << false << "more than 1000 problems, the first: \"Warning: mdb_col_to_string" << 0;
+    QTest::newRow("cut to a page") << "cut to a page" << false << "more than 1000 problems, the first: \"Warning: mdb_col_to_string" << 0 << 0;
     // With the warnings let through, the clock stops it.
-    QTest::newRow("cut, no warning limit") << "cut to a page" << false << "took more than" << 2;
+    QTest::newRow("cut, no warning limit") << "cut to a page" << false << "took more than" << 2 << 0;
+    // The memory bound, shown on a whole file with a bound it cannot keep.
+    QTest::newRow("memory") << "whole" << false << "took more than 1 MB of memory" << 0 << 1;
     // libmdb reads 4 of the 6 rows and warns once: the table is refused whole.
-    QTest::newRow("row offset") << "row offset" << true << "Invalid page buffer detected" << 0;
+    QTest::newRow("row offset") << "row offset" << true << "Invalid page buffer detected" << 0 << 0;
     // libmdb reads none and warns once.
-    QTest::newRow("page type") << "page type" << true << "from map doesn't match" << 0;
+    QTest::newRow("page type") << "page type" << true << "from map doesn't match" << 0 << 0;
 }
 
 void TestExchange::accessDamagedIsRefused()
@@ -401,6 +404,7 @@ void TestExchange::accessDamagedIsRefused()
     QFETCH(bool, opens);
     QFETCH(QString, said);
     QFETCH(int, seconds);
+    QFETCH(int, memoryMB);
     if (!QFileInfo::exists(kAccess + "DateTestDatabase.mdb"))
         QSKIP("The shared Access sample files (../shared/fixtures/access) are not here");
     QTemporaryDir dir;
@@ -412,6 +416,8 @@ void TestExchange::accessDamagedIsRefused()
         AccessBook::limits.seconds = seconds;
         AccessBook::limits.warnings = std::numeric_limits<int>::max();
     }
+    if (memoryMB)
+        AccessBook::limits.memoryMB = memoryMB;
     QElapsedTimer clock;
     clock.start();
     QString error;

@@ -359,6 +359,17 @@ Outcome watch(const QString &path, const std::function<void(int)> &work)
 
     char buf[65536];
     while ((dataOpen || errOpen) && o.stopped.isEmpty()) {
+        if (o.listWarnings + o.tableWarnings > lim.warnings) {
+            o.tooManyWarnings = true;
+            stop(QCoreApplication::translate("AccessBook", "the Access library reported more than %1 problems").arg(lim.warnings));
+        } else if (received > lim.dataMB * 1024 * 1024)
+            stop(QCoreApplication::translate("AccessBook", "it gave more than %1 MB of text").arg(lim.dataMB));
+        else if (clock.elapsed() > qint64(seconds) * 1000)
+            stop(QCoreApplication::translate("AccessBook", "reading it took more than %1 seconds").arg(seconds));
+        else if (residentMB(pid) > lim.memoryMB)
+            stop(QCoreApplication::translate("AccessBook", "reading it took more than %1 MB of memory").arg(lim.memoryMB));
+        if (!o.stopped.isEmpty())
+            break;
         pollfd fds[2] = {{data[0], short(dataOpen ? POLLIN : 0), 0},
                          {err[0], short(errOpen ? POLLIN : 0), 0}};
         const int ready = poll(fds, 2, 100);
@@ -398,18 +409,11 @@ Outcome watch(const QString &path, const std::function<void(int)> &work)
                 }
             }
         }
-        if (o.listWarnings + o.tableWarnings > lim.warnings) {
-            o.tooManyWarnings = true;
-            stop(QCoreApplication::translate("AccessBook", "the Access library reported more than %1 problems").arg(lim.warnings));
-        } else if (received > lim.dataMB * 1024 * 1024)
-            stop(QCoreApplication::translate("AccessBook", "it gave more than %1 MB of text").arg(lim.dataMB));
-        else if (clock.elapsed() > qint64(seconds) * 1000)
-            stop(QCoreApplication::translate("AccessBook", "reading it took more than %1 seconds").arg(seconds));
-        else if (residentMB(pid) > lim.memoryMB)
-            stop(QCoreApplication::translate("AccessBook", "reading it took more than %1 MB of memory").arg(lim.memoryMB));
     }
     if (!errLine.isEmpty())
         countLine(errLine);
+    if (o.stopped.isEmpty() && received > lim.dataMB * 1024 * 1024)
+        o.stopped = QCoreApplication::translate("AccessBook", "it gave more than %1 MB of text").arg(lim.dataMB);
     ::close(data[0]);
     ::close(err[0]);
     int status = 0;

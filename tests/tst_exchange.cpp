@@ -390,8 +390,9 @@ void TestExchange::accessDamagedIsRefused_data()
     QTest::newRow("cut to a page") << "cut to a page" << false << "more than 1000 problems, the first: \"Warning: mdb_col_to_string" << 0 << 0;
     // With the warnings let through, the clock stops it.
     QTest::newRow("cut, no warning limit") << "cut to a page" << false << "took more than" << 2 << 0;
-    // The memory bound, shown on a whole file with a bound it cannot keep.
-    QTest::newRow("memory") << "whole" << false << "took more than 1 MB of memory" << 0 << 1;
+    // With the warnings let through and time to spare, the memory bound stops
+    // it (set here below what any process holds).
+    QTest::newRow("memory") << "cut to a page" << false << "took more than 1 MB of memory" << 60 << 1;
     // libmdb reads 4 of the 6 rows and warns once: the table is refused whole.
     QTest::newRow("row offset") << "row offset" << true << "Invalid page buffer detected" << 0 << 0;
     // libmdb reads none and warns once.

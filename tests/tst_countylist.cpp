@@ -190,6 +190,23 @@ private slots:
             QCOMPARE(errorOf([&] { CountyListFile::read(path); }), message);
     }
 
+    // The list is never written through a link in its place: the link's
+    // target stays as it was, and the message says why.
+    void linkIsNotWrittenThrough()
+    {
+        const QString other = m_dir.filePath("elsewhere.txt");
+        put(other, "Avon\r\n");
+        QVERIFY(QFile::link(other, m_path));
+        QCOMPARE(CountyListFile::read(m_path), QStringList{"Avon"});
+        const QString said = errorOf([&] { CountyListFile::write(m_path, {"Avon", "Tyne"}); });
+        QVERIFY2(said.startsWith("Cannot create file " + m_path + ": it is a link to " + other),
+                 qPrintable(said));
+        QCOMPARE(contents(other), QByteArray("Avon\r\n"));
+        QVERIFY(QFileInfo(m_path).isSymLink());
+        QFile::remove(m_path);
+        QFile::remove(other);
+    }
+
     // A disk that fills up while the list is written keeps the old list.
     void failedWriteKeepsTheOldList()
     {

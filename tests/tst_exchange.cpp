@@ -20,13 +20,17 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QAbstractItemView>
 #include <QTableWidget>
 #include <QLineEdit>
 #include <QtTest>
+
+#include <limits>
 
 using namespace AddressFields;
 
@@ -85,6 +89,9 @@ private slots:
     void cancelledImportLeavesBookAsItWas();
     void accessEmployees();
     void accessDamaged();
+    void accessDamagedIsRefused_data();
+    void accessDamagedIsRefused();
+    void accessDamagedFromCommandLine();
     void hugeFileIsStreamed();
     void commandLine();
     void importWindow();
@@ -454,6 +461,118 @@ void TestExchange::accessDamaged()
     out.close();
     const QString said = errorOf([&] { AccessBook b(out.fileName()); });
     QVERIFY2(said.contains("cut.mdb cannot be read"), qPrintable(said));
+}
+
+namespace {
+// DateTestDatabase.mdb (Jet 4, one table DateTest of six rows on page 20)
+// damaged as downloads and disks damage files.
+QString damagedDateTest(const QTemporaryDir &dir, const QString &how)
+{
+    QFile in(kAccess + "DateTestDatabase.mdb");
+    if (!in.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray b = in.readAll();
+    const int page = 20 * 4096;
+    if (how == "cut") { // a stopped download
+        b.truncate(150989);
+    } else if (how == "cut to a page") { // the same, cut where a page ends
+        b.truncate(150989);
+        b.append(QByteArray(4096 - b.size() % 4096, '\0'));
+    } else if (how == "row offset") { // the third row points into the page header
+        b[page + 14 + 2 * 2] = 1;
+        b[page + 14 + 2 * 2 + 1] = 0;
+    } else if (how == "page type") { // the data page is no data page
+        b[page] = 7;
+    }
+    QFile out(dir.filePath(QStringLiteral("damaged.mdb")));
+    if (!out.open(QIODevice::WriteOnly) || out.write(b) != b.size())
+        return QString();
+    return out.fileName();
+}
+} // namespace
+
+void TestExchange::accessDamagedIsRefused_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("opens");    // the list of tables can be read
+    QTest::addColumn<QString>("said");  // what the refusal says
+    QTest::addColumn<int>("seconds");   // the watcher's time limit, 0 for the usual
+    QTest::addColumn<int>("memoryMB");  // its memory limit, 0 for the usual
+    QTest::newRow("cut inside a page") << "cut" << false << "ends inside a page" << 0 << 0;
+    // libmdb loops on the list of tables, printing warnings without end.
+    QTest::newRow("cut to a page") << "cut to a page" << false << "more than 1000 problems, the first: \"Warning: mdb_col_to_string" << 0 << 0;
+    // With the warnings let through, the clock stops it.
+    QTest::newRow("cut, no warning limit") << "cut to a page" << false << "took more than" << 2 << 0;
+    // With the warnings let through and time to spare, the memory bound stops
+    // it (set here below what any process holds).
+    QTest::newRow("memory") << "cut to a page" << false << "took more than 1 MB of memory" << 60 << 1;
+    // libmdb reads 4 of the 6 rows and warns once: the table is refused whole.
+    QTest::newRow("row offset") << "row offset" << true << "Invalid page buffer detected" << 0 << 0;
+    // libmdb reads none and warns once.
+    QTest::newRow("page type") << "page type" << true << "from map doesn't match" << 0 << 0;
+}
+
+void TestExchange::accessDamagedIsRefused()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, opens);
+    QFETCH(QString, said);
+    QFETCH(int, seconds);
+    QFETCH(int, memoryMB);
+    if (!QFileInfo::exists(kAccess + "DateTestDatabase.mdb"))
+        QSKIP("The shared Access sample files (../shared/fixtures/access) are not here");
+    QTemporaryDir dir;
+    const QString file = damagedDateTest(dir, how);
+    QVERIFY(!file.isEmpty());
+    const AccessBook::Limits usual = AccessBook::limits;
+    auto restore = qScopeGuard([&] { AccessBook::limits = usual; });
+    if (seconds) {
+        AccessBook::limits.seconds = seconds;
+        AccessBook::limits.warnings = std::numeric_limits<int>::max();
+    }
+    if (memoryMB)
+        AccessBook::limits.memoryMB = memoryMB;
+    QElapsedTimer clock;
+    clock.start();
+    QString error;
+    try {
+        AccessBook book(file);
+        QVERIFY2(opens, "the damaged list of tables was read");
+        QCOMPARE(book.tables(), QStringList{"DateTest"});
+        AccessBook::Table table(book, "DateTest");
+        QFAIL(qPrintable(QString("the damaged table was read: %1 rows").arg(ImportPlan(table).count())));
+    } catch (const VarnelError &e) {
+        error = e.message();
+    }
+    QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(error.contains(said), qPrintable(error));
+    QVERIFY2(error.contains(opens ? "damaged.mdb, table DateTest cannot be read as it stands"
+                                  : "damaged.mdb cannot be read"),
+             qPrintable(error));
+}
+
+void TestExchange::accessDamagedFromCommandLine()
+{
+    if (!QFileInfo::exists(kAccess + "DateTestDatabase.mdb"))
+        QSKIP("The shared Access sample files (../shared/fixtures/access) are not here");
+    QTemporaryDir dir;
+    const QString book = blankBook(dir);
+    const int before = rowsOf(book).size();
+    for (const QString how : {"row offset", "cut to a page"}) {
+        const QString file = damagedDateTest(dir, how);
+        QProcess p;
+        p.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-book"),
+                {"import", book, file, "--format", "access", "--table", "DateTest"});
+        QVERIFY(p.waitForFinished(30000));
+        const QByteArray err = p.readAllStandardError();
+        const QString out = QString::fromUtf8(p.readAllStandardOutput());
+        QCOMPARE(p.exitCode(), 1);
+        // One message of ours; libmdb's warnings are counted into it, not shown.
+        QVERIFY2(err.count('\n') <= 2 && err.size() < 2000, err.left(2000).constData());
+        QVERIFY2(err.contains("cannot be read"), err.constData());
+        QVERIFY2(!out.contains("Records written"), qPrintable(out));
+        QCOMPARE(rowsOf(book).size(), before);
+    }
 }
 
 void TestExchange::hugeFileIsStreamed()

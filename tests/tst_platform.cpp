@@ -1,5 +1,8 @@
+#include "mailmerge/rtf/RichTextFile.h"
+#include "TestSupport.h"
 #include "platform/Guard.h"
 #include "platform/Platform.h"
+#include "platform/SafeWrite.h"
 #include "platform/ScriptedPlatform.h"
 #include "platform/VarnelError.h"
 
@@ -12,8 +15,12 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 class tst_platform : public QObject
 {
@@ -145,6 +152,127 @@ private slots:
         const QString chosen = Platform::dialogs().saveFile(nullptr, r);
         QVERIFY(answered);
         QCOMPARE(QFileInfo(chosen).fileName(), saved);
+    }
+
+    // What stands at the target before a safe write, and what the write does.
+    void safeWrite_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<int>("links");    // SafeWrite::Links
+        QTest::addColumn<int>("folders");  // SafeWrite::Folders
+        QTest::addColumn<int>("problem");  // SafeWrite::Problem
+        QTest::addColumn<bool>("asRoot");  // needs root to give a file away
+        const int refuse = int(SafeWrite::Links::Refuse), follow = int(SafeWrite::Links::FollowOwn);
+        const int own = int(SafeWrite::Folders::Own), any = int(SafeWrite::Folders::Any);
+        using P = SafeWrite::Problem;
+        QTest::newRow("new file") << "nothing" << refuse << own << int(P::None) << false;
+        QTest::newRow("own file") << "file" << refuse << own << int(P::None) << false;
+        QTest::newRow("hard link") << "hard link" << refuse << own << int(P::None) << false;
+        QTest::newRow("link, refused") << "link" << refuse << own << int(P::Link) << false;
+        QTest::newRow("link, followed") << "link" << follow << any << int(P::None) << false;
+        QTest::newRow("dangling link") << "dangling link" << follow << any << int(P::Link) << false;
+        QTest::newRow("link to a folder") << "link to folder" << follow << any << int(P::NotAFile) << false;
+        QTest::newRow("another user's file") << "other's file" << refuse << own << int(P::OtherUser) << true;
+        QTest::newRow("link to another user's file") << "link to other's" << follow << any << int(P::OtherUser) << true;
+        QTest::newRow("another user's link") << "other's link" << follow << any << int(P::OtherUser) << true;
+        QTest::newRow("another user's folder") << "other's folder" << refuse << own << int(P::OtherUserFolder) << true;
+        QTest::newRow("another user's folder, named") << "other's folder" << follow << any << int(P::None) << true;
+    }
+    void safeWrite()
+    {
+        QFETCH(QString, setup);
+        QFETCH(int, links);
+        QFETCH(int, folders);
+        QFETCH(int, problem);
+        QFETCH(bool, asRoot);
+        if (asRoot && geteuid() != 0)
+            QSKIP("only the superuser can give a file to another user");
+        const uid_t nobody = 65534;
+        QTemporaryDir dir;
+        const QString target = dir.filePath("target"), other = dir.filePath("other");
+        auto put = [](const QString &path, const QByteArray &bytes) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        auto contents = [](const QString &path) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+        };
+        QString path = dir.filePath("file.txt");
+        put(other, "keep me");
+        if (setup == "file" || setup == "other's file") {
+            put(path, "old");
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+            if (setup == "other's file")
+                QCOMPARE(chown(QFile::encodeName(path).constData(), nobody, nobody), 0);
+        } else if (setup == "hard link") {
+            QCOMPARE(link(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+        } else if (setup == "link" || setup == "link to other's" || setup == "other's link") {
+            QVERIFY(QFile::link(other, path));
+            if (setup == "link to other's")
+                QCOMPARE(chown(QFile::encodeName(other).constData(), nobody, nobody), 0);
+            if (setup == "other's link")
+                QCOMPARE(lchown(QFile::encodeName(path).constData(), nobody, nobody), 0);
+        } else if (setup == "dangling link") {
+            QVERIFY(QFile::link(dir.filePath("gone"), path));
+        } else if (setup == "link to folder") {
+            QVERIFY(QFile::link(dir.path(), path));
+        } else if (setup == "other's folder") {
+            QVERIFY(QDir(dir.path()).mkdir("theirs"));
+            QCOMPARE(chown(QFile::encodeName(dir.filePath("theirs")).constData(), nobody, nobody), 0);
+            path = dir.filePath("theirs/file.txt");
+        }
+        const bool wasLink = QFileInfo(path).isSymLink();
+
+        const SafeWrite::Result r = SafeWrite::write(path, "new", SafeWrite::Links(links),
+                                                    SafeWrite::Folders(folders));
+        QCOMPARE(int(r.problem), problem);
+        // A link is never written through unless followed, and then it stays.
+        const bool followed = wasLink && r.ok();
+        QCOMPARE(QFileInfo(path).isSymLink(), wasLink);
+        QCOMPARE(contents(other), followed ? QByteArray("new") : QByteArray("keep me"));
+        if (r.ok()) {
+            QCOMPARE(contents(path), QByteArray("new"));
+            struct stat st;
+            QCOMPARE(stat(QFile::encodeName(path).constData(), &st), 0);
+            if (setup == "file") // the permissions stay
+                QCOMPARE(st.st_mode & 07777, mode_t(0600));
+        } else {
+            QVERIFY(!r.reason().isEmpty() || problem == int(SafeWrite::Problem::NotAFile));
+            if (setup == "other's file")
+                QCOMPARE(contents(path), QByteArray("old"));
+        }
+        // Nothing is left beside it.
+        const QStringList left = QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::System | QDir::Hidden);
+        for (const QString &name : left)
+            QVERIFY2(!name.contains(".txt."), qPrintable(name));
+    }
+
+    // A letter is saved where the user's own link points, and the link stays;
+    // a link of the user's own to another user's file is refused.
+    void letterThroughALink()
+    {
+        QTemporaryDir dir;
+        const QString real = dir.filePath("real.rtf"), link = dir.filePath("letter.rtf");
+        {
+            QFile f(real);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("old");
+        }
+        QVERIFY(QFile::link(real, link));
+        QTextDocument doc;
+        doc.setPlainText("Dear Sir");
+        RichTextFile::save(link, doc);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QTextDocument back;
+        RichTextFile::load(real, &back);
+        QCOMPARE(back.toPlainText(), QStringLiteral("Dear Sir"));
+        if (geteuid() != 0)
+            return;
+        QCOMPARE(chown(QFile::encodeName(real).constData(), 65534, 65534), 0);
+        const QString said = errorOf([&] { RichTextFile::save(link, doc); });
+        QVERIFY2(said.startsWith("Cannot create file " + link + ": it belongs to the user "), qPrintable(said));
     }
 };
 

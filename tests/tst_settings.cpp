@@ -5,6 +5,7 @@
 #include "platform/VarnelError.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QtTest>
 
 #include <csignal>
@@ -228,6 +229,52 @@ private slots:
         } catch (const VarnelError &e) {
             QCOMPARE(e.message(), "Unable to write to " + path);
         }
+    }
+
+    // The settings are never written through a link in their place, nor into
+    // a file or folder of another user (a root shell that kept a user's HOME).
+    void notWrittenThroughLinksOrForOthers_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a link") << "link" << ": it is a link to @other";
+        QTest::newRow("another user's file") << "other's file" << ": it belongs to the user ";
+        QTest::newRow("another user's folder") << "other's folder" << ": its folder belongs to the user ";
+    }
+    void notWrittenThroughLinksOrForOthers()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, reason);
+        if (setup != "link" && geteuid() != 0)
+            QSKIP("only the superuser can give a file to another user");
+        const QString other = m_dir.filePath("passwd");
+        put(other, "root:x:0:0:root:/root:/bin/bash\n");
+        QString path = m_path;
+        if (setup == "link") {
+            QVERIFY(QFile::link(other, m_path));
+        } else if (setup == "other's file") {
+            put(m_path, "[Options]\r\nChecked=1\r\n");
+            QCOMPARE(chown(QFile::encodeName(m_path).constData(), 65534, 65534), 0);
+        } else {
+            QVERIFY(QDir(m_dir.path()).mkpath("theirs"));
+            QCOMPARE(chown(QFile::encodeName(m_dir.filePath("theirs")).constData(), 65534, 65534), 0);
+            path = m_dir.filePath("theirs/VarnIni.ini");
+        }
+        const QByteArray before = contents(path);
+        IniFile ini(path);
+        try {
+            ini.writeInteger("MainForm", "Status", 1);
+            QFAIL("the write was not refused");
+        } catch (const VarnelError &e) {
+            QVERIFY2(e.message().startsWith("Unable to write to " + path +
+                                            QString(reason).replace("@other", other)),
+                     qPrintable(e.message()));
+        }
+        QCOMPARE(contents(other), QByteArray("root:x:0:0:root:/root:/bin/bash\n"));
+        QCOMPARE(contents(path), before);
+        QCOMPARE(QFileInfo(path).isSymLink(), setup == "link");
+        QFile::remove(m_path);
+        QFile::remove(other);
     }
 
     void readOnlyFileIsNotReplaced()

@@ -4,12 +4,12 @@
 
 #include "platform/InputFile.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SafeWrite.h"
 #include "platform/VarnelError.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -132,23 +132,19 @@ bool CountyListFile::readsWhole(const QString &path)
 
 void CountyListFile::write(const QString &path, const QStringList &items)
 {
-    const VarnelError cannotCreate(QCoreApplication::translate("CountyListFile", "Cannot create file %1").arg(fullPath(path)));
-
-    // Renaming over a read-only list would succeed here; respect the setting.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isWritable())
-        throw cannotCreate;
-
     QByteArray bytes;
     for (const QString &item : sorted(items))
         bytes += item.toUtf8() + "\r\n";
 
-    // Unbuffered, so that a write the disk cuts short is seen as such; without
-    // commit() the old list stays as it was.
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(bytes) != bytes.size()
-        || !out.commit())
-        throw cannotCreate;
+    // The list has a fixed name: a link in its place, or a file or folder of
+    // another user, is refused; the old list stays whole when a write fails.
+    const SafeWrite::Result r =
+        SafeWrite::write(path, bytes, SafeWrite::Links::Refuse, SafeWrite::Folders::Own);
+    if (!r.ok()) {
+        const QString message =
+            QCoreApplication::translate("CountyListFile", "Cannot create file %1").arg(fullPath(path));
+        throw VarnelError(r.reason().isEmpty() ? message : message + QStringLiteral(": ") + r.reason());
+    }
 }
 
 bool CountyListFile::lessThan(const QString &a, const QString &b)

@@ -29,7 +29,9 @@ bool readsWhole(const QString &path);
 
 // Writes the entries in sorted order, each ended by CR LF, as UTF-8 without a
 // byte-order mark; the old file is replaced only once the new one is complete.
-// Raises VarnelError "Cannot create file <path>" when that cannot be done.
+// Raises VarnelError "Cannot create file <path>" when that cannot be done,
+// followed by ": <why>" for a symbolic link in its place or a file or folder
+// of another user, which are never written.
 void write(const QString &path, const QStringList &items);
 
 // Alphabetical without regard to letter case; names equal but for case keep a

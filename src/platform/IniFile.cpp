@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include "platform/ProgramFolder.h"
+#include "platform/SafeWrite.h"
 #include "platform/VarnelError.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QVector>
 
 #include <limits>
@@ -219,16 +219,23 @@ void IniFile::writeBool(const QString &section, const QString &key, bool value)
 
 void IniFile::writeValue(const QString &section, const QString &key, const QByteArray &value)
 {
-    const VarnelError refused(
-        QCoreApplication::translate("IniFile", "Unable to write to %1").arg(m_path));
+    const QString unable = QCoreApplication::translate("IniFile", "Unable to write to %1").arg(m_path);
+    const VarnelError refused(unable);
 
-    // Renaming a new file over a read-only one would succeed on this system, so
-    // ask first: the user made it read-only to keep it as it is.
-    const QFileInfo info(m_path);
-    QByteArray old;
-    if (info.exists()) {
-        if (!info.isWritable())
+    // The settings file has a fixed name the user never chose: a link in its
+    // place, or a file or folder of another user (a root shell that kept a
+    // user's HOME), is refused before anything is read or written.
+    const auto links = SafeWrite::Links::Refuse;
+    const auto folders = SafeWrite::Folders::Own;
+    const SafeWrite::Result allowed = SafeWrite::check(m_path, links, folders);
+    if (!allowed.ok()) {
+        if (allowed.reason().isEmpty())
             throw refused;
+        throw VarnelError(unable + QStringLiteral(": ") + allowed.reason());
+    }
+
+    QByteArray old;
+    if (QFileInfo::exists(m_path)) {
         QFile file(m_path);
         // Writing without the old text would lose every other setting.
         if (!file.open(QIODevice::ReadOnly))
@@ -262,11 +269,10 @@ void IniFile::writeValue(const QString &section, const QString &key, const QByte
     for (const Line &line : std::as_const(c.lines))
         bytes += line.text + line.ending;
 
-    // Unbuffered, because a buffered write that the disk cuts short is reported
-    // as a success; the count returned here is what really reached the file.
-    // Without commit() the temporary file is dropped and the old one stays.
-    QSaveFile out(m_path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(bytes) != bytes.size()
-        || !out.commit())
-        throw refused;
+    const SafeWrite::Result done = SafeWrite::write(m_path, bytes, links, folders);
+    if (!done.ok()) {
+        if (done.reason().isEmpty())
+            throw refused;
+        throw VarnelError(unable + QStringLiteral(": ") + done.reason());
+    }
 }

@@ -36,7 +36,10 @@ public:
     // Read as an integer with the default 1 or 0; true when it is not 0.
     bool readBool(const QString &section, const QString &key, bool defaultValue) const;
 
-    // Raise VarnelError("Unable to write to <path>") when the system refuses.
+    // Raise VarnelError("Unable to write to <path>") when the system refuses,
+    // and "Unable to write to <path>: <why>" when the file is a symbolic link
+    // or belongs to another user, or would be made in another user's folder:
+    // those are never written.
     void writeInteger(const QString &section, const QString &key, int value);
     void writeBool(const QString &section, const QString &key, bool value);
 

@@ -5,12 +5,12 @@
 #include "mailmerge/rtf/RtfReader.h"
 #include "mailmerge/rtf/RtfWriter.h"
 #include "platform/InputFile.h"
+#include "platform/SafeWrite.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QTextDocument>
 
@@ -92,19 +92,22 @@ bool RichTextFile::decodePlainText(const QByteArray &data, QString *text)
 void RichTextFile::save(const QString &path, const QTextDocument &doc)
 {
     const QString full = fullPath(path);
-    const QFileInfo info(full);
-    if (info.isDir() || (info.exists() && !info.isWritable()))
+    // The user named this file: a link of the user's own to a file of the
+    // user's own is followed and the file it points to replaced, so the link
+    // stays; other links and files of other users are refused.
+    const auto links = SafeWrite::Links::FollowOwn;
+    const auto folders = SafeWrite::Folders::Any;
+    const SafeWrite::Result allowed = SafeWrite::check(full, links, folders);
+    if (!allowed.ok()) {
+        if (!allowed.reason().isEmpty())
+            throw VarnelError(QCoreApplication::translate("RichTextFile", "Cannot create file %1")
+                                  .arg(full) + QStringLiteral(": ") + allowed.reason());
         cannotCreate(full);
-    const QByteArray data = RtfWriter::write(doc);
-    QSaveFile file(full);
-    // Unbuffered: a buffered QSaveFile (Qt 6.4) loses a short write in its final
-    // flush and then commits the truncated file over the earlier one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        cannotCreate(full);
-    if (file.write(data) != data.size() || !file.flush()) {
-        file.cancelWriting();
-        failToSave();
     }
-    if (!file.commit())
+    const QByteArray data = RtfWriter::write(doc);
+    const SafeWrite::Result done = SafeWrite::write(full, data, links, folders);
+    if (done.problem == SafeWrite::Problem::CannotCreate)
+        cannotCreate(full);
+    if (!done.ok())
         failToSave();
 }

@@ -36,6 +36,9 @@ public:
     // temporary file beside the target that then replaces it, so that a failed
     // save leaves the earlier file as it was. Raises "Cannot create file <full
     // path>" when the file cannot be created, "Failed to Save Stream" when
-    // writing fails.
+    // writing fails. A link of the user's own to a file of the user's own is
+    // followed (that file is replaced and the link stays); any other link, and
+    // a file of another user, is refused with "Cannot create file <full path>:
+    // <why>".
     static void save(const QString &path, const QTextDocument &doc);
 };

@@ -301,6 +301,8 @@ private slots:
         QTest::newRow("\"/\" in the password") << "postgresql://ann:s3c/ret@office/book";
         QTest::newRow("PASSWORD in capitals") << "postgresql://ann@office/book?PASSWORD=s3cret";
         QTest::newRow("unknown parameter") << "postgresql://ann:s3cret@office/book?bogus=1";
+        QTest::newRow("\";\" hidden in a parameter") << "postgresql://ann@office/book?service=%3Bpassword%3Ds3cret";
+        QTest::newRow("password behind other signs") << "postgresql://ann@office/book?h&;;password=s3cret";
     }
     void addressesThatCannotBeReadShowNoPassword()
     {

@@ -67,7 +67,14 @@ bool readByLibpq(const QString &address, BookAddress::Server *server, QString *w
             server->port = value.isEmpty() ? -1 : value.toInt();
         else if (key == QLatin1String("dbname"))
             server->database = value;
-        else
+        else if (value.contains(';')) {
+            // The further parameters travel to the driver joined by ";".
+            if (why)
+                *why = QCoreApplication::translate("BookAddress",
+                                                   "The value of %1 may not hold a \";\"")
+                           .arg(key);
+            return false;
+        } else
             further << key + '=' + value;
     }
     server->options = further.join(';');
@@ -91,8 +98,7 @@ BookAddress::Server BookAddress::parse(const QString &uri)
         if (at > start)
             secrets << text.mid(start, at - start).section(':', 1);
         for (const QString &item : text.section('?', 1).split('&'))
-            if (item.section('=', 0, 0).trimmed().compare(QLatin1String("password"),
-                                                           Qt::CaseInsensitive) == 0)
+            if (item.section('=', 0, 0).contains(QLatin1String("password"), Qt::CaseInsensitive))
                 secrets << item.section('=', 1);
         for (const QString &secret : secrets)
             if (!secret.isEmpty())
@@ -150,7 +156,11 @@ QString BookAddress::display(const QString &address)
     QStringList kept;
     for (const QString &item : text.mid(queryAt + 1).split('&', Qt::SkipEmptyParts)) {
         const QString key = QUrl::fromPercentEncoding(item.section('=', 0, 0).toUtf8()).trimmed();
-        if (item.contains('=') && key.compare(QLatin1String("password"), Qt::CaseInsensitive) != 0)
+        static const QRegularExpression plainKey(QStringLiteral("^[A-Za-z_]+$"));
+        const QString value = QUrl::fromPercentEncoding(item.section('=', 1).toUtf8());
+        if (item.contains('=') && plainKey.match(key).hasMatch() &&
+            key.compare(QLatin1String("password"), Qt::CaseInsensitive) != 0 &&
+            !value.contains(QLatin1String("password"), Qt::CaseInsensitive))
             kept << item;
     }
     if (!kept.isEmpty())

@@ -1026,7 +1026,7 @@ private slots:
             << QStringList{"BOOK", "letters", "OUT", "--body", "NOWHERE"} << 1 << QStringList()
             << "" << "Letter body: Cannot open file ";
         QTest::newRow("damaged RTF") << QStringList{"BOOK", "letters", "OUT", "--body", "BROKEN"}
-                                     << 1 << QStringList() << "" << "is damaged RTF (byte";
+                                     << 1 << QStringList() << "" << "broken %2.rtf is damaged RTF (byte";
         QTest::newRow("not a text file")
             << QStringList{"BOOK", "letters", "OUT", "--body", "BINARY"} << 1 << QStringList()
             << "" << "Letter body: Failed to Load Stream";
@@ -1055,7 +1055,7 @@ private slots:
             {"LO", QStringLiteral(VARNEL_TEST_DATA "/rtf/lo-made-letter.rtf")},
             {"TXT", writeFile(dir, "plain.rtf", "Plain words\r\nand a second line\r\n")},
             {"NOWHERE", dir.filePath("nowhere.rtf")},
-            {"BROKEN", writeFile(dir, "broken.rtf", kLetterRtf.left(kLetterRtf.size() / 2))},
+            {"BROKEN", writeFile(dir, "broken %2.rtf", kLetterRtf.left(kLetterRtf.size() / 2))},
             {"BINARY", writeFile(dir, "letter.doc", QByteArray("\xD0\xCF\x11\xE0\0\0\0\0", 8))},
             {"DIR", dir.path()}};
         for (QString &a : args)

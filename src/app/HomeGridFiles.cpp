@@ -239,7 +239,8 @@ void TfmHomeAddMain::copyBookTo(const QString &target)
     const BookTransfer::Counts counts = BookTransfer::copy(*m_book->connection(), to);
     const QString shown = BookAddress::isServer(target) ? BookAddress::display(target) : target;
     Platform::dialogs().plain(
-        this, tr("%1 of %2 records copied to %3").arg(counts.written).arg(counts.read).arg(shown));
+        this, tr("%1 of %2 records copied to %3")
+                  .arg(QString::number(counts.written), QString::number(counts.read), shown));
     // The program goes on in the copy, on the same selection.
     m_book->switchTo(target, query()->sql());
     setStatusPanel(2, fileInUseCaption(m_book->fileInUse()));

@@ -146,9 +146,8 @@ void loadBody(const QString &path, QTextDocument *doc)
             } catch (const RtfError &e) {
                 throw VarnelError(
                     QCoreApplication::translate("PrintCommand", "%1 is damaged RTF (byte %2: %3)")
-                        .arg(QFileInfo(path).absoluteFilePath())
-                        .arg(e.offset())
-                        .arg(e.reason()));
+                        .arg(QFileInfo(path).absoluteFilePath(), QString::number(e.offset()),
+                             e.reason()));
             }
         }
         RichTextFile::loadBytes(data, doc);

@@ -5,6 +5,7 @@
 #include "store/AdoConnection.h"
 #include "store/BookAddress.h"
 #include "store/BookCopy.h"
+#include "store/RecordIds.h"
 #include "store/ServerBook.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,24 @@ const QString kAll = QStringLiteral("SELECT * FROM HomeAd");
 int countOf(AdoConnection &book)
 {
     return int(book.select(kAll, {QStringLiteral("Surname")}).rows.size());
+}
+
+// The UIDs of the rows read from the source, for the copy to keep.
+QVector<RecordIds::Identity> identities(AdoConnection &source, const AdoConnection::Result &rows)
+{
+    QVector<RecordIds::Identity> ids;
+    ids.reserve(qsizetype(rows.rows.size()));
+    for (const AdoConnection::Row &row : rows.rows) {
+        RecordIds::Identity r;
+        r.key = row.key;
+        r.surname = row.values.value(AddressFields::Surname);
+        r.firstname = row.values.value(AddressFields::Firstname);
+        r.midname = row.values.value(AddressFields::Midname);
+        ids << r;
+    }
+    if (source.recordIds())
+        source.recordIds()->identify(ids);
+    return ids;
 }
 
 } // namespace
@@ -64,6 +83,8 @@ BookTransfer::Counts BookTransfer::copy(AdoConnection &source, const Destination
                     .arg(before));
         server.appendRows(columns, rows.rows);
         counts.written = int(server.select(kAll, {QStringLiteral("Surname")}).rows.size());
+        RecordIds(QStringLiteral("varnel-transfer"), RecordIds::Engine::Server, server.table())
+            .adopt(identities(source, rows));
     } else {
         if (QFileInfo::exists(to))
             throw VarnelError(QCoreApplication::translate(
@@ -87,6 +108,7 @@ BookTransfer::Counts BookTransfer::copy(AdoConnection &source, const Destination
                     file.insertRow(withKey, values);
                 }
                 file.execute(QStringLiteral("COMMIT"));
+                file.recordIds()->adopt(identities(source, rows));
             } catch (...) {
                 try {
                     file.execute(QStringLiteral("ROLLBACK"));

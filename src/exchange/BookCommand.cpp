@@ -1,6 +1,7 @@
 #include "exchange/BookCommand.h"
 
 #include "exchange/Exchange.h"
+#include "exchange/ImportMatch.h"
 #include "exchange/ImportPlan.h"
 #include "platform/ProgramFolder.h"
 #include "platform/VarnelError.h"
@@ -18,9 +19,12 @@ QString BookCommand::usage()
     return QCoreApplication::translate(
         "BookCommand",
         "Usage:\n"
-        "  varnel-book import BOOK.vdf FILE [--format vcard|csv|access] [--table NAME]\n"
-        "                     [--map FIELD=COLUMN,...] [--dry-run]\n"
-        "  varnel-book export BOOK.vdf OUT [--format vcard|csv] [--vcard-version 3|4]\n"
+        "  varnel-book import BOOK.vdf FILE [--format vcard|csv|ldif|access] [--table NAME]\n"
+        "                     [--map FIELD=COLUMN,...] [--on-match skip|update|add] [--dry-run]\n"
+        "                     (a person the book has already, but different, is skipped,\n"
+        "                     or updates the book's record, or is added as new; one\n"
+        "                     that is identical is always left out)\n"
+        "  varnel-book export BOOK.vdf OUT [--format vcard|csv|ldif] [--vcard-version 3|4]\n"
         "                     [--letter X | --search FIELD WORD [--not]]\n"
         "  varnel-book convert OLD.vdf NEW.vdf\n"
         "  varnel-book convert FROM TO   (a book file and a server book\n"
@@ -38,6 +42,7 @@ struct Options
 {
     QStringList plain;
     QString format, table, map, letter, searchField, searchWord;
+    ImportMatch::OnMatch onMatch = ImportMatch::OnMatch::Skip;
     int version = 3;
     bool dryRun = false, exclude = false, search = false;
 };
@@ -58,6 +63,14 @@ Options parse(const QStringList &args)
             o.table = value();
         else if (a == QLatin1String("--map"))
             o.map = value();
+        else if (a == QLatin1String("--on-match")) {
+            const QString v = value();
+            try {
+                o.onMatch = ImportMatch::onMatchNamed(v);
+            } catch (const VarnelError &e) {
+                throw Usage{e.message()};
+            }
+        }
         else if (a == QLatin1String("--letter"))
             o.letter = value();
         else if (a == QLatin1String("--vcard-version")) {
@@ -109,14 +122,46 @@ int copyBook(const QString &from, const QString &to, QTextStream &out)
     return BookCommand::Done;
 }
 
+// The people the book has already: how many, and each different one with
+// what differs and what becomes of it.
+void reportMatches(const ImportMatch::Matches &m, QTextStream &out)
+{
+    using ImportMatch::Kind;
+    out << QCoreApplication::translate("BookCommand", "New: %1\n").arg(m.count(Kind::New));
+    out << QCoreApplication::translate("BookCommand", "Already here and identical, left out: %1\n")
+               .arg(m.count(Kind::Same));
+    out << QCoreApplication::translate("BookCommand", "Already here but different: %1\n")
+               .arg(m.count(Kind::Differs));
+    for (const ImportMatch::Matches::Shown &d : m.differing) {
+        const ImportMatch::OnMatch action = m.action(d.index);
+        const QString what = action == ImportMatch::OnMatch::Update
+                                 ? QCoreApplication::translate("BookCommand", "updated")
+                             : action == ImportMatch::OnMatch::Add
+                                 ? QCoreApplication::translate("BookCommand", "added as new")
+                                 : QCoreApplication::translate("BookCommand", "skipped");
+        out << QCoreApplication::translate("BookCommand", "  %1: %2 (differs in %3): %4\n")
+                   .arg(d.where, d.incoming, d.fields.join(QStringLiteral(", ")), what);
+    }
+    if (m.count(Kind::Differs) > m.differing.size())
+        out << QCoreApplication::translate("BookCommand", "  ... and %1 more\n")
+                   .arg(m.count(Kind::Differs) - m.differing.size());
+}
+
 int import(const Options &o, QTextStream &out, QTextStream &err)
 {
     const QString file = o.plain.at(1);
     const Exchange::Format format = o.format.isEmpty() ? Exchange::formatOf(file) : Exchange::formatNamed(o.format);
     std::unique_ptr<RecordSource> source = Exchange::open(file, format, o.table, o.map);
+    // The people are met with the book's own before anything is written, so
+    // that a file imported twice does not double the book.
+    AdoConnection book;
+    openBook(book, o.plain.at(0));
     ImportPlan plan(*source);
+    plan.matchAgainst(std::make_shared<ImportMatch::BookIndex>(book));
+    plan.matches().onDiffering = o.onMatch;
     plan.scan(0);
     out << QCoreApplication::translate("BookCommand", "Records read: %1\n").arg(plan.count());
+    reportMatches(plan.matches(), out);
     for (const ImportNote &c : plan.cuts())
         out << QCoreApplication::translate("BookCommand", "Cut, kept whole in Notes: %1: %2\n")
                    .arg(c.where, c.message);
@@ -133,14 +178,15 @@ int import(const Options &o, QTextStream &out, QTextStream &err)
     }
     if (o.dryRun) {
         out << QCoreApplication::translate("BookCommand",
-                                           "Dry run: nothing written (%1 records would be added)\n")
-                   .arg(plan.count());
+                                           "Dry run: nothing written (%1 records would be added, "
+                                           "%2 updated)\n")
+                   .arg(plan.matches().toAdd())
+                   .arg(plan.matches().toUpdate());
         return BookCommand::Done;
     }
-    AdoConnection book;
-    openBook(book, o.plain.at(0));
     const qint64 n = plan.apply(book);
     out << QCoreApplication::translate("BookCommand", "Records written: %1\n").arg(n);
+    out << QCoreApplication::translate("BookCommand", "Records updated: %1\n").arg(plan.updated());
     return BookCommand::Done;
 }
 
@@ -161,6 +207,8 @@ int exportBook(const Options &o, QTextStream &out)
         format = Exchange::formatNamed(o.format);
     else if (QFileInfo(target).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0)
         format = Exchange::Format::Csv;
+    else if (QFileInfo(target).suffix().compare(QLatin1String("ldif"), Qt::CaseInsensitive) == 0)
+        format = Exchange::Format::Ldif;
     AdoConnection book;
     openBook(book, o.plain.at(0));
     const qint64 n = Exchange::exportSelection(book, statement, target, format, o.version);

@@ -3,11 +3,13 @@
 #include "exchange/AccessBook.h"
 #include "exchange/Csv.h"
 #include "exchange/ImportPlan.h"
+#include "exchange/Ldif.h"
 #include "exchange/VCard.h"
 #include "platform/ProgramFolder.h"
 #include "platform/VarnelError.h"
 #include "store/AdoConnection.h"
 #include "store/BookCopy.h"
+#include "store/RecordIds.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -24,9 +26,60 @@ Format Exchange::formatNamed(const QString &name)
         return Format::Csv;
     if (n == QLatin1String("access") || n == QLatin1String("mdb"))
         return Format::Access;
+    if (n == QLatin1String("ldif") || n == QLatin1String("ldi"))
+        return Format::Ldif;
     throw VarnelError(QCoreApplication::translate(
-                          "Exchange", "'%1' is not a format; the formats are vcard, csv and access")
+                          "Exchange", "'%1' is not a format; the formats are vcard, csv, ldif and access")
                           .arg(name));
+}
+
+namespace {
+// A vCard or an LDIF file by its first bytes: a card's beginning, or an
+// LDIF's first line (after comments and its version): "dn:".
+bool contentFormat(const QString &path, Format *format)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray head = f.read(4096);
+    if (head.startsWith("\xEF\xBB\xBF"))
+        head = head.mid(3);
+    if (head.toUpper().contains("BEGIN:VCARD")) {
+        *format = Format::VCard;
+        return true;
+    }
+    for (const QByteArray &raw : head.split('\n')) {
+        const QByteArray line = raw.trimmed().toLower();
+        if (line.isEmpty() || line.startsWith('#') || raw.startsWith(' ') || line.startsWith("version:"))
+            continue;
+        if (line.startsWith("dn:")) {
+            *format = Format::Ldif;
+            return true;
+        }
+        break;
+    }
+    return false;
+}
+} // namespace
+
+bool Exchange::isContactFile(const QString &path, Format *format)
+{
+    Format f = Format::Csv;
+    const QString s = QFileInfo(path).suffix().toLower();
+    if (s == QLatin1String("vcf") || s == QLatin1String("vcard"))
+        f = Format::VCard;
+    else if (s == QLatin1String("csv") || s == QLatin1String("tsv"))
+        f = Format::Csv;
+    else if (s == QLatin1String("ldif") || s == QLatin1String("ldi"))
+        f = Format::Ldif;
+    // A book's own ending keeps the book's rule: a file named so that is no
+    // book is refused as one, whatever it holds.
+    else if (s == QLatin1String("vdf") || s == QLatin1String("mdb") ||
+             !QFileInfo(path).isFile() || !contentFormat(path, &f))
+        return false;
+    if (format)
+        *format = f;
+    return true;
 }
 
 Format Exchange::formatOf(const QString &path)
@@ -38,12 +91,14 @@ Format Exchange::formatOf(const QString &path)
         return Format::VCard;
     if (s == QLatin1String("csv") || s == QLatin1String("tsv") || s == QLatin1String("txt"))
         return Format::Csv;
-    QFile f(path);
-    if (f.open(QIODevice::ReadOnly) && f.read(4096).toUpper().contains("BEGIN:VCARD"))
-        return Format::VCard;
+    if (s == QLatin1String("ldif") || s == QLatin1String("ldi"))
+        return Format::Ldif;
+    Format sniffed;
+    if (contentFormat(path, &sniffed))
+        return sniffed;
     throw VarnelError(QCoreApplication::translate(
                           "Exchange", "Cannot tell what kind of file %1 is; name its format "
-                                      "(vCard, CSV or Access)")
+                                      "(vCard, CSV, LDIF or Access)")
                           .arg(QFileInfo(path).fileName()));
 }
 
@@ -92,16 +147,30 @@ std::unique_ptr<RecordSource> Exchange::open(const QString &path, Format format,
     }
     case Format::Access:
         return std::make_unique<AccessSource>(path, table, mapping);
+    case Format::Ldif:
+        return std::make_unique<LdifReader>(path);
     }
     return nullptr;
 }
+
+namespace {
+RecordIds::Identity exportIdentity(const AdoConnection::Row &row)
+{
+    RecordIds::Identity who;
+    who.key = row.key;
+    who.surname = row.values.at(AddressFields::Surname);
+    who.firstname = row.values.at(AddressFields::Firstname);
+    who.midname = row.values.at(AddressFields::Midname);
+    return who;
+}
+} // namespace
 
 qint64 Exchange::exportSelection(AdoConnection &book, const QStringList &statement, const QString &path,
                                  Format format, int vcardVersion)
 {
     if (format == Format::Access)
-        throw VarnelError(
-            QCoreApplication::translate("Exchange", "Address books are exported as vCard or CSV"));
+        throw VarnelError(QCoreApplication::translate(
+            "Exchange", "Address books are exported as vCard, CSV or LDIF"));
     const AdoConnection::Result rows = book.select(statement.join('\n'), AddressFields::storedNames());
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
@@ -110,12 +179,29 @@ qint64 Exchange::exportSelection(AdoConnection &book, const QStringList &stateme
     if (format == Format::Csv)
         out.write(CsvWriter::header());
     BookRecord r;
-    for (const AdoConnection::Row &row : rows.rows) {
+    // The records' UIDs, a batch of rows at a time.
+    constexpr size_t kBatch = 256;
+    QVector<RecordIds::Identity> who;
+    for (size_t at = 0; at < rows.rows.size(); ++at) {
+        const AdoConnection::Row &row = rows.rows[at];
+        if (at % kBatch == 0 && format != Format::Csv) {
+            who.clear();
+            for (size_t i = at; i < qMin(rows.rows.size(), at + kBatch); ++i)
+                who << exportIdentity(rows.rows[i]);
+            if (book.recordIds())
+                book.recordIds()->identify(who);
+        }
         for (int i = 0; i < AddressFields::StoredCount; ++i) {
             const QVariant &v = row.values.at(i);
             r[i] = v.typeId() == QMetaType::QByteArray ? TextInput::decode(v.toByteArray()) : v.toString();
         }
-        out.write(format == Format::Csv ? CsvWriter::record(r) : VCardWriter::card(r, vcardVersion));
+        if (format != Format::Csv) {
+            r.uid = who.at(int(at % kBatch)).uid;
+            r.rev = who.at(int(at % kBatch)).rev;
+        }
+        out.write(format == Format::Csv    ? CsvWriter::record(r)
+                  : format == Format::Ldif ? LdifWriter::entry(r)
+                                           : VCardWriter::card(r, vcardVersion));
     }
     if (!out.commit())
         throw VarnelError(QCoreApplication::translate("Exchange", "Cannot write file %1: %2")

@@ -85,10 +85,13 @@ void ImportPlan::scan(int preview)
     m_cutCount = 0;
     m_preview.clear();
     m_cuts.clear();
+    m_matches.clear();
     BookRecord r;
     while (m_source.next(r)) {
         QStringList cut;
         fit(r, &cut);
+        if (m_book)
+            m_matches.note(*m_book, r, [this] { return m_source.where(); });
         ++m_count;
         m_cutCount += cut.size();
         for (const QString &c : cut)
@@ -98,6 +101,19 @@ void ImportPlan::scan(int preview)
             m_preview << r;
         r = BookRecord();
     }
+}
+
+void ImportPlan::matchAgainst(std::shared_ptr<ImportMatch::BookIndex> book)
+{
+    m_book = std::move(book);
+}
+
+// An import undone: the book's records as they were before it.
+void ImportPlan::forgetUpdates()
+{
+    m_updated = 0;
+    if (m_book)
+        m_matches.undo(*m_book);
 }
 
 qint64 ImportPlan::apply(AdoConnection &book, const std::function<bool(qint64)> &progress)
@@ -113,35 +129,50 @@ qint64 ImportPlan::apply(AdoConnection &book, const std::function<bool(qint64)> 
         m_source.rewind();
         BookRecord r;
         bool stopped = false;
-        written = book.insertRows(columns, [&](QVector<QVariant> &values) {
-            if (written > 0 && written % 500 == 0 && progress && !progress(written)) {
-                stopped = true;
-                return false;
+        qint64 seen = 0;
+        m_updated = 0;
+        written = book.insertRows(columns, [&](QVector<QVariant> &values, QString &uid) {
+            for (;;) {
+                if (seen > 0 && seen % 500 == 0 && progress && !progress(written)) {
+                    stopped = true;
+                    return false;
+                }
+                r = BookRecord();
+                if (!m_source.next(r))
+                    return false;
+                fit(r, nullptr);
+                // A person the book has already is left, or its record
+                // updated, as the matches say.
+                if (m_book && !m_matches.take(*m_book, book, seen++, r, uid, &m_updated))
+                    continue;
+                if (!m_book) {
+                    ++seen;
+                    uid = r.uid;
+                }
+                for (int i = 0; i < columns.size(); ++i)
+                    values[i] = r[i].isEmpty() ? QVariant() : QVariant(r[i]);
+                ++written;
+                return true;
             }
-            r = BookRecord();
-            if (!m_source.next(r))
-                return false;
-            fit(r, nullptr);
-            for (int i = 0; i < columns.size(); ++i)
-                values[i] = r[i].isEmpty() ? QVariant() : QVariant(r[i]);
-            ++written;
-            return true;
         });
         if (stopped) {
             book.execute(QStringLiteral("ROLLBACK"));
+            forgetUpdates();
             return 0;
         }
-        if (!m_source.problems.isEmpty() || written != m_count)
+        if (!m_source.problems.isEmpty() || seen != m_count)
             throw VarnelError(
                 QCoreApplication::translate(
                     "ImportPlan", "%1 changed while it was being imported; nothing was added")
                     .arg(m_source.where().section(',', 0, 0)));
         book.execute(QStringLiteral("COMMIT"));
+        m_matches.keep();
     } catch (...) {
         try {
             book.execute(QStringLiteral("ROLLBACK"));
         } catch (const VarnelError &) {
         }
+        forgetUpdates();
         throw;
     }
     return written;

@@ -2,6 +2,7 @@
 
 #include "exchange/AccessBook.h"
 #include "exchange/ImportPlan.h"
+#include "exchange/MatchPanel.h"
 #include "platform/Guard.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
@@ -45,10 +46,28 @@ QString shortLine(const BookRecord &r)
         line += QStringLiteral(", ") + r[Town];
     return line;
 }
+
+// What becomes of the people the book has already, after the summary.
+QString matchSummary(const ImportMatch::Matches &m)
+{
+    using ImportMatch::Kind;
+    if (m.count(Kind::Same) + m.count(Kind::Differs) == 0)
+        return QString();
+    return ' ' + QCoreApplication::translate("ImportWindow",
+                                             "%1 already there and identical: left out. %2 already "
+                                             "there but different: %3 updated, %4 added as new, %5 "
+                                             "skipped.")
+                     .arg(m.count(Kind::Same))
+                     .arg(m.count(Kind::Differs))
+                     .arg(m.toUpdate())
+                     .arg(m.toAdd() - m.count(Kind::New))
+                     .arg(m.count(Kind::Differs) - m.toUpdate() - (m.toAdd() - m.count(Kind::New)));
+}
 } // namespace
 
 ImportWindow::ImportWindow(AdoConnection *book, const QString &file, QWidget *parent)
-    : QDialog(parent), m_book(book), m_file(file), m_format(Exchange::formatOf(file))
+    : QDialog(parent), m_book(book), m_file(file), m_format(Exchange::formatOf(file)),
+      m_index(std::make_shared<ImportMatch::BookIndex>(*book))
 {
     setObjectName(QStringLiteral("fmImport"));
     setWindowTitle(tr("Import"));
@@ -76,6 +95,9 @@ ImportWindow::ImportWindow(AdoConnection *book, const QString &file, QWidget *pa
     lists->addWidget(m_lvRecords);
     lists->addWidget(m_lvNotes, 2);
     layout->addLayout(lists);
+    m_matchPanel = new MatchPanel(this);
+    layout->addWidget(m_matchPanel);
+    connect(m_matchPanel, &MatchPanel::choiceChanged, this, &ImportWindow::showSummary);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     m_btnImport = new QPushButton(tr("&Import"), this);
@@ -179,7 +201,12 @@ void ImportWindow::fillMapping()
 
 void ImportWindow::rescan()
 {
+    // The user's choice for the people already here outlives a new reading.
+    const ImportMatch::OnMatch onDiffering =
+        m_plan ? m_plan->matches().onDiffering : ImportMatch::OnMatch::Skip;
     m_plan = std::make_unique<ImportPlan>(*m_source);
+    m_plan->matchAgainst(m_index);
+    m_plan->matches().onDiffering = onDiffering;
     QApplication::setOverrideCursor(Qt::BusyCursor);
     try {
         m_plan->scan();
@@ -199,6 +226,14 @@ void ImportWindow::rescan()
         m_lvNotes->addItem(tr("Cannot read: %1: %2").arg(p.where, p.message));
     for (const ImportNote &c : m_plan->cuts())
         m_lvNotes->addItem(tr("Too long, kept whole in Notes: %1: %2").arg(c.where, c.message));
+    m_matchPanel->showMatches(&m_plan->matches());
+    showSummary();
+}
+
+void ImportWindow::showSummary()
+{
+    if (!m_plan)
+        return;
     const QString book = QFileInfo(m_book->fileName()).fileName();
     if (!m_plan->problems().isEmpty())
         m_lbSummary->setText(tr("%1 cannot be imported as it stands: %2 place(s) in it cannot be "
@@ -210,10 +245,12 @@ void ImportWindow::rescan()
     else
         m_lbSummary->setText(tr("%1 record(s) will be added to %2. %3 value(s) are longer than "
                                 "their field: the field gets what fits, Notes the whole value.")
-                                 .arg(m_plan->count())
+                                 .arg(m_plan->matches().toAdd())
                                  .arg(book)
-                                 .arg(m_plan->cutCount()));
-    m_btnImport->setEnabled(m_plan->writable());
+                                 .arg(m_plan->cutCount()) +
+                             matchSummary(m_plan->matches()));
+    m_btnImport->setEnabled(m_plan->writable() &&
+                            m_plan->matches().toAdd() + m_plan->matches().toUpdate() > 0);
 }
 
 void ImportWindow::runImport()
@@ -248,11 +285,16 @@ void ImportWindow::runImport()
     m_lbSummary->setText(tr("Added %1 record(s) to %2; %3 value(s) were kept whole in Notes.")
                              .arg(written)
                              .arg(QFileInfo(m_book->fileName()).fileName())
-                             .arg(m_plan->cutCount()));
+                             .arg(m_plan->cutCount()) +
+                         (m_plan->updated() > 0 ? ' ' + tr("Updated %1 record(s).").arg(m_plan->updated())
+                                                : QString()));
     emit imported(written);
 }
 
 namespace {
+// The export format list's data: the vCard version, 0 for CSV, this for LDIF.
+constexpr int kLdif = -1;
+
 // A name typed without a folder goes beside the books, not wherever the
 // program was started.
 QString besideBooks(const QString &typed)
@@ -273,6 +315,7 @@ ExportWindow::ExportWindow(AdoConnection *book, std::function<QStringList()> sel
     m_cbFormat->setObjectName(QStringLiteral("cbFormat"));
     m_cbFormat->addItem(tr("vCard 3.0 (*.vcf)"), 3);
     m_cbFormat->addItem(tr("vCard 4.0 (*.vcf)"), 4);
+    m_cbFormat->addItem(tr("LDIF, as Thunderbird reads it (*.ldif)"), kLdif);
     m_cbFormat->addItem(tr("CSV, UTF-8 (*.csv)"), 0);
     layout->addWidget(m_cbFormat);
     auto *row = new QHBoxLayout;
@@ -304,16 +347,19 @@ void ExportWindow::browse()
 {
     FileDialogRequest r;
     r.filters = {m_cbFormat->currentText()};
-    r.defaultSuffix = m_cbFormat->currentData().toInt() ? QStringLiteral("vcf") : QStringLiteral("csv");
+    const int chosen = m_cbFormat->currentData().toInt();
+    r.defaultSuffix = chosen == kLdif ? QStringLiteral("ldif")
+                      : chosen        ? QStringLiteral("vcf")
+                                      : QStringLiteral("csv");
     // Where the user's books are, as every other file dialog starts, or
     // where the file named so far is.
     const QString typed = besideBooks(m_edFile->text());
     r.folder = typed.isEmpty() ? ProgramFolder::path() : QFileInfo(typed).absolutePath();
     r.fileName = typed.isEmpty() ? QFileInfo(m_book->fileName()).completeBaseName() + '.' + r.defaultSuffix
                                  : QFileInfo(typed).fileName();
-    const QString chosen = Platform::dialogs().saveFile(this, r);
-    if (!chosen.isEmpty())
-        m_edFile->setText(chosen);
+    const QString file = Platform::dialogs().saveFile(this, r);
+    if (!file.isEmpty())
+        m_edFile->setText(file);
 }
 
 void ExportWindow::runExport()
@@ -326,8 +372,10 @@ void ExportWindow::runExport()
         return runExport();
     }
     const int version = m_cbFormat->currentData().toInt();
-    const qint64 n = Exchange::exportSelection(*m_book, m_selection(), path,
-                                               version ? Exchange::Format::VCard : Exchange::Format::Csv,
-                                               version ? version : 3);
+    const Exchange::Format format = version == kLdif ? Exchange::Format::Ldif
+                                    : version        ? Exchange::Format::VCard
+                                                     : Exchange::Format::Csv;
+    const qint64 n = Exchange::exportSelection(*m_book, m_selection(), path, format,
+                                               version > 0 ? version : 3);
     m_lbSummary->setText(tr("Wrote %1 record(s) to %2.").arg(n).arg(QFileInfo(path).fileName()));
 }

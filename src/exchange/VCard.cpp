@@ -291,6 +291,8 @@ void VCardReader::fill(const QList<Property> &props, BookRecord &r) const
         }
     for (const Property &p : props) {
         const QString v = text(p);
+        if (p.name == "UID" && r.uid.isEmpty())
+            r.uid = unescaped(v).trimmed();
         if (p.name == "VERSION" || p.name == "PRODID" || p.name == "UID" || p.name == "REV" ||
             p.name == "KIND" || p.name == "LABEL" || p.name.startsWith("X-ABLABEL"))
             continue;
@@ -407,6 +409,7 @@ QByteArray VCardWriter::card(const BookRecord &r, int version)
     const bool v4 = version == 4;
     QByteArray out = "BEGIN:VCARD\r\n";
     out += v4 ? "VERSION:4.0\r\n" : "VERSION:3.0\r\n";
+    out += "PRODID:" + VCardWriter::productId() + "\r\n";
     auto put = [&](const char *head, const QString &value) {
         out += folded(QByteArray(head) + ':' + value.toUtf8());
     };
@@ -447,6 +450,10 @@ QByteArray VCardWriter::card(const BookRecord &r, int version)
         put("X-VARNEL-FLAG", escaped(r[Flag]));
     if (!r[Flag2].isEmpty())
         put("X-VARNEL-FLAG2", escaped(r[Flag2]));
+    if (!r.uid.isEmpty())
+        put("UID", VCardWriter::uidValue(r.uid, version));
+    if (!r.rev.isEmpty())
+        put("REV", r.rev);
     out += "END:VCARD\r\n";
     return out;
 }

@@ -42,6 +42,11 @@ private:
 
 namespace VCardWriter {
 // One card for a record, version 3 or 4, with CRLF line ends and lines
-// folded at 75 bytes.
+// folded at 75 bytes; with the record's UID and REV when it has them.
 QByteArray card(const BookRecord &r, int version);
+// The program that wrote a card, as PRODID names it.
+QByteArray productId();
+// A UID as a card of the version writes it: a UUID as "urn:uuid:..." in
+// 4.0, as it stands in 3.0; any other UID as it stands.
+QString uidValue(const QString &uid, int version);
 }

@@ -245,9 +245,9 @@ void ContactFilesTest::importedTwiceAddsNobody_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("people");
     QTest::newRow("phone vCard") << "phone.vcf" << 5;
-    QTest::newRow("Thunderbird CSV") << "thunderbird.csv" << 3;
+    QTest::newRow("Thunderbird CSV") << "thunderbird-book.csv" << 3;
     QTest::newRow("Google CSV") << "google.csv" << 0;
-    QTest::newRow("Thunderbird LDIF") << "thunderbird.ldif" << 4;
+    QTest::newRow("Thunderbird LDIF") << "thunderbird-book.ldif" << 4;
     QTest::newRow("vCard 3.0") << "v30.vcf" << 2;
     QTest::newRow("vCard 2.1") << "v21.vcf" << 0;
 }
@@ -537,7 +537,7 @@ void ContactFilesTest::uidsGoOutInVCardsAndComeBack()
 
 void ContactFilesTest::ldifAsThunderbirdWritesIt()
 {
-    LdifReader in(kData + "thunderbird.ldif");
+    LdifReader in(kData + "thunderbird-book.ldif");
     ImportPlan plan(in);
     plan.scan();
     QVERIFY2(plan.problems().isEmpty(), qPrintable(plan.problems().value(0).message));
@@ -577,7 +577,7 @@ void ContactFilesTest::ldifAsThunderbirdWritesIt()
     QCOMPARE(r[3][Address1], QStringLiteral("3 Factory Road"));
     QCOMPARE(r[3][Town], QStringLiteral("Swindon"));
     QCOMPARE(r[3][Notes], QStringLiteral("The address above is a work address"));
-    QCOMPARE(in.where(), QStringLiteral("thunderbird.ldif, entry 4 (line 70)"));
+    QCOMPARE(in.where(), QStringLiteral("thunderbird-book.ldif, entry 4 (line 70)"));
 }
 
 void ContactFilesTest::ldifThatIsNoAddressBook_data()
@@ -721,7 +721,7 @@ void ContactFilesTest::openFileOnAContactFileImportsIt()
     QCOMPARE(program.platform.dialogs.lastFileRequest.filters.value(2),
              QStringLiteral("Contacts to import (*.vcf *.vcard *.csv *.ldif)"));
 
-    for (const char *file : {"thunderbird.ldif", "phone.vcf", "thunderbird.csv"}) {
+    for (const char *file : {"thunderbird-book.ldif", "phone.vcf", "thunderbird-book.csv"}) {
         program.platform.dialogs.answers << kData + file;
         const auto seen = std::make_shared<bool>(false);
         whenImportShows(
@@ -764,7 +764,7 @@ void ContactFilesTest::droppedContactFilesAreImported()
     // Two contact files dropped: each gets its import window in turn.
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(kData + "phone.vcf"),
-                  QUrl::fromLocalFile(kData + "thunderbird.ldif")});
+                  QUrl::fromLocalFile(kData + "thunderbird-book.ldif")});
     QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &enter);
     QVERIFY(enter.isAccepted());
@@ -791,7 +791,7 @@ void ContactFilesTest::droppedContactFilesAreImported()
         first);
     QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 2, 10000);
     QVERIFY(shown[0].endsWith("phone.vcf"));
-    QVERIFY(shown[1].endsWith("thunderbird.ldif"));
+    QVERIFY(shown[1].endsWith("thunderbird-book.ldif"));
     QTRY_COMPARE(w->book()->query()->recordCount(), before + 5 + 4);
 }
 
@@ -799,7 +799,7 @@ void ContactFilesTest::contactFileOnTheCommandLineIsImported()
 {
     // `varnel people.csv`, or a double click in the file manager: the usual
     // book is opened and the import window shows the file.
-    StartupBook::request(kData + "thunderbird.csv");
+    StartupBook::request(kData + "thunderbird-book.csv");
     const auto seen = std::make_shared<bool>(false);
     QString source;
     whenImportShows(
@@ -810,7 +810,7 @@ void ContactFilesTest::contactFileOnTheCommandLineIsImported()
         seen);
     RunningProgram program;
     QTRY_VERIFY(*seen);
-    QVERIFY(source.endsWith("thunderbird.csv"));
+    QVERIFY(source.endsWith("thunderbird-book.csv"));
     QCOMPARE(mainWindow()->book()->fileInUse(), program.folder.file("Varnel.vdf"));
     QVERIFY(mainWindow()->book()->query()->recordCount() > 50);
     QVERIFY(rowsOf(program.folder.file("Varnel.vdf")).join('\n').contains("Nilsson|<null>|Lars|"));

@@ -8,9 +8,10 @@
 #include <cstdio>
 
 namespace {
-const char kUsage[] = "Usage: varnel [FILE.vdf | postgresql://user@host:port/database]\n"
+const char kUsage[] = "Usage: varnel [FILE.vdf | postgresql://user@host:port/database | CONTACTS]\n"
                       "Opens the address book FILE.vdf or the server book at that address,\n"
-                      "or else the one chosen at start-up.\n";
+                      "or else the one chosen at start-up. A contact file (CONTACTS: .vcf,\n"
+                      ".csv or .ldif) opens the start-up book and the import window on it.\n";
 }
 
 int main(int argc, char *argv[])

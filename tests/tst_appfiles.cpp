@@ -274,7 +274,10 @@ private slots:
         const FileDialogRequest r = program.platform.dialogs.lastFileRequest;
         QCOMPARE(r.folder, program.folder.path());
         QCOMPARE(r.defaultSuffix, QString("vdf"));
-        QCOMPARE(r.filters, (QStringList{"Varnel Data Files (*.vdf)", "Access Files (Varnel Format) (*.mdb)"}));
+        // The Part's two book types, then the contact files it imports
+        // (issue 27 item 17).
+        QCOMPARE(r.filters, (QStringList{"Varnel Data Files (*.vdf)", "Access Files (Varnel Format) (*.mdb)",
+                                         "Contacts to import (*.vcf *.vcard *.csv *.ldif)"}));
         QVERIFY(!r.mustExist);
         // Cancel changes nothing.
         QCOMPARE(w->book()->fileInUse(), sample);

@@ -902,25 +902,29 @@ void TestExchange::exportWindowWritesTheSelection()
 // the other type is asked about; a file that is there is replaced only on Yes.
 void TestExchange::exportNamesEndAsTheirType_data()
 {
-    QTest::addColumn<int>("format"); // cbFormat's row: vCard 3.0, vCard 4.0, CSV
+    QTest::addColumn<int>("format"); // cbFormat's row: vCard 3.0, vCard 4.0, LDIF, CSV
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QString>("written"); // empty: nothing
     QTest::addColumn<QString>("asked");   // the question, if any
     QTest::newRow("bare, vCard") << 0 << "people" << QStringList() << "people.vcf" << "";
-    QTest::newRow("bare, CSV") << 2 << "people" << QStringList() << "people.csv" << "";
+    QTest::newRow("bare, LDIF") << 2 << "people" << QStringList() << "people.ldif" << "";
+    QTest::newRow("ldif named, vCard chosen, the name kept")
+        << 0 << "people.ldif" << QStringList{"Write LDIF to people.ldif"} << "people.ldif"
+        << "Confirm: people.ldif ends as a LDIF file does, but the type chosen is vCard. -> Write LDIF to people.ldif";
+    QTest::newRow("bare, CSV") << 3 << "people" << QStringList() << "people.csv" << "";
     QTest::newRow("vcf named, CSV chosen, first answer")
-        << 2 << "people.vcf" << QStringList{"Write CSV to people.csv"} << "people.csv"
+        << 3 << "people.vcf" << QStringList{"Write CSV to people.csv"} << "people.csv"
         << "Confirm: people.vcf ends as a vCard file does, but the type chosen is CSV. -> Write CSV to people.csv";
     QTest::newRow("vcf named, CSV chosen, the name kept")
-        << 2 << "people.vcf" << QStringList{"Write vCard to people.vcf"} << "people.vcf"
+        << 3 << "people.vcf" << QStringList{"Write vCard to people.vcf"} << "people.vcf"
         << "Confirm: people.vcf ends as a vCard file does, but the type chosen is CSV. -> Write vCard to people.vcf";
     QTest::newRow("csv named, vCard chosen, cancelled")
         << 1 << "people.csv" << QStringList{"Cancel"} << ""
         << "Confirm: people.csv ends as a CSV file does, but the type chosen is vCard. -> Cancel";
-    QTest::newRow("there already, No") << 2 << "old.csv" << QStringList() << ""
+    QTest::newRow("there already, No") << 3 << "old.csv" << QStringList() << ""
                                        << "Confirm: Replace old.csv? A file of that name is already there. -> No";
-    QTest::newRow("there already, Yes") << 2 << "old" << QStringList{"Yes"} << "old.csv"
+    QTest::newRow("there already, Yes") << 3 << "old" << QStringList{"Yes"} << "old.csv"
                                         << "Confirm: Replace old.csv? A file of that name is already there. -> Yes";
 }
 

@@ -831,8 +831,25 @@ private slots:
         QCOMPARE(people.size(), before + 2);
         QVERIFY(people.contains("Quarry|<null>"));
 
+        // The same file again finds both people already there.
+        QProcess again;
+        again.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-book"), {"import", book, cards});
+        QVERIFY(again.waitForFinished(60000));
+        const QString same = QString::fromUtf8(again.readAllStandardOutput() + again.readAllStandardError());
+        QVERIFY2(again.exitCode() == 0 && same.contains("identical, left out: 2") &&
+                     same.contains("Records written: 0"),
+                 qPrintable(same));
+        QCOMPARE(int(listing(book, SelectionStatements::all()).size()), before + 2);
+
+        const QString more = dir.filePath("two-more.vcf");
+        {
+            QFile f(more);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Stone;Cal;;;\r\nFN:Cal Stone\r\nEND:VCARD\r\n"
+                    "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Rook;Dee;;;\r\nFN:Dee Rook\r\nEND:VCARD\r\n");
+        }
         QProcess run;
-        run.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-book"), {"import", book, cards});
+        run.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-book"), {"import", book, more});
         QVERIFY(run.waitForFinished(60000));
         const QString said = QString::fromUtf8(run.readAllStandardOutput() + run.readAllStandardError());
         QVERIFY2(run.exitCode() == 0 && said.contains("Records written: 2"), qPrintable(said));
@@ -840,8 +857,15 @@ private slots:
 
         // A refused row takes the whole import back with it.
         admin("ALTER TABLE homead ADD CONSTRAINT \"no Rook\" CHECK (\"Surname\" <> 'Rook') NOT VALID", "imported");
+        const QString refusedCards = dir.filePath("refused.vcf");
+        {
+            QFile f(refusedCards);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Thorn;Eve;;;\r\nFN:Eve Thorn\r\nEND:VCARD\r\n"
+                    "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Rook;Fay;;;\r\nFN:Fay Rook\r\nEND:VCARD\r\n");
+        }
         QProcess refused;
-        refused.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-book"), {"import", book, cards});
+        refused.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-book"), {"import", book, refusedCards});
         QVERIFY(refused.waitForFinished(60000));
         QCOMPARE(refused.exitCode(), 1);
         QCOMPARE(int(listing(book, SelectionStatements::all()).size()), before + 4);

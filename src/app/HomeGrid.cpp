@@ -7,7 +7,9 @@
 #include "platform/Guard.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
+#include "exchange/Exchange.h"
 #include "platform/StartupBook.h"
+#include "store/BookAddress.h"
 #include "platform/VarnelError.h"
 #include "widgets/WindowPlacement.h"
 #include "widgets/WindowFont.h"
@@ -27,6 +29,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -445,7 +448,9 @@ void TfmHomeAddMain::createSteps()
     wireFileCommands();
     // A book named on the command line comes first. One that cannot be opened
     // is reported as any book is, and the usual start-up choice follows.
-    const QString asked = StartupBook::take();
+    QString asked = StartupBook::take();
+    if (!asked.isEmpty() && !BookAddress::isServer(asked) && Exchange::isContactFile(asked))
+        m_importAtStart = std::exchange(asked, QString());
     QString typedPassword;
     const bool takeAsked = !asked.isEmpty() && guarded(this, [this, &asked, &typedPassword] {
         AdoConnection probe;

@@ -77,6 +77,11 @@ public:
     // Fills the County column's pick list from "ListFile.txt" (a show step).
     void loadCountyPickList();
 
+    // A contact file named on the command line (`varnel people.vcf`, the
+    // file manager's "Open with") is not a book: once every window is made,
+    // the import window opens on it, into the start-up book.
+    void importRequestedFile();
+
 signals:
     // The reset showed every record again: a search word no longer applies.
     void selectionReset();
@@ -86,6 +91,9 @@ protected:
     void closeEvent(QCloseEvent *e) override;
     void changeEvent(QEvent *e) override;
     bool event(QEvent *e) override;
+    // Contact files dropped onto the window are imported.
+    void dragEnterEvent(QDragEnterEvent *e) override;
+    void dropEvent(QDropEvent *e) override;
 
 private:
     // The letter group's "All" button, after A to Z.
@@ -139,10 +147,13 @@ private:
     void saveAsServerBook();
     void copyBookTo(const QString &target);
     QString askPassword(const QString &address, bool retry = false);
-    // Contacts in and out (vCard, CSV, Access books), and the offer to
+    // Contacts in and out (vCard, CSV, LDIF, Access books), and the offer to
     // convert an Access-format book that Open File meets. The offer gives
-    // the path to open instead, or empty when the user declines.
+    // the path to open instead, or empty when the user declines. A contact
+    // file opened with Open File, named on the command line or dropped onto
+    // the window comes to importFile.
     void importContacts();
+    void importFile(const QString &file);
     void exportContacts();
     QString offerConversion(const QString &accessFile);
     void showOptions();
@@ -156,6 +167,7 @@ private:
     int m_lastSortColumn = -1; // -1: none
     int m_letterShown = -1;    // the letter group's button of the selection shown; -1: none
     bool m_shown = false;
+    QString m_importAtStart;
     QList<std::function<bool()>> m_closeChecks;
 
     DBGrid *m_grid;

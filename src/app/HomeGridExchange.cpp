@@ -4,11 +4,18 @@
 #include "exchange/AccessBook.h"
 #include "exchange/Exchange.h"
 #include "exchange/ImportWindow.h"
+#include "platform/Guard.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+#include <utility>
 
 namespace {
 // The import window on `file`, into the book in use; the grid shows the new
@@ -37,12 +44,63 @@ void TfmHomeAddMain::importContacts()
 {
     FileDialogRequest request;
     request.folder = ProgramFolder::path();
-    request.filters = {tr("Contacts (*.vcf *.vcard *.csv *.tsv *.txt *.mdb *.vdf)"),
+    request.filters = {tr("Contacts (*.vcf *.vcard *.csv *.tsv *.txt *.ldif *.ldi *.mdb *.vdf)"),
                        tr("All files (*)")};
     const QString chosen = Platform::dialogs().openFile(this, request);
     if (chosen.isEmpty())
         return;
     importInto(this, chosen);
+}
+
+void TfmHomeAddMain::importFile(const QString &file) { importInto(this, file); }
+
+void TfmHomeAddMain::importRequestedFile()
+{
+    if (m_importAtStart.isEmpty())
+        return;
+    // Once the program runs: the start-up steps (a start-up options window
+    // among them) come first.
+    QTimer::singleShot(0, this, [this, file = std::exchange(m_importAtStart, QString())] {
+        guarded(this, [this, &file] { importFile(file); });
+    });
+}
+
+namespace {
+// The contact files among what is dragged over the window.
+QStringList contactFiles(const QMimeData *data)
+{
+    QStringList files;
+    if (!data || !data->hasUrls())
+        return files;
+    for (const QUrl &url : data->urls())
+        if (url.isLocalFile() && Exchange::isContactFile(url.toLocalFile()))
+            files << url.toLocalFile();
+    return files;
+}
+} // namespace
+
+void TfmHomeAddMain::dragEnterEvent(QDragEnterEvent *e)
+{
+    if (contactFiles(e->mimeData()).isEmpty())
+        return QMainWindow::dragEnterEvent(e);
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+}
+
+void TfmHomeAddMain::dropEvent(QDropEvent *e)
+{
+    const QStringList files = contactFiles(e->mimeData());
+    if (files.isEmpty())
+        return QMainWindow::dropEvent(e);
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+    // The import windows open after the drop has ended, one file after the
+    // other: the program that the files came from is not kept waiting.
+    QTimer::singleShot(0, this, [this, files] {
+        for (const QString &file : files)
+            if (!guarded(this, [this, &file] { importFile(file); }))
+                break;
+    });
 }
 
 void TfmHomeAddMain::exportContacts()

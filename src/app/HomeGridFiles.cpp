@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "widgets/Pictures.h"
 #include "exchange/AccessBook.h"
+#include "exchange/Exchange.h"
 #include "platform/Guard.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
@@ -52,6 +53,8 @@ QString withDefaultSuffix(const QString &path)
 void TfmHomeAddMain::wireFileCommands()
 {
     QApplication::setWindowIcon(Pictures::programIcon());
+    // Contact files dropped onto the window are imported (HomeGridExchange.cpp).
+    setAcceptDrops(true);
     const std::pair<QAction *, void (TfmHomeAddMain::*)()> commands[] = {
         {m_newFileAction, &TfmHomeAddMain::newFile}, {m_openFileAction, &TfmHomeAddMain::openFile},
         {m_openServerAction, &TfmHomeAddMain::openServerBook}, {m_saveAsServerAction, &TfmHomeAddMain::saveAsServerBook},
@@ -132,12 +135,18 @@ void TfmHomeAddMain::openFile()
 {
     FileDialogRequest request = bookDialog();
     request.filters = {tr("Varnel Data Files (*.vdf)"),
-                       tr("Access Files (Varnel Format) (*.mdb)")};
+                       tr("Access Files (Varnel Format) (*.mdb)"),
+                       tr("Contacts to import (*.vcf *.vcard *.csv *.ldif)")};
     request.mustExist = false;
     QString chosen = Platform::dialogs().openFile(this, request);
     if (chosen.isEmpty())
         return;
     chosen = QFileInfo(withDefaultSuffix(chosen)).absoluteFilePath();
+    // A contact file is no book: its people come into the book in use.
+    if (Exchange::isContactFile(chosen)) {
+        importFile(chosen);
+        return;
+    }
     if (AccessBook::looksLikeAccess(chosen)) {
         chosen = offerConversion(chosen);
         if (chosen.isEmpty())

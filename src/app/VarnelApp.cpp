@@ -100,6 +100,10 @@ void VarnelApp::createWindows()
     m_editor = new TfmMailMergeEdit;
     m_mergedLetters = new TfmMailRp(query, m_editor->document());
     wireMailMerge();
+
+    // Every window made: a contact file named on the command line is
+    // imported into the book now open.
+    m_main->importRequestedFile();
 }
 
 VarnelApp::~VarnelApp()

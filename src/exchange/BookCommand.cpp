@@ -2,6 +2,7 @@
 
 #include "exchange/Exchange.h"
 #include "exchange/Csv.h"
+#include "exchange/ImportMatch.h"
 #include "exchange/ImportPlan.h"
 #include "platform/ProgramFolder.h"
 #include "platform/VarnelError.h"
@@ -19,9 +20,13 @@ QString BookCommand::usage()
     return QCoreApplication::translate(
         "BookCommand",
         "Usage:\n"
-        "  varnel-book import BOOK.vdf FILE [--format vcard|csv|access] [--table NAME]\n"
-        "                     [--map FIELD=COLUMN,...] [--dates dmy|mdy] [--dry-run]\n"
-        "  varnel-book export BOOK.vdf OUT [--format vcard|csv] [--vcard-version 3|4]\n"
+        "  varnel-book import BOOK.vdf FILE [--format vcard|csv|ldif|access] [--table NAME]\n"
+        "                     [--map FIELD=COLUMN,...] [--dates dmy|mdy]\n"
+        "                     [--on-match skip|update|add] [--dry-run]\n"
+        "                     (a person the book has already, but different, is skipped,\n"
+        "                     or updates the book's record, or is added as new; one\n"
+        "                     that is identical is always left out)\n"
+        "  varnel-book export BOOK.vdf OUT [--format vcard|csv|ldif] [--vcard-version 3|4]\n"
         "                     [--letter X | --search FIELD WORD [--not]]\n"
         "  varnel-book convert OLD.vdf NEW.vdf\n"
         "  varnel-book convert FROM TO   (a book file and a server book\n"
@@ -39,6 +44,7 @@ struct Options
 {
     QStringList plain;
     QString format, table, map, letter, searchField, searchWord, dates;
+    ImportMatch::OnMatch onMatch = ImportMatch::OnMatch::Skip;
     int version = 3;
     bool dryRun = false, exclude = false, search = false;
 };
@@ -63,6 +69,13 @@ Options parse(const QStringList &args)
             o.dates = value();
             if (o.dates != QLatin1String("dmy") && o.dates != QLatin1String("mdy"))
                 throw Usage{QCoreApplication::translate("BookCommand", "--dates is dmy or mdy")};
+        } else if (a == QLatin1String("--on-match")) {
+            const QString v = value();
+            try {
+                o.onMatch = ImportMatch::onMatchNamed(v);
+            } catch (const VarnelError &e) {
+                throw Usage{e.message()};
+            }
         } else if (a == QLatin1String("--letter"))
             o.letter = value();
         else if (a == QLatin1String("--vcard-version")) {
@@ -130,6 +143,31 @@ int copyBook(const QString &from, const QString &to, QTextStream &out, QTextStre
     return BookCommand::Done;
 }
 
+// The people the book has already: how many, and each different one with
+// what differs and what becomes of it.
+void reportMatches(const ImportMatch::Matches &m, QTextStream &out)
+{
+    using ImportMatch::Kind;
+    out << QCoreApplication::translate("BookCommand", "New: %1\n").arg(m.count(Kind::New));
+    out << QCoreApplication::translate("BookCommand", "Already here and identical, left out: %1\n")
+               .arg(m.count(Kind::Same));
+    out << QCoreApplication::translate("BookCommand", "Already here but different: %1\n")
+               .arg(m.count(Kind::Differs));
+    for (const ImportMatch::Matches::Shown &d : m.differing) {
+        const ImportMatch::OnMatch action = m.action(d.index);
+        const QString what = action == ImportMatch::OnMatch::Update
+                                 ? QCoreApplication::translate("BookCommand", "updated")
+                             : action == ImportMatch::OnMatch::Add
+                                 ? QCoreApplication::translate("BookCommand", "added as new")
+                                 : QCoreApplication::translate("BookCommand", "skipped");
+        out << QCoreApplication::translate("BookCommand", "  %1: %2 (differs in %3): %4\n")
+                   .arg(d.where, d.incoming, d.fields.join(QStringLiteral(", ")), what);
+    }
+    if (m.count(Kind::Differs) > m.differing.size())
+        out << QCoreApplication::translate("BookCommand", "  ... and %1 more\n")
+                   .arg(m.count(Kind::Differs) - m.differing.size());
+}
+
 int import(const Options &o, QTextStream &out, QTextStream &err)
 {
     const QString file = o.plain.at(1);
@@ -146,10 +184,17 @@ int import(const Options &o, QTextStream &out, QTextStream &err)
                         : csv->dateOrderFromFile() ? QCoreApplication::translate("BookCommand", "the file's own dates")
                                                    : QCoreApplication::translate("BookCommand", "your locale; --dates changes it"));
     }
+    // The people are met with the book's own before anything is written, so
+    // that a file imported twice does not double the book.
+    AdoConnection book;
+    openBook(book, o.plain.at(0), o.dryRun, err);
     ImportPlan plan(*source);
+    plan.matchAgainst(std::make_shared<ImportMatch::BookIndex>(book));
+    plan.matches().onDiffering = o.onMatch;
     plan.scan(0);
     out << QCoreApplication::translate("BookCommand", "Records read: %1\n")
                .arg(QString::number(plan.count()));
+    reportMatches(plan.matches(), out);
     for (const ImportNote &c : plan.cuts())
         out << QCoreApplication::translate("BookCommand", "Cut, kept whole in Notes: %1: %2\n")
                    .arg(c.where, c.message);
@@ -168,15 +213,15 @@ int import(const Options &o, QTextStream &out, QTextStream &err)
     }
     if (o.dryRun) {
         out << QCoreApplication::translate("BookCommand",
-                                           "Dry run: nothing written (%1 records would be added)\n")
-                   .arg(QString::number(plan.count()));
+                                           "Dry run: nothing written (%1 records would be added, "
+                                           "%2 updated)\n")
+                   .arg(QString::number(plan.matches().toAdd()), QString::number(plan.matches().toUpdate()));
         return BookCommand::Done;
     }
-    AdoConnection book;
-    openBook(book, o.plain.at(0), false, err);
     const qint64 n = plan.apply(book);
-    out << QCoreApplication::translate("BookCommand", "Records written: %1\n")
-               .arg(QString::number(n));
+    out << QCoreApplication::translate("BookCommand", "Records written: %1\n").arg(QString::number(n));
+    out << QCoreApplication::translate("BookCommand", "Records updated: %1\n")
+               .arg(QString::number(plan.updated()));
     return BookCommand::Done;
 }
 
@@ -197,6 +242,8 @@ int exportBook(const Options &o, QTextStream &out, QTextStream &err)
         format = Exchange::formatNamed(o.format);
     else if (QFileInfo(target).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0)
         format = Exchange::Format::Csv;
+    else if (QFileInfo(target).suffix().compare(QLatin1String("ldif"), Qt::CaseInsensitive) == 0)
+        format = Exchange::Format::Ldif;
     AdoConnection book;
     openBook(book, o.plain.at(0), true, err);
     const qint64 n = Exchange::exportSelection(book, statement, target, format, o.version);

@@ -15,6 +15,10 @@ struct BookRecord
     std::array<QString, AddressFields::StoredCount> f;
     // Lines for Notes that the reader found no field for ("URL: ...").
     QStringList extra;
+    // The person's UID as the file gave it (vCard UID) or the book keeps it,
+    // and REV, the time of the last change ("20240501T123456Z"); empty when
+    // not known.
+    QString uid, rev;
     QString &operator[](int i) { return f[size_t(i)]; }
     const QString &operator[](int i) const { return f[size_t(i)]; }
 };

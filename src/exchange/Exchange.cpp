@@ -3,11 +3,13 @@
 #include "exchange/AccessBook.h"
 #include "exchange/Csv.h"
 #include "exchange/ImportPlan.h"
+#include "exchange/Ldif.h"
 #include "exchange/VCard.h"
 #include "platform/ProgramFolder.h"
 #include "platform/VarnelError.h"
 #include "store/AdoConnection.h"
 #include "store/BookCopy.h"
+#include "store/RecordIds.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -25,9 +27,60 @@ Format Exchange::formatNamed(const QString &name)
         return Format::Csv;
     if (n == QLatin1String("access") || n == QLatin1String("mdb"))
         return Format::Access;
+    if (n == QLatin1String("ldif") || n == QLatin1String("ldi"))
+        return Format::Ldif;
     throw VarnelError(QCoreApplication::translate(
-                          "Exchange", "'%1' is not a format; the formats are vcard, csv and access")
+                          "Exchange", "'%1' is not a format; the formats are vcard, csv, ldif and access")
                           .arg(name));
+}
+
+namespace {
+// A vCard or an LDIF file by its first bytes: a card's beginning, or an
+// LDIF's first line (after comments and its version): "dn:".
+bool contentFormat(const QString &path, Format *format)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray head = f.read(4096);
+    if (head.startsWith("\xEF\xBB\xBF"))
+        head = head.mid(3);
+    if (head.toUpper().contains("BEGIN:VCARD")) {
+        *format = Format::VCard;
+        return true;
+    }
+    for (const QByteArray &raw : head.split('\n')) {
+        const QByteArray line = raw.trimmed().toLower();
+        if (line.isEmpty() || line.startsWith('#') || raw.startsWith(' ') || line.startsWith("version:"))
+            continue;
+        if (line.startsWith("dn:")) {
+            *format = Format::Ldif;
+            return true;
+        }
+        break;
+    }
+    return false;
+}
+} // namespace
+
+bool Exchange::isContactFile(const QString &path, Format *format)
+{
+    Format f = Format::Csv;
+    const QString s = QFileInfo(path).suffix().toLower();
+    if (s == QLatin1String("vcf") || s == QLatin1String("vcard"))
+        f = Format::VCard;
+    else if (s == QLatin1String("csv") || s == QLatin1String("tsv"))
+        f = Format::Csv;
+    else if (s == QLatin1String("ldif") || s == QLatin1String("ldi"))
+        f = Format::Ldif;
+    // A book's own ending keeps the book's rule: a file named so that is no
+    // book is refused as one, whatever it holds.
+    else if (s == QLatin1String("vdf") || s == QLatin1String("mdb") ||
+             !QFileInfo(path).isFile() || !contentFormat(path, &f))
+        return false;
+    if (format)
+        *format = f;
+    return true;
 }
 
 Format Exchange::formatOf(const QString &path)
@@ -39,12 +92,14 @@ Format Exchange::formatOf(const QString &path)
         return Format::VCard;
     if (s == QLatin1String("csv") || s == QLatin1String("tsv") || s == QLatin1String("txt"))
         return Format::Csv;
-    QFile f(path);
-    if (f.open(QIODevice::ReadOnly) && f.read(4096).toUpper().contains("BEGIN:VCARD"))
-        return Format::VCard;
+    if (s == QLatin1String("ldif") || s == QLatin1String("ldi"))
+        return Format::Ldif;
+    Format sniffed;
+    if (contentFormat(path, &sniffed))
+        return sniffed;
     throw VarnelError(QCoreApplication::translate(
                           "Exchange", "Cannot tell what kind of file %1 is; name its format "
-                                      "(vCard, CSV or Access)")
+                                      "(vCard, CSV, LDIF or Access)")
                           .arg(QFileInfo(path).fileName()));
 }
 
@@ -93,6 +148,8 @@ std::unique_ptr<RecordSource> Exchange::open(const QString &path, Format format,
     }
     case Format::Access:
         return std::make_unique<AccessSource>(path, table, mapping);
+    case Format::Ldif:
+        return std::make_unique<LdifReader>(path);
     }
     return nullptr;
 }
@@ -101,8 +158,8 @@ qint64 Exchange::exportSelection(AdoConnection &book, const QStringList &stateme
                                  Format format, int vcardVersion)
 {
     if (format == Format::Access)
-        throw VarnelError(
-            QCoreApplication::translate("Exchange", "Address books are exported as vCard or CSV"));
+        throw VarnelError(QCoreApplication::translate(
+            "Exchange", "Address books are exported as vCard, CSV or LDIF"));
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         throw VarnelError(QCoreApplication::translate("Exchange", "Cannot create file %1")
@@ -115,9 +172,49 @@ qint64 Exchange::exportSelection(AdoConnection &book, const QStringList &stateme
         buffer += CsvWriter::header();
     qint64 written = 0;
     bool failed = false;
+    const auto flush = [&](bool always) {
+        if (always || buffer.size() >= (1 << 20)) {
+            failed = failed || out.write(buffer) != buffer.size();
+            buffer.resize(0);
+        }
+    };
+    // vCard and LDIF carry each record's UID, which the book gives a batch
+    // of rows at a time; the batch keeps its own copies of the values.
+    constexpr int kBatch = 256;
+    struct Pending
+    {
+        std::array<QByteArray, AddressFields::StoredCount> values;
+    };
+    QVector<Pending> pending;
+    QVector<RecordIds::Identity> who;
+    const auto writeBatch = [&] {
+        if (book.recordIds())
+            book.recordIds()->identify(who);
+        std::array<QByteArrayView, AddressFields::StoredCount> views;
+        for (int n = 0; n < pending.size(); ++n) {
+            const Pending &row = pending.at(n);
+            if (format == Format::Ldif) {
+                BookRecord r;
+                for (int i = 0; i < AddressFields::StoredCount; ++i)
+                    r[i] = QString::fromUtf8(row.values[size_t(i)]);
+                r.uid = who.at(n).uid;
+                r.rev = who.at(n).rev;
+                buffer += LdifWriter::entry(r);
+            } else {
+                for (int i = 0; i < AddressFields::StoredCount; ++i)
+                    views[size_t(i)] = row.values[size_t(i)];
+                VCardWriter::append(buffer, views.data(), vcardVersion, who.at(n).uid, who.at(n).rev);
+            }
+            flush(false);
+        }
+        pending.clear();
+        who.clear();
+    };
     std::array<QByteArray, AddressFields::StoredCount> decoded;
     std::array<QByteArrayView, AddressFields::StoredCount> values;
-    book.eachRow(statement.join('\n'), AddressFields::storedNames(), [&](const QByteArrayView *v, quint64 notUtf8) {
+    QStringList columns = AddressFields::storedNames();
+    columns << QStringLiteral("ID");
+    book.eachRow(statement.join('\n'), columns, [&](const QByteArrayView *v, quint64 notUtf8) {
         const QByteArrayView *row = v;
         if (notUtf8) {
             // Text another tool stored in a one-byte character set.
@@ -131,17 +228,29 @@ qint64 Exchange::exportSelection(AdoConnection &book, const QStringList &stateme
             }
             row = values.data();
         }
-        if (format == Format::Csv)
-            CsvWriter::append(buffer, row, AddressFields::StoredCount);
-        else
-            VCardWriter::append(buffer, row, vcardVersion);
         ++written;
-        if (buffer.size() >= (1 << 20)) {
-            failed = failed || out.write(buffer) != buffer.size();
-            buffer.resize(0);
+        if (format == Format::Csv) {
+            CsvWriter::append(buffer, row, AddressFields::StoredCount);
+            flush(false);
+            return;
         }
+        Pending p;
+        for (int i = 0; i < AddressFields::StoredCount; ++i)
+            p.values[size_t(i)] = row[i].toByteArray();
+        RecordIds::Identity id;
+        id.key = v[AddressFields::StoredCount].isEmpty() ? -1 : v[AddressFields::StoredCount].toByteArray().toLongLong();
+        // As the book holds them, so that a UID derived here is the one the
+        // book derives.
+        id.surname = v[AddressFields::Surname].toByteArray();
+        id.firstname = v[AddressFields::Firstname].toByteArray();
+        id.midname = v[AddressFields::Midname].toByteArray();
+        pending << std::move(p);
+        who << id;
+        if (pending.size() == kBatch)
+            writeBatch();
     });
-    failed = failed || out.write(buffer) != buffer.size();
+    writeBatch();
+    flush(true);
     if (failed || !out.commit())
         throw VarnelError(QCoreApplication::translate("Exchange", "Cannot write file %1: %2")
                               .arg(QFileInfo(path).absoluteFilePath(), out.errorString()));

@@ -11,11 +11,16 @@ class AdoConnection;
 // from varnel-book.
 namespace Exchange {
 
-enum class Format { VCard, Csv, Access };
+enum class Format { VCard, Csv, Access, Ldif };
 
 // From the name's ending, else from the first bytes; throws VarnelError.
 Format formatOf(const QString &path);
-Format formatNamed(const QString &name); // "vcard", "csv", "access"
+Format formatNamed(const QString &name); // "vcard", "csv", "access", "ldif"
+// Whether a file is a contact file (vCard, CSV or LDIF) rather than an
+// address book, by its name's ending (.vcf, .vcard, .csv, .tsv, .ldif,
+// .ldi) or, whatever its name but a book's, by its first bytes; `format`
+// gets which. What opening a file does with it rests on this.
+bool isContactFile(const QString &path, Format *format = nullptr);
 
 // A reader for the file; `table` picks an Access file's table (empty: HomeAd
 // when it has one, else the only table). `mapping` overrides the guessed

@@ -198,19 +198,23 @@ ImportPlan::~ImportPlan() = default;
 // Each record: its nineteen values as a length in UTF-16 units and the units.
 void ImportPlan::keep(const BookRecord &r)
 {
-    qsizetype size = 0;
-    for (const QString &v : r.f)
-        size += qsizetype(sizeof(quint32)) + v.size() * 2;
-    qsizetype at = m_spoolBuffer.size();
-    m_spoolBuffer.resize(at + size);
-    char *d = m_spoolBuffer.data();
-    for (const QString &v : r.f) {
+    // The nineteen fields, then the UID the file gave.
+    const auto put = [this](const QString &v, char *d, qsizetype &at) {
         const quint32 n = quint32(v.size());
         memcpy(d + at, &n, sizeof n);
         at += sizeof n;
         memcpy(d + at, v.constData(), size_t(n) * 2);
         at += qsizetype(n) * 2;
-    }
+    };
+    qsizetype size = qsizetype(sizeof(quint32)) + r.uid.size() * 2;
+    for (const QString &v : r.f)
+        size += qsizetype(sizeof(quint32)) + v.size() * 2;
+    qsizetype at = m_spoolBuffer.size();
+    m_spoolBuffer.resize(at + size);
+    char *d = m_spoolBuffer.data();
+    for (const QString &v : r.f)
+        put(v, d, at);
+    put(r.uid, d, at);
     if (m_spoolBuffer.size() >= (1 << 20)) {
         if (m_spool->write(m_spoolBuffer) != m_spoolBuffer.size())
             m_spooled = false;
@@ -220,15 +224,17 @@ void ImportPlan::keep(const BookRecord &r)
 
 bool ImportPlan::unpack(BookRecord &r)
 {
-    for (QString &v : r.f) {
+    const auto get = [this](QString &v) {
         quint32 n;
         if (m_spool->read(reinterpret_cast<char *>(&n), sizeof n) != sizeof n)
             return false;
         v.resize(qsizetype(n));
-        if (n && m_spool->read(reinterpret_cast<char *>(v.data()), qint64(n) * 2) != qint64(n) * 2)
+        return !n || m_spool->read(reinterpret_cast<char *>(v.data()), qint64(n) * 2) == qint64(n) * 2;
+    };
+    for (QString &v : r.f)
+        if (!get(v))
             return false;
-    }
-    return true;
+    return get(r.uid);
 }
 
 void ImportPlan::scan(int preview)
@@ -243,10 +249,13 @@ void ImportPlan::scan(int preview)
     m_spoolBuffer.clear();
     m_spool = std::make_unique<QTemporaryFile>();
     m_spooled = m_spool->open();
+    m_matches.clear();
     BookRecord r;
     while (m_source.next(r)) {
         QStringList cut;
         fit(r, &cut);
+        if (m_book)
+            m_matches.note(*m_book, r, [this] { return m_source.where(); });
         ++m_count;
         m_cutCount += cut.size();
         for (const QString &c : cut)
@@ -266,15 +275,28 @@ void ImportPlan::scan(int preview)
         m_spooled = m_spool->flush();
 }
 
+void ImportPlan::matchAgainst(std::shared_ptr<ImportMatch::BookIndex> book)
+{
+    m_book = std::move(book);
+}
+
+// An import undone: the book's records as they were before it.
+void ImportPlan::forgetUpdates()
+{
+    m_updated = 0;
+    if (m_book)
+        m_matches.undo(*m_book);
+}
+
 qint64 ImportPlan::apply(AdoConnection &book, const std::function<bool(qint64)> &progress)
 {
     if (!problems().isEmpty())
         throw VarnelError(QStringLiteral("%1: %2").arg(problems().first().where,
                                                        problems().first().message));
     const QStringList columns = AddressFields::storedNames();
-    AdoConnection::Transaction transaction(book);
     qint64 written = 0;
-    {
+    try {
+        AdoConnection::Transaction transaction(book);
         // Where the spool could not be written (a full disk), the input is
         // read a second time.
         const bool reread = !m_spooled;
@@ -284,39 +306,53 @@ qint64 ImportPlan::apply(AdoConnection &book, const std::function<bool(qint64)> 
         } else {
             m_spool->seek(0);
         }
-        qint64 kept = 0;
         BookRecord r;
         bool stopped = false;
-        written = book.insertRows(columns, [&](QVector<QVariant> &values) {
-            if (written > 0 && written % 500 == 0 && progress && !progress(written)) {
-                stopped = true;
-                return false;
-            }
-            if (reread) {
+        qint64 seen = 0;
+        m_updated = 0;
+        written = book.insertRows(columns, [&](QVector<QVariant> &values, QString &uid) {
+            for (;;) {
+                if (seen > 0 && seen % 500 == 0 && progress && !progress(written)) {
+                    stopped = true;
+                    return false;
+                }
                 r = BookRecord();
-                if (!m_source.next(r))
+                if (reread) {
+                    if (!m_source.next(r))
+                        return false;
+                    fit(r, nullptr);
+                } else if (seen == m_count || !unpack(r)) {
                     return false;
-                fit(r, nullptr);
-            } else {
-                if (kept == m_count || !unpack(r))
-                    return false;
-                ++kept;
+                }
+                // A person the book has already is left, or its record
+                // updated, as the matches say.
+                if (m_book && !m_matches.take(*m_book, book, seen++, r, uid, &m_updated))
+                    continue;
+                if (!m_book) {
+                    ++seen;
+                    uid = r.uid;
+                }
+                for (int i = 0; i < columns.size(); ++i)
+                    values[i] = r[i].isEmpty() ? QVariant() : QVariant(r[i]);
+                ++written;
+                return true;
             }
-            for (int i = 0; i < columns.size(); ++i)
-                values[i] = r[i].isEmpty() ? QVariant() : QVariant(r[i]);
-            ++written;
-            return true;
         });
         if (stopped) {
             transaction.rollback();
+            forgetUpdates();
             return 0;
         }
-        if (!m_source.problems.isEmpty() || written != m_count)
+        if (!m_source.problems.isEmpty() || seen != m_count)
             throw VarnelError(
                 QCoreApplication::translate(
                     "ImportPlan", "%1 changed while it was being imported; nothing was added")
                     .arg(m_source.where().section(',', 0, 0)));
         transaction.commit();
+        m_matches.keep();
+    } catch (...) {
+        forgetUpdates();
+        throw;
     }
     return written;
 }

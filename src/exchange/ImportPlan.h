@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/BookRecord.h"
+#include "exchange/ImportMatch.h"
 
 #include <QTemporaryFile>
 #include <QVector>
@@ -23,6 +24,15 @@ public:
 
     // Reads the input through. `preview` records are kept for showing.
     void scan(int preview = 200);
+
+    // Before scan(): meet each person with the book's records (ImportMatch),
+    // so that apply() adds only the new ones and does with the matched ones
+    // what matches().action() says. Without it every person is added.
+    void matchAgainst(std::shared_ptr<ImportMatch::BookIndex> book);
+    ImportMatch::Matches &matches() { return m_matches; }
+    const ImportMatch::Matches &matches() const { return m_matches; }
+    // After apply(): the records it changed (the matched ones updated).
+    qint64 updated() const { return m_updated; }
 
     qint64 count() const { return m_count; }
     const QVector<BookRecord> &preview() const { return m_preview; }
@@ -52,7 +62,11 @@ public:
 private:
     void keep(const BookRecord &r);
     bool unpack(BookRecord &r);
+    void forgetUpdates();
     RecordSource &m_source;
+    std::shared_ptr<ImportMatch::BookIndex> m_book;
+    ImportMatch::Matches m_matches;
+    qint64 m_updated = 0;
     qint64 m_count = 0;
     qint64 m_cutCount = 0;
     QVector<BookRecord> m_preview;

@@ -2,6 +2,7 @@
 
 #include "exchange/AccessBook.h"
 #include "exchange/ImportPlan.h"
+#include "exchange/MatchPanel.h"
 #include "platform/Guard.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
@@ -46,10 +47,28 @@ QString shortLine(const BookRecord &r)
         line += QStringLiteral(", ") + r[Town];
     return line;
 }
+
+// What becomes of the people the book has already, after the summary.
+QString matchSummary(const ImportMatch::Matches &m)
+{
+    using ImportMatch::Kind;
+    if (m.count(Kind::Same) + m.count(Kind::Differs) == 0)
+        return QString();
+    return ' ' + QCoreApplication::translate("ImportWindow",
+                                             "%1 already there and identical: left out. %2 already "
+                                             "there but different: %3 updated, %4 added as new, %5 "
+                                             "skipped.")
+                     .arg(m.count(Kind::Same))
+                     .arg(m.count(Kind::Differs))
+                     .arg(m.toUpdate())
+                     .arg(m.toAdd() - m.count(Kind::New))
+                     .arg(m.count(Kind::Differs) - m.toUpdate() - (m.toAdd() - m.count(Kind::New)));
+}
 } // namespace
 
 ImportWindow::ImportWindow(AdoConnection *book, const QString &file, QWidget *parent)
-    : QDialog(parent), m_book(book), m_file(file), m_format(Exchange::formatOf(file))
+    : QDialog(parent), m_book(book), m_file(file), m_format(Exchange::formatOf(file)),
+      m_index(std::make_shared<ImportMatch::BookIndex>(*book))
 {
     setObjectName(QStringLiteral("fmImport"));
     setWindowTitle(tr("Import"));
@@ -81,6 +100,9 @@ ImportWindow::ImportWindow(AdoConnection *book, const QString &file, QWidget *pa
     lists->addWidget(m_lvRecords);
     lists->addWidget(m_lvNotes, 2);
     layout->addLayout(lists);
+    m_matchPanel = new MatchPanel(this);
+    layout->addWidget(m_matchPanel);
+    connect(m_matchPanel, &MatchPanel::choiceChanged, this, &ImportWindow::showSummary);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     m_btnImport = new QPushButton(tr("&Import"), this);
@@ -197,7 +219,12 @@ void ImportWindow::fillMapping()
 
 void ImportWindow::rescan()
 {
+    // The user's choice for the people already here outlives a new reading.
+    const ImportMatch::OnMatch onDiffering =
+        m_plan ? m_plan->matches().onDiffering : ImportMatch::OnMatch::Skip;
     m_plan = std::make_unique<ImportPlan>(*m_source);
+    m_plan->matchAgainst(m_index);
+    m_plan->matches().onDiffering = onDiffering;
     QApplication::setOverrideCursor(Qt::BusyCursor);
     try {
         m_plan->scan();
@@ -220,6 +247,14 @@ void ImportWindow::rescan()
         m_lvNotes->addItem(tr("Skipped: %1: %2").arg(k.where, k.message));
     for (const ImportNote &c : m_plan->cuts())
         m_lvNotes->addItem(tr("Too long, kept whole in Notes: %1: %2").arg(c.where, c.message));
+    m_matchPanel->showMatches(&m_plan->matches());
+    showSummary();
+}
+
+void ImportWindow::showSummary()
+{
+    if (!m_plan)
+        return;
     const QString book = QFileInfo(m_book->fileName()).fileName();
     if (!m_plan->problems().isEmpty())
         m_lbSummary->setText(tr("%1 cannot be imported as it stands: %2 place(s) in it cannot be "
@@ -229,17 +264,20 @@ void ImportWindow::rescan()
     else if (m_plan->count() == 0)
         m_lbSummary->setText(tr("There is nobody to import."));
     else if (m_plan->cutCount() == 0)
-        m_lbSummary->setText(tr("%1 record(s) will be added to %2.").arg(m_plan->count()).arg(book));
+        m_lbSummary->setText(tr("%1 record(s) will be added to %2.")
+                                 .arg(QString::number(m_plan->matches().toAdd()), book) +
+                             matchSummary(m_plan->matches()));
     else
         m_lbSummary->setText(tr("%1 record(s) will be added to %2. %3 value(s) are longer than "
                                 "their field: the field gets what fits, Notes the whole value.")
-                                 .arg(m_plan->count())
-                                 .arg(book)
-                                 .arg(m_plan->cutCount()));
+                                 .arg(QString::number(m_plan->matches().toAdd()), book,
+                                      QString::number(m_plan->cutCount())) +
+                             matchSummary(m_plan->matches()));
     if (m_plan->count() > 0 && !m_plan->skipped().isEmpty() && m_plan->problems().isEmpty())
         m_lbSummary->setText(m_lbSummary->text() + ' ' +
                              tr("%1 line(s) cannot be read and are skipped (listed).").arg(m_plan->skipped().size()));
-    m_btnImport->setEnabled(m_plan->writable());
+    m_btnImport->setEnabled(m_plan->writable() &&
+                            m_plan->matches().toAdd() + m_plan->matches().toUpdate() > 0);
 }
 
 // Dates such as 03/04/1970: how they are read, and why, to be switched.
@@ -295,19 +333,24 @@ void ImportWindow::runImport()
         m_tbMapping->setEnabled(true);
         return;
     }
+    const QString updated =
+        m_plan->updated() > 0 ? ' ' + tr("Updated %1 record(s).").arg(m_plan->updated()) : QString();
     if (m_plan->cutCount() == 0)
         m_lbSummary->setText(tr("Added %1 record(s) to %2.")
-                                 .arg(written)
-                                 .arg(QFileInfo(m_book->fileName()).fileName()));
+                                 .arg(QString::number(written), QFileInfo(m_book->fileName()).fileName()) +
+                             updated);
     else
         m_lbSummary->setText(tr("Added %1 record(s) to %2; %3 value(s) were kept whole in Notes.")
-                                 .arg(written)
-                                 .arg(QFileInfo(m_book->fileName()).fileName())
-                                 .arg(m_plan->cutCount()));
+                                 .arg(QString::number(written), QFileInfo(m_book->fileName()).fileName(),
+                                      QString::number(m_plan->cutCount())) +
+                             updated);
     emit imported(written);
 }
 
 namespace {
+// The export format list's data: the vCard version, 0 for CSV, this for LDIF.
+constexpr int kLdif = -1;
+
 // A name typed without a folder goes beside the books, not wherever the
 // program was started.
 QString besideBooks(const QString &typed)
@@ -328,6 +371,7 @@ ExportWindow::ExportWindow(AdoConnection *book, std::function<QStringList()> sel
     m_cbFormat->setObjectName(QStringLiteral("cbFormat"));
     m_cbFormat->addItem(tr("vCard 3.0 (*.vcf)"), 3);
     m_cbFormat->addItem(tr("vCard 4.0 (*.vcf)"), 4);
+    m_cbFormat->addItem(tr("LDIF, as Thunderbird reads it (*.ldif)"), kLdif);
     m_cbFormat->addItem(tr("CSV, UTF-8 (*.csv)"), 0);
     layout->addWidget(m_cbFormat);
     auto *row = new QHBoxLayout;
@@ -359,7 +403,10 @@ void ExportWindow::browse()
 {
     FileDialogRequest r;
     r.filters = {m_cbFormat->currentText()};
-    r.defaultSuffix = m_cbFormat->currentData().toInt() ? QStringLiteral("vcf") : QStringLiteral("csv");
+    const int chosen = m_cbFormat->currentData().toInt();
+    r.defaultSuffix = chosen == kLdif ? QStringLiteral("ldif")
+                      : chosen        ? QStringLiteral("vcf")
+                                      : QStringLiteral("csv");
     // Where the user's books are, as every other file dialog starts, or
     // where the file named so far is.
     const QString typed = besideBooks(m_edFile->text());
@@ -368,9 +415,9 @@ void ExportWindow::browse()
                                  : QFileInfo(typed).fileName();
     // Export asks before it replaces a file, once the name has its ending.
     r.confirmOverwrite = false;
-    const QString chosen = Platform::dialogs().saveFile(this, r);
-    if (!chosen.isEmpty())
-        m_edFile->setText(chosen);
+    const QString file = Platform::dialogs().saveFile(this, r);
+    if (!file.isEmpty())
+        m_edFile->setText(file);
 }
 
 void ExportWindow::runExport()
@@ -384,18 +431,25 @@ void ExportWindow::runExport()
     }
     int version = m_cbFormat->currentData().toInt();
     // The file's ending says what it holds: a bare name gets the type's, and
-    // a name ending as the other type does is asked about.
-    const QString ending = version ? QStringLiteral("vcf") : QStringLiteral("csv");
+    // a name ending as another type does is asked about.
+    const auto endingOf = [](int v) {
+        return v == kLdif ? QStringLiteral("ldif") : v ? QStringLiteral("vcf") : QStringLiteral("csv");
+    };
+    const auto typeOf = [this](int v) { return v == kLdif ? tr("LDIF") : v ? tr("vCard") : tr("CSV"); };
     const QFileInfo typed(path);
     const QString suffix = typed.suffix().toLower();
-    const bool otherType = version ? suffix == QLatin1String("csv")
-                                   : suffix == QLatin1String("vcf") || suffix == QLatin1String("vcard");
+    const int named = suffix == QLatin1String("csv")                                      ? 0
+                      : suffix == QLatin1String("vcf") || suffix == QLatin1String("vcard") ? 3
+                      : suffix == QLatin1String("ldif") || suffix == QLatin1String("ldi")  ? kLdif
+                                                                                           : version;
+    const bool otherType = (named == 0) != (version == 0) || (named == kLdif) != (version == kLdif);
     if (suffix.isEmpty() && !typed.isDir()) {
-        path += QLatin1Char('.') + ending;
+        path += QLatin1Char('.') + endingOf(version);
     } else if (otherType) {
-        const QString chosenType = version ? tr("vCard") : tr("CSV");
-        const QString namedType = version ? tr("CSV") : tr("vCard");
-        const QString renamed = typed.path() + QLatin1Char('/') + typed.completeBaseName() + QLatin1Char('.') + ending;
+        const QString chosenType = typeOf(version);
+        const QString namedType = typeOf(named);
+        const QString renamed =
+            typed.path() + QLatin1Char('/') + typed.completeBaseName() + QLatin1Char('.') + endingOf(version);
         const int answer = Platform::dialogs().ask(
             this, MsgKind::Confirm,
             tr("%1 ends as a %2 file does, but the type chosen is %3.").arg(typed.fileName(), namedType, chosenType),
@@ -404,7 +458,7 @@ void ExportWindow::runExport()
         if (answer == 0) {
             path = renamed;
         } else if (answer == 1) {
-            version = version ? 0 : 3;
+            version = named;
             m_cbFormat->setCurrentIndex(m_cbFormat->findData(version));
         } else {
             return;
@@ -414,8 +468,10 @@ void ExportWindow::runExport()
         return;
     if (path != besideBooks(m_edFile->text()))
         m_edFile->setText(path);
-    const qint64 n = Exchange::exportSelection(*m_book, m_selection(), path,
-                                               version ? Exchange::Format::VCard : Exchange::Format::Csv,
-                                               version ? version : 3);
+    const Exchange::Format format = version == kLdif ? Exchange::Format::Ldif
+                                    : version        ? Exchange::Format::VCard
+                                                     : Exchange::Format::Csv;
+    const qint64 n = Exchange::exportSelection(*m_book, m_selection(), path, format,
+                                               version > 0 ? version : 3);
     m_lbSummary->setText(tr("Wrote %1 record(s) to %2.").arg(n).arg(QFileInfo(path).fileName()));
 }

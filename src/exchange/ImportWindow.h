@@ -10,6 +10,10 @@
 class AccessBook;
 class AdoConnection;
 class ImportPlan;
+class MatchPanel;
+namespace ImportMatch {
+class BookIndex;
+}
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -19,8 +23,9 @@ class QTableWidget;
 // Brings the people of a vCard, CSV or Access file into the book. Before
 // anything is written it shows how many records come in, the first of them,
 // the values that do not fit their fields and what cannot be read; for a
-// table (CSV, Access) which column goes to which field, to be changed. The
-// import lands whole or not at all, and Cancel while it runs undoes it.
+// table (CSV, Access) which column goes to which field, to be changed; and
+// the people the book has already (MatchPanel), who are not added twice.
+// The import lands whole or not at all, and Cancel while it runs undoes it.
 class ImportWindow : public QDialog
 {
     Q_OBJECT
@@ -39,6 +44,7 @@ private:
     void rescan();
     void showDateOrder();
     void runImport();
+    void showSummary();
 
     AdoConnection *m_book;
     QString m_file;
@@ -47,6 +53,8 @@ private:
     std::unique_ptr<RecordSource> m_source;
     ColumnMapping *m_mapping = nullptr;
     std::unique_ptr<ImportPlan> m_plan;
+    std::shared_ptr<ImportMatch::BookIndex> m_index;
+    MatchPanel *m_matchPanel;
     bool m_running = false, m_cancelled = false;
 
     QLabel *m_lbSource, *m_lbSummary;

@@ -499,6 +499,8 @@ void VCardReader::fill(const std::vector<Property> &props, BookRecord &r) const
     QVector<Mail> mails;
 
     for (const Property &p : props) {
+        if (p.kind == K_UID && r.uid.isEmpty())
+            r.uid = unescaped(text(p)).trimmed();
         if (p.kind == K_VERSION || p.kind == K_PRODID || p.kind == K_UID || p.kind == K_REV ||
             p.kind == K_KIND || p.kind == K_LABEL || p.kind == K_X_ABLABEL ||
             p.kind == K_X_ABSHOWAS || p.kind == K_X_ABUID || p.name == "X-ABADR")
@@ -733,11 +735,14 @@ private:
 };
 } // namespace
 
-void VCardWriter::append(QByteArray &out, const QByteArrayView *f, int version)
+void VCardWriter::append(QByteArray &out, const QByteArrayView *f, int version, const QString &uid,
+                         const QString &rev)
 {
     const bool v4 = version == 4;
     out += "BEGIN:VCARD\r\n";
     out += v4 ? "VERSION:4.0\r\n" : "VERSION:3.0\r\n";
+    static const QByteArray product = "PRODID:" + productId() + "\r\n";
+    out += product;
     CardOut c(out);
     c.begin("N");
     c.text(f[Surname]);
@@ -801,6 +806,10 @@ void VCardWriter::append(QByteArray &out, const QByteArrayView *f, int version)
     put("NOTE", f[Notes]);
     put("X-VARNEL-FLAG", f[Flag]);
     put("X-VARNEL-FLAG2", f[Flag2]);
+    if (!uid.isEmpty())
+        put("UID", uidValue(uid, version).toUtf8());
+    if (!rev.isEmpty())
+        put("REV", rev.toUtf8());
     out += "END:VCARD\r\n";
 }
 
@@ -813,6 +822,6 @@ QByteArray VCardWriter::card(const BookRecord &r, int version)
         views[size_t(i)] = utf8[size_t(i)];
     }
     QByteArray out;
-    append(out, views.data(), version);
+    append(out, views.data(), version, r.uid, r.rev);
     return out;
 }

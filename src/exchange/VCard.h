@@ -60,9 +60,16 @@ private:
 
 namespace VCardWriter {
 // One card for a record, version 3 or 4, with CRLF line ends and lines
-// folded at 75 bytes.
+// folded at 75 bytes; with the record's UID and REV when it has them.
 QByteArray card(const BookRecord &r, int version);
 // The same appended to `out`, from the nineteen stored values as UTF-8;
 // each value is escaped and folded in one pass.
-void append(QByteArray &out, const QByteArrayView *values, int version);
+// The record's UID and REV go in when given.
+void append(QByteArray &out, const QByteArrayView *values, int version, const QString &uid = {},
+            const QString &rev = {});
+// The program that wrote a card, as PRODID names it.
+QByteArray productId();
+// A UID as a card of the version writes it: a UUID as "urn:uuid:..." in
+// 4.0, as it stands in 3.0; any other UID as it stands.
+QString uidValue(const QString &uid, int version);
 }

@@ -3,6 +3,7 @@
 #include "platform/VarnelError.h"
 #include "store/AddressFields.h"
 #include "store/BookAddress.h"
+#include "store/RecordIds.h"
 #include "store/ServerBook.h"
 #include "store/EngineErrors.h"
 #include "store/EngineWait.h"
@@ -136,6 +137,7 @@ void AdoConnection::openServer()
     m_readOnly = server->readOnly();
     m_server = std::move(server);
     m_connected = true;
+    attachRecordIds();
     if (m_readOnly)
         emit openedReadOnly(readOnlyNotice(fileName()));
 }
@@ -450,8 +452,22 @@ void AdoConnection::openFile(const QString &path, Mode mode)
     }
     m_readOnly = mode != ReadWrite || !m_readOnlyReason.isEmpty();
     m_connected = true;
+    attachRecordIds();
     if (m_readOnly && !m_readOnlyReason.isEmpty())
         emit openedReadOnly(readOnlyNotice(path));
+}
+
+// The records' UIDs: their table is made and filled at an open for writing,
+// only looked for at an open for reading.
+void AdoConnection::attachRecordIds()
+{
+    m_ids = std::make_unique<RecordIds>(m_name,
+                                        m_server ? RecordIds::Engine::Server : RecordIds::Engine::File,
+                                        m_server ? m_server->table() : QString::fromLatin1(kTable));
+    if (m_readOnly)
+        m_ids->attach();
+    else
+        m_ids->prepare();
 }
 
 namespace {
@@ -678,6 +694,7 @@ void AdoConnection::close()
     if (!m_connected)
         return;
     emit aboutToDisconnect();
+    m_ids.reset();
     if (m_server)
         m_server.reset();
     else
@@ -906,8 +923,11 @@ qint64 AdoConnection::insertRow(const QStringList &columns, const QVector<QVaria
 {
     const EngineWait::Scope wait;
     requireWritable();
-    if (m_server)
-        return m_server->insertRow(columns, values);
+    if (m_server) {
+        const qint64 key = m_server->insertRow(columns, values);
+        m_ids->added(key);
+        return key;
+    }
     QStringList names, marks;
     for (const QString &c : columns) {
         names << quoted(c);
@@ -920,18 +940,29 @@ qint64 AdoConnection::insertRow(const QStringList &columns, const QVector<QVaria
         q.addBindValue(v);
     if (!q.exec())
         refuse(q);
-    return q.lastInsertId().toLongLong();
+    const qint64 key = q.lastInsertId().toLongLong();
+    m_ids->added(key);
+    return key;
 }
 
 qint64 AdoConnection::insertRows(const QStringList &columns,
                                  const std::function<bool(QVector<QVariant> &values)> &next)
 {
+    return insertRows(columns, [&next](QVector<QVariant> &values, QString &) { return next(values); });
+}
+
+qint64 AdoConnection::insertRows(const QStringList &columns,
+                                 const std::function<bool(QVector<QVariant> &values, QString &uid)> &next)
+{
     requireWritable();
     QVector<QVariant> values(columns.size());
+    QString uid;
     qint64 written = 0;
     if (m_server) {
-        while (next(values)) {
-            insertRow(columns, values);
+        while (next(values, uid)) {
+            const EngineWait::Scope wait;
+            m_ids->added(m_server->insertRow(columns, values), uid);
+            uid.clear();
             ++written;
         }
         return written;
@@ -960,7 +991,7 @@ qint64 AdoConnection::insertRows(const QStringList &columns,
             failed();
     }
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> st(raw, sqlite3_finalize);
-    while (next(values)) {
+    while (next(values, uid)) {
         const EngineWait::Scope wait;
         for (int i = 0; i < values.size(); ++i) {
             const QVariant &v = values.at(i);
@@ -977,6 +1008,8 @@ qint64 AdoConnection::insertRows(const QStringList &columns,
         if (sqlite3_step(raw) != SQLITE_DONE)
             failed(); // the statement is finalized on the way out
         sqlite3_reset(raw);
+        m_ids->added(sqlite3_last_insert_rowid(h), uid);
+        uid.clear();
         ++written;
     }
     return written;
@@ -1027,8 +1060,12 @@ void AdoConnection::updateRow(qint64 key, const QStringList &columns, const QVec
     const EngineWait::Scope wait;
     requireWritable();
     requireKey(key);
-    if (m_server)
-        return m_server->updateRow(key, columns, original, values);
+    if (m_server) {
+        m_server->updateRow(key, columns, original, values);
+        if (values != original)
+            m_ids->changed(key, columns, original);
+        return;
+    }
     QStringList sets;
     QVector<QVariant> changed;
     for (int i = 0; i < columns.size(); ++i) {
@@ -1053,6 +1090,7 @@ void AdoConnection::updateRow(qint64 key, const QStringList &columns, const QVec
             throw VarnelError(EngineErrors::changedElsewhere());
         throw VarnelError(EngineErrors::deletedElsewhere());
     }
+    m_ids->changed(key, columns, original);
 }
 
 void AdoConnection::deleteRow(qint64 key, const QStringList &columns, const QVector<QVariant> &original)
@@ -1060,8 +1098,11 @@ void AdoConnection::deleteRow(qint64 key, const QStringList &columns, const QVec
     const EngineWait::Scope wait;
     requireWritable();
     requireKey(key);
-    if (m_server)
-        return m_server->deleteRow(key, columns, original);
+    if (m_server) {
+        m_server->deleteRow(key, columns, original);
+        m_ids->removed(key);
+        return;
+    }
     QSqlQuery q(QSqlDatabase::database(m_name, false));
     q.prepare(QStringLiteral("DELETE FROM %1").arg(QLatin1String(kTable)) + unchangedSince(columns));
     bindOriginal(q, key, original);
@@ -1071,6 +1112,7 @@ void AdoConnection::deleteRow(qint64 key, const QStringList &columns, const QVec
     // changed is not ours to delete unseen.
     if (q.numRowsAffected() == 0 && rowExists(m_name, key))
         throw VarnelError(EngineErrors::changedBeforeDelete());
+    m_ids->removed(key);
 }
 
 void AdoConnection::beginTransaction()

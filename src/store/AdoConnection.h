@@ -12,6 +12,7 @@
 #include <vector>
 
 class QSqlQuery;
+class RecordIds;
 class ServerBook;
 struct sqlite3;
 
@@ -150,6 +151,15 @@ public:
     // a unique record number or with columns missing); writes are refused.
     bool readOnly() const { return m_readOnly; }
 
+    // The records' UIDs (RecordIds), while connected; null when not. Rows
+    // written through insertRow, insertRows, updateRow and deleteRow keep
+    // their UIDs in step.
+    RecordIds *recordIds() const { return m_ids.get(); }
+    // Many new rows as insertRows, each with the UID it is to keep (empty:
+    // a new one).
+    qint64 insertRows(const QStringList &columns,
+                      const std::function<bool(QVector<QVariant> &values, QString &uid)> &next);
+
 signals:
     void aboutToDisconnect();
     // After an open that could only read the book: the sentence that says so.
@@ -181,6 +191,8 @@ private:
     bool m_readOnly = false;
     QString m_readOnlyReason;
     std::unique_ptr<ServerBook> m_server;
+    std::unique_ptr<RecordIds> m_ids;
+    void attachRecordIds();
     QString m_password;
     std::function<QString(const QString &)> m_passwordPrompt;
     bool m_passwordWanted = false;

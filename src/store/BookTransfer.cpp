@@ -5,6 +5,7 @@
 #include "store/AdoConnection.h"
 #include "store/BookAddress.h"
 #include "store/BookCopy.h"
+#include "store/RecordIds.h"
 #include "store/ServerBook.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,24 @@ const QString kAll = QStringLiteral("SELECT * FROM HomeAd");
 int countOf(AdoConnection &book)
 {
     return int(book.select(kAll, {QStringLiteral("Surname")}).rows.size());
+}
+
+// The UIDs of the rows read from the source, for the copy to keep.
+QVector<RecordIds::Identity> identities(AdoConnection &source, const AdoConnection::Result &rows)
+{
+    QVector<RecordIds::Identity> ids;
+    ids.reserve(qsizetype(rows.rows.size()));
+    for (const AdoConnection::Row &row : rows.rows) {
+        RecordIds::Identity r;
+        r.key = row.key;
+        r.surname = row.values.value(AddressFields::Surname);
+        r.firstname = row.values.value(AddressFields::Firstname);
+        r.midname = row.values.value(AddressFields::Midname);
+        ids << r;
+    }
+    if (source.recordIds())
+        source.recordIds()->identify(ids);
+    return ids;
 }
 
 } // namespace
@@ -82,6 +101,9 @@ BookTransfer::Counts BookTransfer::copy(AdoConnection &source, const Destination
             server.rollback();
             throw;
         }
+        // The UIDs follow the rows; they keep a transaction of their own.
+        RecordIds(QStringLiteral("varnel-transfer"), RecordIds::Engine::Server, server.table())
+            .adopt(identities(source, rows));
     } else {
         // Filled under a passing name and put in place only when whole.
         NewBook book(to, blankBook);
@@ -101,6 +123,7 @@ BookTransfer::Counts BookTransfer::copy(AdoConnection &source, const Destination
                 file.insertRow(withKey, values);
             }
             transaction.commit();
+            file.recordIds()->adopt(identities(source, rows));
             counts.written = countOf(file);
             file.close();
         }

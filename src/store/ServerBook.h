@@ -61,6 +61,8 @@ public:
     // transaction (the caller's, when one is open).
     void createTable();
     bool hasTable() const { return !m_table.isEmpty(); }
+    // HomeAd as the database spells it, quoted for a statement.
+    QString table() const { return m_table; }
     void appendRows(const QStringList &columns, const std::vector<AdoConnection::Row> &rows);
 
 signals:

@@ -1,0 +1,441 @@
+// Every record's stable UID, kept in the book's own table beside HomeAd, on
+// file books (SQLite) and on server books (a real PostgreSQL server, the one
+// ctest's pgserver fixture starts).
+#include "TestSupport.h"
+
+#include "platform/VarnelError.h"
+#include "store/AddressFields.h"
+#include "store/AdoConnection.h"
+#include "store/AdoQuery.h"
+#include "store/BookAddress.h"
+#include "store/BookTransfer.h"
+#include "store/RecordIds.h"
+#include "store/SelectionStatements.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QtTest>
+
+namespace {
+
+QString g_host;
+
+QString unavailable()
+{
+    static const QString why = [] {
+        const QString state = QStringLiteral(VARNEL_PG_STATE);
+        QFile env(state + QStringLiteral("/server.env"));
+        if (env.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : env.readAll().split('\n'))
+                if (line.startsWith("PGHOST="))
+                    g_host = QString::fromUtf8(line.mid(7));
+            return QString();
+        }
+        QFile reason(state + QStringLiteral("/unavailable"));
+        if (reason.open(QIODevice::ReadOnly))
+            return QString::fromUtf8(reason.readAll()).trimmed();
+        return QStringLiteral("no server was started (run the tests through ctest, which starts "
+                              "one with scripts/pgserver)");
+    }();
+    return why;
+}
+
+#define REQUIRE_SERVER()                                                                           \
+    do {                                                                                           \
+        const QString why = unavailable();                                                         \
+        if (!why.isEmpty()) {                                                                      \
+            if (qEnvironmentVariableIsSet("CI"))                                                   \
+                QFAIL(qPrintable("CI must run the server tests: " + why));                         \
+            QSKIP(qPrintable("No PostgreSQL server: " + why));                                     \
+        }                                                                                          \
+    } while (0)
+
+QString uriFor(const QString &database, const QString &user = QStringLiteral("varnel"))
+{
+    BookAddress::Server s;
+    s.host = g_host;
+    s.port = 5432;
+    s.user = user;
+    s.database = database;
+    return BookAddress::uriFor(s);
+}
+
+// A statement on a book behind the program's back: SQLite on a file, the
+// superuser on a server database. Returns the first column of every row.
+QStringList other(const QString &book, const QString &sql)
+{
+    QStringList out;
+    {
+        const bool server = BookAddress::isServer(book);
+        QSqlDatabase db = QSqlDatabase::addDatabase(server ? "QPSQL" : "QSQLITE", "other");
+        if (server) {
+            db.setHostName(g_host);
+            db.setPort(5432);
+            db.setUserName("varnel");
+            db.setDatabaseName(BookAddress::parse(book).database);
+        } else {
+            db.setDatabaseName(book);
+        }
+        if (!db.open())
+            throw std::runtime_error(db.lastError().text().toStdString());
+        QSqlQuery q(db);
+        if (!q.exec(sql))
+            throw std::runtime_error((q.lastError().text() + " in " + sql).toStdString());
+        while (q.next())
+            out << (q.value(0).isNull() ? QStringLiteral("<null>") : q.value(0).toString());
+    }
+    QSqlDatabase::removeDatabase("other");
+    return out;
+}
+
+QString emptyDatabase(const QString &name)
+{
+    other(uriFor("postgres"), QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+    other(uriFor("postgres"), QStringLiteral("CREATE DATABASE %1").arg(name));
+    return uriFor(name);
+}
+
+bool hasUidTable(const QString &book)
+{
+    if (BookAddress::isServer(book))
+        return !other(book, "SELECT 1 FROM information_schema.tables WHERE table_name = "
+                            "'varnel_record_uid'")
+                    .isEmpty();
+    return !other(book, "SELECT 1 FROM sqlite_master WHERE name = 'varnel_record_uid'").isEmpty();
+}
+
+// The book's UIDs as another tool reads them: record number -> UID.
+QMap<qint64, QString> uidsOf(const QString &book)
+{
+    QMap<qint64, QString> uids;
+    for (const QString &line : other(book, "SELECT record_id || '|' || uid FROM varnel_record_uid"))
+        uids.insert(line.section('|', 0, 0).toLongLong(), line.section('|', 1));
+    return uids;
+}
+
+QList<qint64> keysOf(const QString &book)
+{
+    QList<qint64> keys;
+    for (const QString &k : other(book, "SELECT \"ID\" FROM HomeAd ORDER BY \"ID\""))
+        keys << k.toLongLong();
+    return keys;
+}
+
+QString homeAdColumns(const QString &book)
+{
+    if (BookAddress::isServer(book))
+        return other(book, "SELECT column_name || ' ' || data_type FROM information_schema.columns "
+                           "WHERE table_name = 'homead' ORDER BY ordinal_position")
+            .join(',');
+    return other(book, "SELECT name || ' ' || type FROM pragma_table_info('HomeAd')").join(',');
+}
+
+struct Book
+{
+    AdoConnection connection;
+    AdoQuery query{&connection};
+    explicit Book(const QString &address)
+    {
+        connection.setBook(address);
+        query.setSql(SelectionStatements::all());
+        query.open();
+    }
+    // Moves to the record of that surname.
+    void find(const QString &surname)
+    {
+        for (int i = 0; i < query.recordCount(); ++i) {
+            query.moveTo(i);
+            if (query.fieldValue("Surname").toString() == surname)
+                return;
+        }
+        throw std::runtime_error("no " + surname.toStdString());
+    }
+};
+
+// The record number of the record of that surname, as another tool finds it.
+qint64 keyOf(const QString &book, const QString &surname)
+{
+    return other(book,
+                 QStringLiteral("SELECT \"ID\" FROM HomeAd WHERE \"Surname\" = '%1'").arg(surname))
+        .value(0, "-1")
+        .toLongLong();
+}
+
+// A UUID the program made for a new record: version 7 (time and random).
+bool isNewUuid(const QString &uid)
+{
+    const QUuid u(uid);
+    return !u.isNull() && (u.data3 >> 12) == 7 && u.variant() == QUuid::DCE;
+}
+
+} // namespace
+
+class RecordIdsTest : public QObject
+{
+    Q_OBJECT
+
+    // The same steps on a file book and on a server book.
+    void everyRecordKeepsItsUid(const QString &book);
+
+private slots:
+    void fileBook();
+    void serverBook();
+    void readOnlyBookIsNotChanged();
+    void uidsOutliveRenamesAndReopening();
+    void copiesKeepTheirUids();
+    void serverRoleThatMayNotMakeTables();
+};
+
+void RecordIdsTest::everyRecordKeepsItsUid(const QString &book)
+{
+    const QString columns = homeAdColumns(book);
+    QVERIFY(!hasUidTable(book));
+    const QList<qint64> keys = keysOf(book);
+    QVERIFY(keys.size() > 10);
+
+    // Opened for writing: the table is made and every record has its UID,
+    // the name-based one of its number and name; HomeAd keeps its columns.
+    QMap<qint64, QString> uids;
+    {
+        Book b(book);
+        QVERIFY(hasUidTable(book));
+        uids = uidsOf(book);
+        QCOMPARE(uids.keys(), keys);
+        QCOMPARE(QSet<QString>(uids.cbegin(), uids.cend()).size(), keys.size());
+        b.find("Baker");
+        const qint64 baker = keyOf(book, "Baker");
+        QCOMPARE(uids.value(baker), RecordIds::derived(baker, "Baker", "Margaret", "Anne"));
+    }
+    QCOMPARE(homeAdColumns(book), columns);
+
+    // Opened again: the same UIDs.
+    {
+        Book b(book);
+        QCOMPARE(uidsOf(book), uids);
+
+        // A record the program adds gets a new UID as it is added...
+        b.query.insert();
+        b.query.setFieldValue("Surname", "Newcomer");
+        b.query.post();
+        const qint64 added = keyOf(book, "Newcomer");
+        QVERIFY(added > 0);
+        QVERIFY2(isNewUuid(uidsOf(book).value(added)), qPrintable(uidsOf(book).value(added)));
+        // ... keeps it through a change, which sets its REV ...
+        other(book, QStringLiteral("UPDATE varnel_record_uid SET rev = '20000101T000000Z' "
+                                   "WHERE record_id = %1")
+                        .arg(added));
+        const QString newcomer = uidsOf(book).value(added);
+        b.query.edit();
+        b.query.setFieldValue("Surname", "Settled");
+        b.query.post();
+        QCOMPARE(uidsOf(book).value(added), newcomer);
+        const QString rev = other(book, QStringLiteral("SELECT rev FROM varnel_record_uid WHERE "
+                                                       "record_id = %1")
+                                            .arg(added))
+                                .value(0);
+        QVERIFY2(rev > QStringLiteral("2020") && rev.endsWith('Z') && rev.contains('T'),
+                 qPrintable(rev));
+        // ... and takes it along when it is deleted.
+        b.query.deleteRecord();
+        QVERIFY(!uidsOf(book).contains(added));
+
+        // A record another tool adds while the book is open gets its UID
+        // when one is first asked for: the one its number and name make.
+        other(book, "INSERT INTO HomeAd (\"Surname\", \"Firstname\") VALUES ('Outsider', 'Olga')");
+        const qint64 outsider = keyOf(book, "Outsider");
+        QVERIFY(!uidsOf(book).contains(outsider));
+        QVector<RecordIds::Identity> who(1);
+        who[0].key = outsider;
+        who[0].surname = "Outsider";
+        who[0].firstname = "Olga";
+        b.connection.recordIds()->identify(who);
+        QCOMPARE(who[0].uid, RecordIds::derived(outsider, "Outsider", "Olga", QVariant()));
+        QCOMPARE(uidsOf(book).value(outsider), who[0].uid);
+    }
+
+    // Records added and deleted by another tool while the book was closed:
+    // at the next open the new ones get theirs and the gone ones lose theirs.
+    other(book, "INSERT INTO HomeAd (\"Surname\") VALUES ('Latecomer')");
+    const qint64 late = keyOf(book, "Latecomer");
+    const qint64 gone = keys.first();
+    other(book, QStringLiteral("DELETE FROM HomeAd WHERE \"ID\" = %1").arg(gone));
+    {
+        Book b(book);
+        const QMap<qint64, QString> now = uidsOf(book);
+        QCOMPARE(now.value(late), RecordIds::derived(late, "Latecomer", QVariant(), QVariant()));
+        QVERIFY(!now.contains(gone));
+        QCOMPARE(now.keys(), keysOf(book));
+        for (qint64 k : keys)
+            if (k != gone)
+                QCOMPARE(now.value(k), uids.value(k));
+    }
+    QCOMPARE(homeAdColumns(book), columns);
+}
+
+// A copy of the sample as a book the program has never written.
+static QString untouchedSample(const QTemporaryDir &dir)
+{
+    const QString book = copyOfSample(dir);
+    other(book, "DROP TABLE IF EXISTS varnel_record_uid");
+    return book;
+}
+
+void RecordIdsTest::fileBook()
+{
+    QTemporaryDir dir;
+    everyRecordKeepsItsUid(untouchedSample(dir));
+}
+
+void RecordIdsTest::serverBook()
+{
+    REQUIRE_SERVER();
+    QTemporaryDir dir;
+    const QString server = emptyDatabase("uid_server");
+    // The copy is made from a book the program has never written, by hand:
+    // a server book without the table, as another tool would leave one.
+    const QString file = untouchedSample(dir);
+    {
+        AdoConnection source;
+        source.setBook(file);
+        BookTransfer::copy(file, server, true, QStringLiteral(VARNEL_PROGRAM_DIR "/NewFile.vdf"));
+    }
+    other(server, "DROP TABLE varnel_record_uid");
+    everyRecordKeepsItsUid(server);
+}
+
+void RecordIdsTest::readOnlyBookIsNotChanged()
+{
+    // A book the program may only read (here: its table lacks a column).
+    QTemporaryDir dir;
+    const QString book = untouchedSample(dir);
+    other(book, "ALTER TABLE HomeAd DROP COLUMN Flag2");
+    QFile before(book);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray bytes = before.readAll();
+    before.close();
+    QVector<RecordIds::Identity> who;
+    {
+        Book b(book);
+        QVERIFY(b.connection.readOnly());
+        QVERIFY(!b.connection.recordIds()->stored());
+        // An export names each record by the UID the book will keep for it.
+        const AdoConnection::Result rows =
+            b.connection.select("SELECT * FROM HomeAd", {"Surname", "Firstname", "Midname"});
+        for (const AdoConnection::Row &row : rows.rows) {
+            RecordIds::Identity r;
+            r.key = row.key;
+            r.surname = row.values.at(0);
+            r.firstname = row.values.at(1);
+            r.midname = row.values.at(2);
+            who << r;
+        }
+        b.connection.recordIds()->identify(who);
+    }
+    QFile after(book);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QVERIFY(after.readAll() == bytes);
+    after.close();
+
+    QVERIFY(!hasUidTable(book));
+    other(book, "ALTER TABLE HomeAd ADD COLUMN Flag2 TEXT");
+    Book b(book);
+    QVERIFY(!b.connection.readOnly());
+    const QMap<qint64, QString> stored = uidsOf(book);
+    QCOMPARE(stored.size(), who.size());
+    for (const RecordIds::Identity &r : who)
+        QCOMPARE(stored.value(r.key), r.uid);
+}
+
+void RecordIdsTest::uidsOutliveRenamesAndReopening()
+{
+    // A record another tool added, renamed by the program before it had a
+    // UID, keeps the one its old name made: the one an export gave it.
+    QTemporaryDir dir;
+    const QString book = copyOfSample(dir);
+    {
+        Book b(book);
+    }
+    other(book, "INSERT INTO HomeAd (Surname) VALUES ('Before')");
+    const qint64 key = keyOf(book, "Before");
+    Book b(book);
+    b.find("Before");
+    b.query.edit();
+    b.query.setFieldValue("Surname", "After");
+    b.query.post();
+    QCOMPARE(keyOf(book, "After"), key);
+    QCOMPARE(uidsOf(book).value(key), RecordIds::derived(key, "Before", QVariant(), QVariant()));
+}
+
+void RecordIdsTest::copiesKeepTheirUids()
+{
+    QTemporaryDir dir;
+    const QString book = copyOfSample(dir);
+    {
+        Book b(book);
+    }
+    const QMap<qint64, QString> uids = uidsOf(book);
+    const QString copy = dir.filePath("copy.vdf");
+    BookTransfer::copy(book, copy, false, QStringLiteral(VARNEL_PROGRAM_DIR "/NewFile.vdf"));
+    QCOMPARE(uidsOf(copy), uids);
+    if (!unavailable().isEmpty())
+        return;
+    // Through a server book and back to a file, the UIDs stay.
+    const QString server = emptyDatabase("uid_copies");
+    BookTransfer::copy(copy, server, true, QStringLiteral(VARNEL_PROGRAM_DIR "/NewFile.vdf"));
+    QCOMPARE(uidsOf(server), uids);
+    const QString back = dir.filePath("back.vdf");
+    BookTransfer::copy(server, back, false, QStringLiteral(VARNEL_PROGRAM_DIR "/NewFile.vdf"));
+    QCOMPARE(uidsOf(back), uids);
+}
+
+void RecordIdsTest::serverRoleThatMayNotMakeTables()
+{
+    REQUIRE_SERVER();
+    // A role that may change HomeAd but make no table of its own: the book
+    // opens and is written as before; the UIDs are the name-based ones.
+    const QString server = emptyDatabase("uid_norights");
+    QTemporaryDir dir;
+    BookTransfer::copy(copyOfSample(dir), server, true,
+                       QStringLiteral(VARNEL_PROGRAM_DIR "/NewFile.vdf"));
+    other(server, "DROP TABLE varnel_record_uid");
+    other(server, "DROP ROLE IF EXISTS uid_clerk");
+    other(server, "CREATE ROLE uid_clerk LOGIN");
+    other(server, "REVOKE CREATE ON SCHEMA public FROM PUBLIC");
+    other(server, "GRANT SELECT, INSERT, UPDATE, DELETE ON homead TO uid_clerk");
+    other(server, "GRANT USAGE ON ALL SEQUENCES IN SCHEMA public TO uid_clerk");
+    Book b(uriFor("uid_norights", "uid_clerk"));
+    QVERIFY(!b.connection.readOnly());
+    QVERIFY(!b.connection.recordIds()->stored());
+    b.query.insert();
+    b.query.setFieldValue("Surname", "Clerk");
+    b.query.post();
+    QVERIFY(!hasUidTable(server));
+    QVector<RecordIds::Identity> who(1);
+    who[0].key = keyOf(server, "Clerk");
+    who[0].surname = "Clerk";
+    b.connection.recordIds()->identify(who);
+    QCOMPARE(who[0].uid, RecordIds::derived(who[0].key, "Clerk", QVariant(), QVariant()));
+
+    // The owner opens it and the table is made; the clerk, who has no right
+    // on that table, still saves and deletes as before.
+    {
+        Book owner(server);
+    }
+    QVERIFY(hasUidTable(server));
+    Book again(uriFor("uid_norights", "uid_clerk"));
+    QVERIFY(!again.connection.recordIds()->stored());
+    again.query.insert();
+    again.query.setFieldValue("Surname", "Second");
+    again.query.post();
+    again.find("Clerk");
+    again.query.deleteRecord();
+    QCOMPARE(keyOf(server, "Clerk"), -1);
+    QVERIFY(keyOf(server, "Second") > 0);
+}
+
+QTEST_MAIN(RecordIdsTest)
+#include "tst_recordids.moc"

@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -188,6 +189,9 @@ int main(int argc, char **argv)
         Exchange::exportSelection(book, SelectionStatements::all(), vcf, Exchange::Format::VCard, 3);
     });
     const double vcfOutPeak = peakMiB();
+    if (qEnvironmentVariableIsSet("VARNEL_BENCH_KEEP")) // the files, for --read under a profiler
+        for (const QString &f : {csv, vcf})
+            QFile::copy(f, qEnvironmentVariable("VARNEL_BENCH_KEEP") + '/' + QFileInfo(f).fileName());
     const ImportTimes csvIn = importTimes(dir, csv, Exchange::Format::Csv);
     const double rssBefore = Bench::residentMiB();
     const ImportTimes vcfIn = importTimes(dir, vcf, Exchange::Format::VCard);

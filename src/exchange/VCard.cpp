@@ -85,6 +85,22 @@ QByteArray VCardReader::Property::param(const char *wanted) const
     return QByteArray();
 }
 
+namespace {
+// `to` becomes `from` with ASCII letters in the case asked for, in the room
+// `to` already has.
+void setCase(QByteArray &to, QByteArrayView from, bool upper)
+{
+    to.resize(from.size());
+    char *d = to.data();
+    const char *s = from.data();
+    const char lo = upper ? 'a' : 'A', hi = upper ? 'z' : 'Z';
+    for (qsizetype i = 0; i < from.size(); ++i) {
+        const char c = s[i];
+        d[i] = c >= lo && c <= hi ? char(c ^ 0x20) : c;
+    }
+}
+} // namespace
+
 void VCardReader::Property::findTypes()
 {
     // Words 2.1 writes bare beside the types that say how the value is
@@ -92,27 +108,37 @@ void VCardReader::Property::findTypes()
     const auto encoding = [](const QByteArray &w) {
         return w == "quoted-printable" || w == "base64" || w == "b" || w == "8bit" || w == "7bit";
     };
-    QList<QByteArray> t;
+    // The words go into the list's own texts, reused from line to line.
+    qsizetype n = 0;
+    const auto add = [&](QByteArrayView word) {
+        if (n == typeList.size())
+            typeList.append(QByteArray());
+        QByteArray &w = typeList[n];
+        setCase(w, word, false);
+        if (!encoding(w))
+            ++n;
+    };
     for (const auto &p : params) {
         if (p.first == "TYPE") {
             if (!p.second.contains(',')) {
-                const QByteArray w = p.second.toLower();
-                if (!encoding(w))
-                    t << w;
+                add(p.second);
                 continue;
             }
-            for (const QByteArray &v : p.second.split(',')) {
-                const QByteArray w = v.trimmed().toLower();
-                if (!encoding(w))
-                    t << w;
+            const char *d = p.second.constData();
+            const qsizetype size = p.second.size();
+            for (qsizetype at = 0; at <= size;) {
+                qsizetype end = at;
+                while (end < size && d[end] != ',')
+                    ++end;
+                add(QByteArrayView(d + at, end - at).trimmed());
+                at = end + 1;
             }
         } else if (p.second.isNull()) {
-            const QByteArray w = p.first.toLower(); // 2.1's bare HOME, CELL, PREF
-            if (!encoding(w))
-                t << w;
+            add(p.first); // 2.1's bare HOME, CELL, PREF
         }
     }
-    typeList = std::move(t);
+    if (n < typeList.size())
+        typeList.resize(n);
 }
 
 VCardReader::VCardReader(const QString &path) : m_in(path) {}
@@ -248,8 +274,9 @@ bool VCardReader::logicalLine(QByteArray &line, int *number, qint64 *leftOut)
     }
 }
 
-bool VCardReader::parse(const QByteArray &line, Property &p) const
+bool VCardReader::parse(Property &p) const
 {
+    const QByteArray &line = p.line;
     const qsizetype colon = headEnd(line);
     if (colon <= 0)
         return false;
@@ -264,11 +291,14 @@ bool VCardReader::parse(const QByteArray &line, Property &p) const
     qsizetype semi = 0;
     while (semi < colon && d[semi] != ';')
         ++semi;
-    p.name = trimmed(QByteArrayView(d, semi)).toByteArray().toUpper();
-    const qsizetype dot = p.name.lastIndexOf('.');
+    const QByteArrayView name = trimmed(QByteArrayView(d, semi));
+    const qsizetype dot = name.lastIndexOf('.');
     if (dot >= 0) {
-        p.group = p.name.left(dot); // item1.ADR: the group ties a label to it
-        p.name = p.name.mid(dot + 1);
+        setCase(p.group, name.first(dot), true); // item1.ADR: the group ties a label to it
+        setCase(p.name, name.sliced(dot + 1), true);
+    } else {
+        p.group.resize(0);
+        setCase(p.name, name, true);
     }
     if (p.name.isEmpty())
         return false;
@@ -296,39 +326,54 @@ bool VCardReader::parse(const QByteArray &line, Property &p) const
         {"X-VARNEL-FLAG2", K_X_VARNEL_FLAG2},
         {"X-VARNEL-VILLAGE", K_X_VARNEL_VILLAGE}};
     p.kind = kinds.value(p.name, K_Other);
+    // The parameters go into the texts the property already has.
+    qsizetype count = 0;
     for (qsizetype at = semi + 1; at <= colon && semi < colon;) {
         qsizetype end = at;
         while (end < colon && d[end] != ';')
             ++end;
         const QByteArrayView part(d + at, end - at);
         const qsizetype eq = part.indexOf('=');
+        if (count == p.params.size())
+            p.params.append(QPair<QByteArray, QByteArray>());
+        auto &param = p.params[count++];
         if (eq < 0) {
-            p.params << qMakePair(trimmed(part).toByteArray().toUpper(), QByteArray());
+            setCase(param.first, trimmed(part), true);
+            param.second = QByteArray(); // bare, as 2.1 writes HOME
         } else {
-            QByteArray v = trimmed(part.sliced(eq + 1)).toByteArray();
-            if (v.contains('"'))
-                v.replace('"', "");
-            p.params << qMakePair(trimmed(part.first(eq)).toByteArray().toUpper(), v);
+            setCase(param.first, trimmed(part.first(eq)), true);
+            const QByteArrayView v = trimmed(part.sliced(eq + 1));
+            param.second.resize(v.size());
+            char *out = param.second.data();
+            for (const char c : v)
+                if (c != '"')
+                    *out++ = c;
+            param.second.resize(out - param.second.constData());
         }
         at = end + 1;
     }
-    p.line = line;
-    p.rawValue = QByteArray::fromRawData(p.line.constData() + colon + 1, p.line.size() - colon - 1);
-    if (!p.params.isEmpty())
-        p.findTypes();
+    if (count < p.params.size())
+        p.params.resize(count);
+    p.rawValue = QByteArray::fromRawData(line.constData() + colon + 1, line.size() - colon - 1);
+    p.findTypes();
     return true;
 }
 
 bool VCardReader::next(BookRecord &record)
 {
-    QByteArray line;
+    // Each line is read into a property of m_props, whose texts keep their
+    // room from card to card: no allocation for most lines.
+    std::vector<Property> &props = m_props;
+    if (props.empty())
+        props.resize(16);
     int number = 0;
     qint64 leftOut = -1;
-    while (logicalLine(line, &number, &leftOut)) {
-        Property p;
+    while (logicalLine(props[0].line, &number, &leftOut)) {
+        Property &p = props[0];
+        const QByteArray &line = p.line;
         const bool comment = line.startsWith('#');
-        if (!comment && parse(line, p) && p.kind == K_BEGIN &&
-            p.rawValue.trimmed().toUpper() == "VCARD") {
+        if (!comment && parse(p) && p.kind == K_BEGIN &&
+            QByteArrayView(p.rawValue).trimmed().compare("VCARD", Qt::CaseInsensitive) == 0) {
             ++m_card;
             m_cardLine = number;
         } else if (number == 1 && !comment) {
@@ -343,16 +388,20 @@ bool VCardReader::next(BookRecord &record)
                                                       "BEGIN:VCARD)"));
             continue;
         }
-        std::vector<Property> &props = m_props;
-        props.clear();
+        size_t used = 0;
         bool ended = false;
-        while (logicalLine(line, &number, &leftOut)) {
-            Property q;
+        for (;;) {
+            if (used == props.size())
+                props.emplace_back();
+            Property &q = props[used];
+            if (!logicalLine(q.line, &number, &leftOut))
+                break;
+            const QByteArray &line = q.line;
             if (line.startsWith('#')) {
                 skip(number, QCoreApplication::translate("VCardReader", "a comment"));
                 continue;
             }
-            if (!parse(line, q)) {
+            if (!parse(q)) {
                 skip(number, QCoreApplication::translate(
                                  "VCardReader", "this line cannot be read (it has no ':'): %1")
                                  .arg(TextInput::decode(line.left(60))));
@@ -370,14 +419,14 @@ bool VCardReader::next(BookRecord &record)
                 m_hasPending = true;
                 break;
             }
-            props.push_back(std::move(q));
+            ++used;
         }
         if (!ended)
             problem(m_cardLine,
                     QCoreApplication::translate(
                         "VCardReader", "card %1 has no END:VCARD (the file may be cut short)")
                         .arg(m_card));
-        fill(props, record);
+        fill(props.data(), props.data() + used, record);
         return true;
     }
     if (m_card == 0 && problems.isEmpty())
@@ -428,14 +477,19 @@ int preference(const QList<QByteArray> &types, const QByteArray &prefParam)
 }
 } // namespace
 
-void VCardReader::fill(const std::vector<Property> &props, BookRecord &r) const
+void VCardReader::fill(const Property *first, const Property *last, BookRecord &r) const
 {
+    const struct
+    {
+        const Property *b, *e;
+        const Property *begin() const { return b; }
+        const Property *end() const { return e; }
+    } props{first, last};
     auto text = [](const Property &p) {
         if (p.params.isEmpty())
             return TextInput::decode(p.rawValue);
         QByteArray v = p.rawValue;
-        const QByteArray enc = p.param("ENCODING").toUpper();
-        bool qp = enc == "QUOTED-PRINTABLE";
+        bool qp = p.param("ENCODING").compare("QUOTED-PRINTABLE", Qt::CaseInsensitive) == 0;
         for (const auto &x : p.params)
             qp = qp || (x.first == "QUOTED-PRINTABLE" && x.second.isNull());
         if (qp)

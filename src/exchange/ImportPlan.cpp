@@ -153,7 +153,11 @@ void ImportPlan::fit(BookRecord &r, QStringList *cut)
             continue;
         }
         // Only Notes holds line breaks.
-        if (v.contains('\n') || v.contains('\r')) {
+        const QChar *d = v.constData();
+        const QChar *const e = d + v.size();
+        while (d != e && *d != '\n' && *d != '\r')
+            ++d;
+        if (d != e) {
             QStringList parts = QString(v).replace('\r', '\n').split('\n', Qt::SkipEmptyParts);
             for (QString &p : parts)
                 p = p.trimmed();
@@ -218,14 +222,34 @@ void ImportPlan::keep(const BookRecord &r)
     }
 }
 
+bool ImportPlan::take(char *to, qsizetype size)
+{
+    while (size > 0) {
+        if (m_spoolAt == m_spoolBuffer.size()) {
+            m_spoolBuffer.resize(1 << 20);
+            const qint64 got = m_spool->read(m_spoolBuffer.data(), m_spoolBuffer.size());
+            m_spoolBuffer.resize(qMax<qint64>(got, 0));
+            m_spoolAt = 0;
+            if (got <= 0)
+                return false;
+        }
+        const qsizetype n = qMin(size, m_spoolBuffer.size() - m_spoolAt);
+        memcpy(to, m_spoolBuffer.constData() + m_spoolAt, size_t(n));
+        m_spoolAt += n;
+        to += n;
+        size -= n;
+    }
+    return true;
+}
+
 bool ImportPlan::unpack(BookRecord &r)
 {
     for (QString &v : r.f) {
         quint32 n;
-        if (m_spool->read(reinterpret_cast<char *>(&n), sizeof n) != sizeof n)
+        if (!take(reinterpret_cast<char *>(&n), sizeof n))
             return false;
         v.resize(qsizetype(n));
-        if (n && m_spool->read(reinterpret_cast<char *>(v.data()), qint64(n) * 2) != qint64(n) * 2)
+        if (n && !take(reinterpret_cast<char *>(v.data()), qsizetype(n) * 2))
             return false;
     }
     return true;
@@ -283,6 +307,8 @@ qint64 ImportPlan::apply(AdoConnection &book, const std::function<bool(qint64)> 
             m_source.rewind();
         } else {
             m_spool->seek(0);
+            m_spoolBuffer.resize(0);
+            m_spoolAt = 0;
         }
         qint64 kept = 0;
         BookRecord r;
@@ -318,5 +344,6 @@ qint64 ImportPlan::apply(AdoConnection &book, const std::function<bool(qint64)> 
                     .arg(m_source.where().section(',', 0, 0)));
         transaction.commit();
     }
+    m_spoolBuffer = QByteArray();
     return written;
 }

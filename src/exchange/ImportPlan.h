@@ -52,6 +52,7 @@ public:
 private:
     void keep(const BookRecord &r);
     bool unpack(BookRecord &r);
+    bool take(char *to, qsizetype size); // from the spool, read in large blocks
     RecordSource &m_source;
     qint64 m_count = 0;
     qint64 m_cutCount = 0;
@@ -59,6 +60,7 @@ private:
     QVector<ImportNote> m_cuts;
     QVector<ImportNote> m_skipped;
     std::unique_ptr<QTemporaryFile> m_spool; // the fitted records, packed
-    QByteArray m_spoolBuffer;
+    QByteArray m_spoolBuffer; // written in large blocks, and read back the same way
+    qsizetype m_spoolAt = 0;  // where unpack() has come to in m_spoolBuffer
     bool m_spooled = false;
 };

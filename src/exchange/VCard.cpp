@@ -590,11 +590,22 @@ void VCardReader::fill(const Property *first, const Property *last, BookRecord &
                 // An empty line inside the street part keeps its place (an
                 // empty Address2 under a village).
                 QStringList lines;
-                for (int i : {0, 1})
-                    for (const QString &l : lineBreaksToLf(c.value(i)).split('\n'))
+                const auto breaks = [](const QString &part) {
+                    return part.contains('\n') || part.contains('\r');
+                };
+                for (int i : {0, 1}) {
+                    const QString part = c.value(i);
+                    if (!breaks(part)) { // the common case, without a split
+                        if (!part.trimmed().isEmpty())
+                            lines << part.trimmed();
+                        continue;
+                    }
+                    for (const QString &l : lineBreaksToLf(part).split('\n'))
                         if (!l.trimmed().isEmpty())
                             lines << l.trimmed();
-                QStringList street = lineBreaksToLf(c.value(2)).split('\n');
+                }
+                QStringList street = breaks(c.value(2)) ? lineBreaksToLf(c.value(2)).split('\n')
+                                                        : QStringList{c.value(2)};
                 while (!street.isEmpty() && street.last().trimmed().isEmpty())
                     street.removeLast();
                 for (const QString &l : street)

@@ -324,6 +324,10 @@ qint64 ImportPlan::apply(AdoConnection &book, const std::function<bool(qint64)> 
                     return false;
                 fit(r, nullptr);
             } else {
+                // The values of the row before let go of r's texts, so
+                // that unpack() fills them in the room they have.
+                for (QVariant &v : values)
+                    v = QVariant();
                 if (kept == m_count || !unpack(r))
                     return false;
                 ++kept;

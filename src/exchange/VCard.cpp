@@ -106,7 +106,13 @@ void VCardReader::Property::findTypes()
     // Words 2.1 writes bare beside the types that say how the value is
     // written, not what it is.
     const auto encoding = [](const QByteArray &w) {
-        return w == "quoted-printable" || w == "base64" || w == "b" || w == "8bit" || w == "7bit";
+        switch (w.size()) {
+        case 1: return w.at(0) == 'b';
+        case 4: return w == "8bit" || w == "7bit";
+        case 6: return w == "base64";
+        case 16: return w == "quoted-printable";
+        default: return false;
+        }
     };
     // The words go into the list's own texts, reused from line to line.
     qsizetype n = 0;
@@ -119,7 +125,7 @@ void VCardReader::Property::findTypes()
             ++n;
     };
     for (const auto &p : params) {
-        if (p.first == "TYPE") {
+        if (p.first.size() == 4 && p.first == "TYPE") {
             if (!p.second.contains(',')) {
                 add(p.second);
                 continue;

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QStringEncoder>
 
 namespace {
 constexpr int kMostNotesShown = 1000;
@@ -199,22 +200,25 @@ void ImportPlan::fit(BookRecord &r, QStringList *cut)
 
 ImportPlan::~ImportPlan() = default;
 
-// Each record: its nineteen values as a length in UTF-16 units and the units.
+// Each record: its nineteen values as a length in bytes and the value in
+// UTF-8, the form the book stores text in, so that writing converts nothing.
 void ImportPlan::keep(const BookRecord &r)
 {
     qsizetype size = 0;
     for (const QString &v : r.f)
-        size += qsizetype(sizeof(quint32)) + v.size() * 2;
+        size += qsizetype(sizeof(quint32)) + v.size() * 3; // at most
     qsizetype at = m_spoolBuffer.size();
     m_spoolBuffer.resize(at + size);
     char *d = m_spoolBuffer.data();
+    // Stateless: a stray half of a surrogate pair stays in its own value.
+    QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     for (const QString &v : r.f) {
-        const quint32 n = quint32(v.size());
+        char *const start = d + at + sizeof(quint32);
+        const quint32 n = quint32(utf8.appendToBuffer(start, v) - start);
         memcpy(d + at, &n, sizeof n);
-        at += sizeof n;
-        memcpy(d + at, v.constData(), size_t(n) * 2);
-        at += qsizetype(n) * 2;
+        at += qsizetype(sizeof n) + n;
     }
+    m_spoolBuffer.resize(at);
     if (m_spoolBuffer.size() >= (1 << 20)) {
         if (m_spool->write(m_spoolBuffer) != m_spoolBuffer.size())
             m_spooled = false;
@@ -242,14 +246,14 @@ bool ImportPlan::take(char *to, qsizetype size)
     return true;
 }
 
-bool ImportPlan::unpack(BookRecord &r)
+bool ImportPlan::unpack(std::array<QByteArray, AddressFields::StoredCount> &values)
 {
-    for (QString &v : r.f) {
+    for (QByteArray &v : values) {
         quint32 n;
         if (!take(reinterpret_cast<char *>(&n), sizeof n))
             return false;
         v.resize(qsizetype(n));
-        if (n && !take(reinterpret_cast<char *>(v.data()), qsizetype(n) * 2))
+        if (n && !take(v.data(), qsizetype(n)))
             return false;
     }
     return true;
@@ -312,6 +316,8 @@ qint64 ImportPlan::apply(AdoConnection &book, const std::function<bool(qint64)> 
         }
         qint64 kept = 0;
         BookRecord r;
+        std::array<QByteArray, AddressFields::StoredCount> utf8;
+        const bool server = book.isServerBook();
         bool stopped = false;
         written = book.insertRows(columns, [&](QVector<QVariant> &values) {
             if (written > 0 && written % 500 == 0 && progress && !progress(written)) {
@@ -324,13 +330,20 @@ qint64 ImportPlan::apply(AdoConnection &book, const std::function<bool(qint64)> 
                     return false;
                 fit(r, nullptr);
             } else {
-                // The values of the row before let go of r's texts, so
-                // that unpack() fills them in the room they have.
+                // The values of the row before let go of the texts, so that
+                // unpack() fills them in the room they have. A file book
+                // takes the UTF-8 as it stands.
                 for (QVariant &v : values)
                     v = QVariant();
-                if (kept == m_count || !unpack(r))
+                if (kept == m_count || !unpack(utf8))
                     return false;
                 ++kept;
+                for (int i = 0; i < columns.size(); ++i)
+                    if (!utf8[size_t(i)].isEmpty())
+                        values[i] = server ? QVariant(QString::fromUtf8(utf8[size_t(i)]))
+                                           : QVariant(utf8[size_t(i)]);
+                ++written;
+                return true;
             }
             for (int i = 0; i < columns.size(); ++i)
                 values[i] = r[i].isEmpty() ? QVariant() : QVariant(r[i]);

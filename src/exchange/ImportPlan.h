@@ -3,6 +3,7 @@
 #include "exchange/BookRecord.h"
 
 #include <QTemporaryFile>
+#include <array>
 #include <QVector>
 #include <functional>
 #include <memory>
@@ -51,7 +52,7 @@ public:
 
 private:
     void keep(const BookRecord &r);
-    bool unpack(BookRecord &r);
+    bool unpack(std::array<QByteArray, AddressFields::StoredCount> &values);
     bool take(char *to, qsizetype size); // from the spool, read in large blocks
     RecordSource &m_source;
     qint64 m_count = 0;

@@ -52,16 +52,17 @@ QStringList components(const QString &value, QChar sep)
         if (!escapes) {
             parts << value.mid(start, i - start);
         } else {
-            QString cur;
-            cur.reserve(i - start);
+            QString cur(i - start, Qt::Uninitialized);
+            QChar *out = cur.data();
             for (qsizetype k = start; k < i; ++k) {
                 if (d[k] == '\\' && k + 1 < i) {
                     const QChar e = d[++k];
-                    cur += (e == 'n' || e == 'N') ? QChar('\n') : e;
+                    *out++ = (e == 'n' || e == 'N') ? QChar('\n') : e;
                 } else {
-                    cur += d[k];
+                    *out++ = d[k];
                 }
             }
+            cur.truncate(out - cur.constData());
             parts << cur;
         }
         start = i + 1;
@@ -241,7 +242,14 @@ bool VCardReader::logicalLine(QByteArray &line, int *number, qint64 *leftOut)
     }
     const qsizetype colon = headEnd(line);
     const QByteArrayView head = colon > 0 ? QByteArrayView(line.constData(), colon) : QByteArrayView();
-    const bool params = head.contains(';');
+    // Parameters holding a Q or a B, as each word looked for below does; a
+    // head without one (most of them) is not searched for those words.
+    bool params = false, qOrB = false;
+    for (const char c : head) {
+        params = params || c == ';';
+        qOrB = qOrB || (c & ~0x20) == 'Q' || (c & ~0x20) == 'B';
+    }
+    params = params && qOrB;
     const bool qp = params && containsNoCase(head, "QUOTED-PRINTABLE");
     const bool binary = colon > 0 && ((params && (containsNoCase(head, "ENCODING=B") || containsNoCase(head, "BASE64"))) ||
                                       QByteArrayView(line.constData() + colon + 1, qMin<qsizetype>(5, line.size() - colon - 1)).compare("data:", Qt::CaseInsensitive) == 0);
@@ -643,7 +651,11 @@ void VCardReader::fill(const Property *first, const Property *last, BookRecord &
                 number = number.mid(4);
             const QString custom = customLabel(p).toLower();
             const auto has = [&](const char *type) {
-                return t.contains(type) || custom == QLatin1String(type);
+                const QByteArrayView want(type);
+                for (const QByteArray &x : t)
+                    if (x == want)
+                        return true;
+                return custom == QLatin1String(want);
             };
             int slot = -1; // -1: untyped; -2: only ever a Notes line
             if (has("fax") || has("pager") || has("textphone") || custom.contains(QLatin1String("fax")))

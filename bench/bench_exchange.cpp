@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -167,6 +168,17 @@ int main(int argc, char **argv)
         t.start();
         plan.scan(0);
         std::printf("read %lld records in %.1f ms\n", plan.count(), t.nsecsElapsed() / 1e6);
+        if (argc > 3 && QByteArray(argv[3]) == "--write") {
+            // And written from the spool into a blank book, for the profiler too.
+            QTemporaryDir dir;
+            AdoConnection c;
+            c.setConnectionString(AdoConnection::connectionStringFor(blank(dir, QStringLiteral("in.vdf"))));
+            c.open();
+            t.restart();
+            const qint64 n = plan.apply(c);
+            std::printf("wrote %lld records in %.1f ms\n", n, t.nsecsElapsed() / 1e6);
+        }
+        std::printf("CPU %.1f ms\n", Bench::cpuMs() - cpuStart);
         return 0;
     }
     const int people = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
@@ -188,6 +200,9 @@ int main(int argc, char **argv)
         Exchange::exportSelection(book, SelectionStatements::all(), vcf, Exchange::Format::VCard, 3);
     });
     const double vcfOutPeak = peakMiB();
+    if (qEnvironmentVariableIsSet("VARNEL_BENCH_KEEP")) // the files, for --read under a profiler
+        for (const QString &f : {csv, vcf})
+            QFile::copy(f, qEnvironmentVariable("VARNEL_BENCH_KEEP") + '/' + QFileInfo(f).fileName());
     const ImportTimes csvIn = importTimes(dir, csv, Exchange::Format::Csv);
     const double rssBefore = Bench::residentMiB();
     const ImportTimes vcfIn = importTimes(dir, vcf, Exchange::Format::VCard);

@@ -85,6 +85,7 @@ private slots:
     void badInputs();
     void roundTrip_data();
     void roundTrip();
+    void importWritesTextAsRead();
     void cutValuesGoWholeIntoNotes();
     void cancelledImportLeavesBookAsItWas();
     void accessEmployees();
@@ -361,6 +362,43 @@ void TestExchange::roundTrip()
     plan.apply(to);
     to.close();
     QCOMPARE(rowsOf(target), rowsOf(sample));
+}
+
+// The spool between reading and writing: every value lands as it was read,
+// letters outside ASCII and outside the first plane included, empty values as
+// no value, in more than one block of the spool.
+void TestExchange::importWritesTextAsRead()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("people.vcf");
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:\xC5\x81\xC3\xB3" "d\xC5\xBA \xF0\x9F\x98\x80;Zo\xC3\xAB;;;\r\n"
+                "ORG:\xE6\x9D\xB1\xE4\xBA\xAC\r\nNOTE:one\\ntwo \xF0\x9F\x8E\x89\r\nEND:VCARD\r\n");
+        for (int i = 0; i < 30000; ++i)
+            f.write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Smith;Ann " + QByteArray::number(i) +
+                    ";;;\r\nTEL;TYPE=CELL:07700 900" + QByteArray::number(i % 1000) + "\r\nEND:VCARD\r\n");
+    }
+    auto source = Exchange::open(file, Exchange::Format::VCard);
+    ImportPlan plan(*source);
+    plan.scan(40000);
+    QCOMPARE(plan.count(), 30001);
+    QCOMPARE(plan.preview().first()[Surname], QString::fromUtf8("\xC5\x81\xC3\xB3" "d\xC5\xBA \xF0\x9F\x98\x80"));
+    QStringList expected;
+    for (const BookRecord &r : plan.preview()) {
+        QStringList v;
+        for (const QString &x : r.f)
+            v << (x.isEmpty() ? QStringLiteral("<null>") : x);
+        expected << v.join('|');
+    }
+    expected.sort();
+    const QString target = blankBook(dir);
+    AdoConnection to;
+    to.setConnectionString(AdoConnection::connectionStringFor(target));
+    QCOMPARE(plan.apply(to), 30001);
+    to.close();
+    QCOMPARE(rowsOf(target), expected);
 }
 
 void TestExchange::cutValuesGoWholeIntoNotes()

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QStringEncoder>
 
 namespace {
 constexpr int kMostNotesShown = 1000;
@@ -153,7 +154,11 @@ void ImportPlan::fit(BookRecord &r, QStringList *cut)
             continue;
         }
         // Only Notes holds line breaks.
-        if (v.contains('\n') || v.contains('\r')) {
+        const QChar *d = v.constData();
+        const QChar *const e = d + v.size();
+        while (d != e && *d != '\n' && *d != '\r')
+            ++d;
+        if (d != e) {
             QStringList parts = QString(v).replace('\r', '\n').split('\n', Qt::SkipEmptyParts);
             for (QString &p : parts)
                 p = p.trimmed();
@@ -195,26 +200,28 @@ void ImportPlan::fit(BookRecord &r, QStringList *cut)
 
 ImportPlan::~ImportPlan() = default;
 
-// Each record: its nineteen values as a length in UTF-16 units and the units.
+// Each record: its nineteen values as a length in bytes and the value in
+// UTF-8, the form the book stores text in, so that writing converts nothing.
 void ImportPlan::keep(const BookRecord &r)
 {
-    // The nineteen fields, then the UID the file gave.
-    const auto put = [this](const QString &v, char *d, qsizetype &at) {
-        const quint32 n = quint32(v.size());
-        memcpy(d + at, &n, sizeof n);
-        at += sizeof n;
-        memcpy(d + at, v.constData(), size_t(n) * 2);
-        at += qsizetype(n) * 2;
-    };
-    qsizetype size = qsizetype(sizeof(quint32)) + r.uid.size() * 2;
+    qsizetype size = qsizetype(sizeof(quint32)) + r.uid.size() * 3;
     for (const QString &v : r.f)
-        size += qsizetype(sizeof(quint32)) + v.size() * 2;
+        size += qsizetype(sizeof(quint32)) + v.size() * 3; // at most
     qsizetype at = m_spoolBuffer.size();
     m_spoolBuffer.resize(at + size);
     char *d = m_spoolBuffer.data();
+    // Stateless: a stray half of a surrogate pair stays in its own value.
+    QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const auto put = [&](const QString &v) {
+        char *const start = d + at + sizeof(quint32);
+        const quint32 n = quint32(utf8.appendToBuffer(start, v) - start);
+        memcpy(d + at, &n, sizeof n);
+        at += qsizetype(sizeof n) + n;
+    };
     for (const QString &v : r.f)
-        put(v, d, at);
-    put(r.uid, d, at);
+        put(v);
+    put(r.uid); // then the UID the file gave
+    m_spoolBuffer.resize(at);
     if (m_spoolBuffer.size() >= (1 << 20)) {
         if (m_spool->write(m_spoolBuffer) != m_spoolBuffer.size())
             m_spooled = false;
@@ -222,19 +229,37 @@ void ImportPlan::keep(const BookRecord &r)
     }
 }
 
-bool ImportPlan::unpack(BookRecord &r)
+bool ImportPlan::take(char *to, qsizetype size)
 {
-    const auto get = [this](QString &v) {
+    while (size > 0) {
+        if (m_spoolAt == m_spoolBuffer.size()) {
+            m_spoolBuffer.resize(1 << 20);
+            const qint64 got = m_spool->read(m_spoolBuffer.data(), m_spoolBuffer.size());
+            m_spoolBuffer.resize(qMax<qint64>(got, 0));
+            m_spoolAt = 0;
+            if (got <= 0)
+                return false;
+        }
+        const qsizetype n = qMin(size, m_spoolBuffer.size() - m_spoolAt);
+        memcpy(to, m_spoolBuffer.constData() + m_spoolAt, size_t(n));
+        m_spoolAt += n;
+        to += n;
+        size -= n;
+    }
+    return true;
+}
+
+bool ImportPlan::unpack(Packed &values)
+{
+    for (QByteArray &v : values) {
         quint32 n;
-        if (m_spool->read(reinterpret_cast<char *>(&n), sizeof n) != sizeof n)
+        if (!take(reinterpret_cast<char *>(&n), sizeof n))
             return false;
         v.resize(qsizetype(n));
-        return !n || m_spool->read(reinterpret_cast<char *>(v.data()), qint64(n) * 2) == qint64(n) * 2;
-    };
-    for (QString &v : r.f)
-        if (!get(v))
+        if (n && !take(v.data(), qsizetype(n)))
             return false;
-    return get(r.uid);
+    }
+    return true;
 }
 
 void ImportPlan::scan(int preview)
@@ -305,8 +330,12 @@ qint64 ImportPlan::apply(AdoConnection &book, const std::function<bool(qint64)> 
             m_source.rewind();
         } else {
             m_spool->seek(0);
+            m_spoolBuffer.resize(0);
+            m_spoolAt = 0;
         }
         BookRecord r;
+        Packed utf8;
+        const bool server = book.isServerBook();
         bool stopped = false;
         qint64 seen = 0;
         m_updated = 0;
@@ -316,13 +345,35 @@ qint64 ImportPlan::apply(AdoConnection &book, const std::function<bool(qint64)> 
                     stopped = true;
                     return false;
                 }
+                if (!reread) {
+                    // The values of the row before let go of the texts, so
+                    // that unpack() fills them in the room they have.
+                    for (QVariant &v : values)
+                        v = QVariant();
+                    if (seen == m_count || !unpack(utf8))
+                        return false;
+                }
+                if (!reread && !m_book) {
+                    // Nothing to match: a file book takes the UTF-8 as it
+                    // stands.
+                    ++seen;
+                    uid = QString::fromUtf8(utf8[AddressFields::StoredCount]);
+                    for (int i = 0; i < columns.size(); ++i)
+                        if (!utf8[size_t(i)].isEmpty())
+                            values[i] = server ? QVariant(QString::fromUtf8(utf8[size_t(i)]))
+                                               : QVariant(utf8[size_t(i)]);
+                    ++written;
+                    return true;
+                }
                 r = BookRecord();
                 if (reread) {
                     if (!m_source.next(r))
                         return false;
                     fit(r, nullptr);
-                } else if (seen == m_count || !unpack(r)) {
-                    return false;
+                } else {
+                    for (int i = 0; i < AddressFields::StoredCount; ++i)
+                        r[i] = QString::fromUtf8(utf8[size_t(i)]);
+                    r.uid = QString::fromUtf8(utf8[AddressFields::StoredCount]);
                 }
                 // A person the book has already is left, or its record
                 // updated, as the matches say.
@@ -354,5 +405,6 @@ qint64 ImportPlan::apply(AdoConnection &book, const std::function<bool(qint64)> 
         forgetUpdates();
         throw;
     }
+    m_spoolBuffer = QByteArray();
     return written;
 }

@@ -4,6 +4,7 @@
 #include "exchange/ImportMatch.h"
 
 #include <QTemporaryFile>
+#include <array>
 #include <QVector>
 #include <functional>
 #include <memory>
@@ -61,7 +62,10 @@ public:
 
 private:
     void keep(const BookRecord &r);
-    bool unpack(BookRecord &r);
+    // The nineteen values and the UID the file gave, as UTF-8.
+    using Packed = std::array<QByteArray, AddressFields::StoredCount + 1>;
+    bool unpack(Packed &values);
+    bool take(char *to, qsizetype size); // from the spool, read in large blocks
     void forgetUpdates();
     RecordSource &m_source;
     std::shared_ptr<ImportMatch::BookIndex> m_book;
@@ -73,6 +77,7 @@ private:
     QVector<ImportNote> m_cuts;
     QVector<ImportNote> m_skipped;
     std::unique_ptr<QTemporaryFile> m_spool; // the fitted records, packed
-    QByteArray m_spoolBuffer;
+    QByteArray m_spoolBuffer; // written in large blocks, and read back the same way
+    qsizetype m_spoolAt = 0;  // where unpack() has come to in m_spoolBuffer
     bool m_spooled = false;
 };

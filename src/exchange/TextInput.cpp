@@ -84,7 +84,8 @@ bool TextInput::readLine(QByteArray &line, QByteArray *end)
         const char *d = m_buf.constData();
         const qsizetype n = m_buf.size();
         qsizetype i = m_pos;
-        while (i < n && d[i] != '\n' && d[i] != '\r' && d[i] != '\0')
+        // One test a byte for most of them: '\n', '\r' and '\0' are all below 14.
+        while (i < n && (uchar(d[i]) > '\r' || (d[i] != '\n' && d[i] != '\r' && d[i] != '\0')))
             ++i;
         if (i < n && d[i] == '\0')
             throw VarnelError(QCoreApplication::translate(

@@ -52,16 +52,17 @@ QStringList components(const QString &value, QChar sep)
         if (!escapes) {
             parts << value.mid(start, i - start);
         } else {
-            QString cur;
-            cur.reserve(i - start);
+            QString cur(i - start, Qt::Uninitialized);
+            QChar *out = cur.data();
             for (qsizetype k = start; k < i; ++k) {
                 if (d[k] == '\\' && k + 1 < i) {
                     const QChar e = d[++k];
-                    cur += (e == 'n' || e == 'N') ? QChar('\n') : e;
+                    *out++ = (e == 'n' || e == 'N') ? QChar('\n') : e;
                 } else {
-                    cur += d[k];
+                    *out++ = d[k];
                 }
             }
+            cur.truncate(out - cur.constData());
             parts << cur;
         }
         start = i + 1;
@@ -85,34 +86,66 @@ QByteArray VCardReader::Property::param(const char *wanted) const
     return QByteArray();
 }
 
+namespace {
+// `to` becomes `from` with ASCII letters in the case asked for, in the room
+// `to` already has.
+void setCase(QByteArray &to, QByteArrayView from, bool upper)
+{
+    to.resize(from.size());
+    char *d = to.data();
+    const char *s = from.data();
+    const char lo = upper ? 'a' : 'A', hi = upper ? 'z' : 'Z';
+    for (qsizetype i = 0; i < from.size(); ++i) {
+        const char c = s[i];
+        d[i] = c >= lo && c <= hi ? char(c ^ 0x20) : c;
+    }
+}
+} // namespace
+
 void VCardReader::Property::findTypes()
 {
     // Words 2.1 writes bare beside the types that say how the value is
     // written, not what it is.
     const auto encoding = [](const QByteArray &w) {
-        return w == "quoted-printable" || w == "base64" || w == "b" || w == "8bit" || w == "7bit";
+        switch (w.size()) {
+        case 1: return w.at(0) == 'b';
+        case 4: return w == "8bit" || w == "7bit";
+        case 6: return w == "base64";
+        case 16: return w == "quoted-printable";
+        default: return false;
+        }
     };
-    QList<QByteArray> t;
+    // The words go into the list's own texts, reused from line to line.
+    qsizetype n = 0;
+    const auto add = [&](QByteArrayView word) {
+        if (n == typeList.size())
+            typeList.append(QByteArray());
+        QByteArray &w = typeList[n];
+        setCase(w, word, false);
+        if (!encoding(w))
+            ++n;
+    };
     for (const auto &p : params) {
-        if (p.first == "TYPE") {
+        if (p.first.size() == 4 && p.first == "TYPE") {
             if (!p.second.contains(',')) {
-                const QByteArray w = p.second.toLower();
-                if (!encoding(w))
-                    t << w;
+                add(p.second);
                 continue;
             }
-            for (const QByteArray &v : p.second.split(',')) {
-                const QByteArray w = v.trimmed().toLower();
-                if (!encoding(w))
-                    t << w;
+            const char *d = p.second.constData();
+            const qsizetype size = p.second.size();
+            for (qsizetype at = 0; at <= size;) {
+                qsizetype end = at;
+                while (end < size && d[end] != ',')
+                    ++end;
+                add(QByteArrayView(d + at, end - at).trimmed());
+                at = end + 1;
             }
         } else if (p.second.isNull()) {
-            const QByteArray w = p.first.toLower(); // 2.1's bare HOME, CELL, PREF
-            if (!encoding(w))
-                t << w;
+            add(p.first); // 2.1's bare HOME, CELL, PREF
         }
     }
-    typeList = std::move(t);
+    if (n < typeList.size())
+        typeList.resize(n);
 }
 
 VCardReader::VCardReader(const QString &path) : m_in(path) {}
@@ -209,7 +242,14 @@ bool VCardReader::logicalLine(QByteArray &line, int *number, qint64 *leftOut)
     }
     const qsizetype colon = headEnd(line);
     const QByteArrayView head = colon > 0 ? QByteArrayView(line.constData(), colon) : QByteArrayView();
-    const bool params = head.contains(';');
+    // Parameters holding a Q or a B, as each word looked for below does; a
+    // head without one (most of them) is not searched for those words.
+    bool params = false, qOrB = false;
+    for (const char c : head) {
+        params = params || c == ';';
+        qOrB = qOrB || (c & ~0x20) == 'Q' || (c & ~0x20) == 'B';
+    }
+    params = params && qOrB;
     const bool qp = params && containsNoCase(head, "QUOTED-PRINTABLE");
     const bool binary = colon > 0 && ((params && (containsNoCase(head, "ENCODING=B") || containsNoCase(head, "BASE64"))) ||
                                       QByteArrayView(line.constData() + colon + 1, qMin<qsizetype>(5, line.size() - colon - 1)).compare("data:", Qt::CaseInsensitive) == 0);
@@ -248,8 +288,9 @@ bool VCardReader::logicalLine(QByteArray &line, int *number, qint64 *leftOut)
     }
 }
 
-bool VCardReader::parse(const QByteArray &line, Property &p) const
+bool VCardReader::parse(Property &p) const
 {
+    const QByteArray &line = p.line;
     const qsizetype colon = headEnd(line);
     if (colon <= 0)
         return false;
@@ -264,11 +305,14 @@ bool VCardReader::parse(const QByteArray &line, Property &p) const
     qsizetype semi = 0;
     while (semi < colon && d[semi] != ';')
         ++semi;
-    p.name = trimmed(QByteArrayView(d, semi)).toByteArray().toUpper();
-    const qsizetype dot = p.name.lastIndexOf('.');
+    const QByteArrayView name = trimmed(QByteArrayView(d, semi));
+    const qsizetype dot = name.lastIndexOf('.');
     if (dot >= 0) {
-        p.group = p.name.left(dot); // item1.ADR: the group ties a label to it
-        p.name = p.name.mid(dot + 1);
+        setCase(p.group, name.first(dot), true); // item1.ADR: the group ties a label to it
+        setCase(p.name, name.sliced(dot + 1), true);
+    } else {
+        p.group.resize(0);
+        setCase(p.name, name, true);
     }
     if (p.name.isEmpty())
         return false;
@@ -296,39 +340,54 @@ bool VCardReader::parse(const QByteArray &line, Property &p) const
         {"X-VARNEL-FLAG2", K_X_VARNEL_FLAG2},
         {"X-VARNEL-VILLAGE", K_X_VARNEL_VILLAGE}};
     p.kind = kinds.value(p.name, K_Other);
+    // The parameters go into the texts the property already has.
+    qsizetype count = 0;
     for (qsizetype at = semi + 1; at <= colon && semi < colon;) {
         qsizetype end = at;
         while (end < colon && d[end] != ';')
             ++end;
         const QByteArrayView part(d + at, end - at);
         const qsizetype eq = part.indexOf('=');
+        if (count == p.params.size())
+            p.params.append(QPair<QByteArray, QByteArray>());
+        auto &param = p.params[count++];
         if (eq < 0) {
-            p.params << qMakePair(trimmed(part).toByteArray().toUpper(), QByteArray());
+            setCase(param.first, trimmed(part), true);
+            param.second = QByteArray(); // bare, as 2.1 writes HOME
         } else {
-            QByteArray v = trimmed(part.sliced(eq + 1)).toByteArray();
-            if (v.contains('"'))
-                v.replace('"', "");
-            p.params << qMakePair(trimmed(part.first(eq)).toByteArray().toUpper(), v);
+            setCase(param.first, trimmed(part.first(eq)), true);
+            const QByteArrayView v = trimmed(part.sliced(eq + 1));
+            param.second.resize(v.size());
+            char *out = param.second.data();
+            for (const char c : v)
+                if (c != '"')
+                    *out++ = c;
+            param.second.resize(out - param.second.constData());
         }
         at = end + 1;
     }
-    p.line = line;
-    p.rawValue = QByteArray::fromRawData(p.line.constData() + colon + 1, p.line.size() - colon - 1);
-    if (!p.params.isEmpty())
-        p.findTypes();
+    if (count < p.params.size())
+        p.params.resize(count);
+    p.rawValue = QByteArray::fromRawData(line.constData() + colon + 1, line.size() - colon - 1);
+    p.findTypes();
     return true;
 }
 
 bool VCardReader::next(BookRecord &record)
 {
-    QByteArray line;
+    // Each line is read into a property of m_props, whose texts keep their
+    // room from card to card: no allocation for most lines.
+    std::vector<Property> &props = m_props;
+    if (props.empty())
+        props.resize(16);
     int number = 0;
     qint64 leftOut = -1;
-    while (logicalLine(line, &number, &leftOut)) {
-        Property p;
+    while (logicalLine(props[0].line, &number, &leftOut)) {
+        Property &p = props[0];
+        const QByteArray &line = p.line;
         const bool comment = line.startsWith('#');
-        if (!comment && parse(line, p) && p.kind == K_BEGIN &&
-            p.rawValue.trimmed().toUpper() == "VCARD") {
+        if (!comment && parse(p) && p.kind == K_BEGIN &&
+            QByteArrayView(p.rawValue).trimmed().compare("VCARD", Qt::CaseInsensitive) == 0) {
             ++m_card;
             m_cardLine = number;
         } else if (number == 1 && !comment) {
@@ -343,16 +402,20 @@ bool VCardReader::next(BookRecord &record)
                                                       "BEGIN:VCARD)"));
             continue;
         }
-        std::vector<Property> &props = m_props;
-        props.clear();
+        size_t used = 0;
         bool ended = false;
-        while (logicalLine(line, &number, &leftOut)) {
-            Property q;
+        for (;;) {
+            if (used == props.size())
+                props.emplace_back();
+            Property &q = props[used];
+            if (!logicalLine(q.line, &number, &leftOut))
+                break;
+            const QByteArray &line = q.line;
             if (line.startsWith('#')) {
                 skip(number, QCoreApplication::translate("VCardReader", "a comment"));
                 continue;
             }
-            if (!parse(line, q)) {
+            if (!parse(q)) {
                 skip(number, QCoreApplication::translate(
                                  "VCardReader", "this line cannot be read (it has no ':'): %1")
                                  .arg(TextInput::decode(line.left(60))));
@@ -370,14 +433,14 @@ bool VCardReader::next(BookRecord &record)
                 m_hasPending = true;
                 break;
             }
-            props.push_back(std::move(q));
+            ++used;
         }
         if (!ended)
             problem(m_cardLine,
                     QCoreApplication::translate(
                         "VCardReader", "card %1 has no END:VCARD (the file may be cut short)")
                         .arg(m_card));
-        fill(props, record);
+        fill(props.data(), props.data() + used, record);
         return true;
     }
     if (m_card == 0 && problems.isEmpty())
@@ -428,14 +491,19 @@ int preference(const QList<QByteArray> &types, const QByteArray &prefParam)
 }
 } // namespace
 
-void VCardReader::fill(const std::vector<Property> &props, BookRecord &r) const
+void VCardReader::fill(const Property *first, const Property *last, BookRecord &r) const
 {
+    const struct
+    {
+        const Property *b, *e;
+        const Property *begin() const { return b; }
+        const Property *end() const { return e; }
+    } props{first, last};
     auto text = [](const Property &p) {
         if (p.params.isEmpty())
             return TextInput::decode(p.rawValue);
         QByteArray v = p.rawValue;
-        const QByteArray enc = p.param("ENCODING").toUpper();
-        bool qp = enc == "QUOTED-PRINTABLE";
+        bool qp = p.param("ENCODING").compare("QUOTED-PRINTABLE", Qt::CaseInsensitive) == 0;
         for (const auto &x : p.params)
             qp = qp || (x.first == "QUOTED-PRINTABLE" && x.second.isNull());
         if (qp)
@@ -538,11 +606,22 @@ void VCardReader::fill(const std::vector<Property> &props, BookRecord &r) const
                 // An empty line inside the street part keeps its place (an
                 // empty Address2 under a village).
                 QStringList lines;
-                for (int i : {0, 1})
-                    for (const QString &l : lineBreaksToLf(c.value(i)).split('\n'))
+                const auto breaks = [](const QString &part) {
+                    return part.contains('\n') || part.contains('\r');
+                };
+                for (int i : {0, 1}) {
+                    const QString part = c.value(i);
+                    if (!breaks(part)) { // the common case, without a split
+                        if (!part.trimmed().isEmpty())
+                            lines << part.trimmed();
+                        continue;
+                    }
+                    for (const QString &l : lineBreaksToLf(part).split('\n'))
                         if (!l.trimmed().isEmpty())
                             lines << l.trimmed();
-                QStringList street = lineBreaksToLf(c.value(2)).split('\n');
+                }
+                QStringList street = breaks(c.value(2)) ? lineBreaksToLf(c.value(2)).split('\n')
+                                                        : QStringList{c.value(2)};
                 while (!street.isEmpty() && street.last().trimmed().isEmpty())
                     street.removeLast();
                 for (const QString &l : street)
@@ -574,7 +653,11 @@ void VCardReader::fill(const std::vector<Property> &props, BookRecord &r) const
                 number = number.mid(4);
             const QString custom = customLabel(p).toLower();
             const auto has = [&](const char *type) {
-                return t.contains(type) || custom == QLatin1String(type);
+                const QByteArrayView want(type);
+                for (const QByteArray &x : t)
+                    if (x == want)
+                        return true;
+                return custom == QLatin1String(want);
             };
             int slot = -1; // -1: untyped; -2: only ever a Notes line
             if (has("fax") || has("pager") || has("textphone") || custom.contains(QLatin1String("fax")))

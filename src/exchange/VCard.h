@@ -43,13 +43,13 @@ private:
         void findTypes();
     };
     bool logicalLine(QByteArray &line, int *number, qint64 *leftOut);
-    bool parse(const QByteArray &line, Property &p) const;
+    bool parse(Property &p) const; // p.line, read by logicalLine
     void problem(int line, const QString &message);
     void skip(int line, const QString &message);
-    void fill(const std::vector<Property> &props, BookRecord &r) const;
+    void fill(const Property *first, const Property *last, BookRecord &r) const;
 
     TextInput m_in;
-    std::vector<Property> m_props; // the card being read; its room kept
+    std::vector<Property> m_props; // the card being read; its room kept, more slots than lines
     QByteArray m_raw;
     QByteArray m_pending;
     bool m_hasPending = false;

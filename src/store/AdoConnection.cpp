@@ -1000,6 +1000,9 @@ qint64 AdoConnection::insertRows(const QStringList &columns,
             } else if (v.typeId() == QMetaType::QString) {
                 const QString &text = *static_cast<const QString *>(v.constData());
                 sqlite3_bind_text16(raw, i + 1, text.constData(), int(text.size() * 2), SQLITE_STATIC);
+            } else if (v.typeId() == QMetaType::QByteArray) { // UTF-8, bound as it stands
+                const QByteArray &text = *static_cast<const QByteArray *>(v.constData());
+                sqlite3_bind_text(raw, i + 1, text.constData(), int(text.size()), SQLITE_STATIC);
             } else {
                 const QByteArray text = v.toString().toUtf8();
                 sqlite3_bind_text(raw, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);

@@ -563,7 +563,7 @@ private slots:
 
         // A word processor's own file: what the editor reads, and how to get there.
         const QString binary = dir.filePath("letter.docx");
-        writeFile(binary, QByteArray("PK\x03\x04\x14\x00\x06\x00\x08\x00\x00\x00!\x00", 16));
+        writeFile(binary, QByteArray("PK\x03\x04\x14\x00\x06\x00\x08\x00\x00\x00!\x00", 14));
         alone.platform.dialogs.answers << binary;
         cmd("FileOpen1")->trigger();
         QCOMPARE(alone.log().last(),

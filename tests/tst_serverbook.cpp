@@ -161,6 +161,19 @@ void addAwkwardPeople(const QString &path)
     b.query.post();
 }
 
+// A vCard file of people given as surname and first name.
+QString cardsFile(const QString &path, const QList<QPair<QString, QString>> &people)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    for (const auto &p : people)
+        f.write(QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nN:%1;%2;;;\r\nFN:%2 %1\r\nEND:VCARD\r\n")
+                    .arg(p.first, p.second)
+                    .toUtf8());
+    return path;
+}
+
 QStringList listing(const QString &address, const QStringList &statement,
                     QList<qint64> *keys = nullptr)
 {
@@ -811,13 +824,7 @@ private slots:
         const QString book = emptyDatabase("imported");
         BookTransfer::copy(file, book, true, blankBook());
         const int before = int(listing(book, SelectionStatements::all()).size());
-        const QString cards = dir.filePath("two.vcf");
-        {
-            QFile f(cards);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Quarry;Ann;;;\r\nFN:Ann Quarry\r\nEND:VCARD\r\n"
-                    "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Rook;Ben;;;\r\nFN:Ben Rook\r\nEND:VCARD\r\n");
-        }
+        const QString cards = cardsFile(dir.filePath("two.vcf"), {{"Quarry", "Ann"}, {"Rook", "Ben"}});
         {
             std::unique_ptr<RecordSource> source =
                 Exchange::open(cards, Exchange::Format::VCard, QString(), QString());
@@ -841,13 +848,7 @@ private slots:
                  qPrintable(same));
         QCOMPARE(int(listing(book, SelectionStatements::all()).size()), before + 2);
 
-        const QString more = dir.filePath("two-more.vcf");
-        {
-            QFile f(more);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Stone;Cal;;;\r\nFN:Cal Stone\r\nEND:VCARD\r\n"
-                    "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Rook;Dee;;;\r\nFN:Dee Rook\r\nEND:VCARD\r\n");
-        }
+        const QString more = cardsFile(dir.filePath("two-more.vcf"), {{"Stone", "Cal"}, {"Rook", "Dee"}});
         QProcess run;
         run.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-book"), {"import", book, more});
         QVERIFY(run.waitForFinished(60000));
@@ -857,13 +858,7 @@ private slots:
 
         // A refused row takes the whole import back with it.
         admin("ALTER TABLE homead ADD CONSTRAINT \"no Rook\" CHECK (\"Surname\" <> 'Rook') NOT VALID", "imported");
-        const QString refusedCards = dir.filePath("refused.vcf");
-        {
-            QFile f(refusedCards);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Thorn;Eve;;;\r\nFN:Eve Thorn\r\nEND:VCARD\r\n"
-                    "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Rook;Fay;;;\r\nFN:Fay Rook\r\nEND:VCARD\r\n");
-        }
+        const QString refusedCards = cardsFile(dir.filePath("refused.vcf"), {{"Thorn", "Eve"}, {"Rook", "Fay"}});
         QProcess refused;
         refused.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-book"), {"import", book, refusedCards});
         QVERIFY(refused.waitForFinished(60000));

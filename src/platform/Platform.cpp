@@ -92,10 +92,9 @@ void addColourChoice(QFontDialog &dialog, QColor &colour)
 
 class DesktopDialogs : public Dialogs
 {
-public:
-    bool message(QWidget *parent, MsgKind kind, const QString &text, bool withCancel) override
+    // Every message box: titled and marked by its kind.
+    static void dress(QMessageBox &box, MsgKind kind, const QString &text)
     {
-        QMessageBox box(parent);
         switch (kind) {
         case MsgKind::Error:
             box.setWindowTitle(QCoreApplication::translate("DesktopDialogs", "Error"));
@@ -111,6 +110,13 @@ public:
             break;
         }
         box.setText(text);
+    }
+
+public:
+    bool message(QWidget *parent, MsgKind kind, const QString &text, bool withCancel) override
+    {
+        QMessageBox box(parent);
+        dress(box, kind, text);
         QPushButton *ok = box.addButton(QCoreApplication::translate("DesktopDialogs", "OK"),
                                         QMessageBox::AcceptRole);
         if (withCancel)
@@ -124,15 +130,7 @@ public:
     int ask(QWidget *parent, MsgKind kind, const QString &text, const QStringList &buttons) override
     {
         QMessageBox box(parent);
-        box.setWindowTitle(kind == MsgKind::Error
-                               ? QCoreApplication::translate("DesktopDialogs", "Error")
-                           : kind == MsgKind::Information
-                               ? QCoreApplication::translate("DesktopDialogs", "Information")
-                               : QCoreApplication::translate("DesktopDialogs", "Confirm"));
-        box.setIcon(kind == MsgKind::Error         ? QMessageBox::Critical
-                    : kind == MsgKind::Information ? QMessageBox::Information
-                                                   : QMessageBox::Question);
-        box.setText(text);
+        dress(box, kind, text);
         QList<QPushButton *> added;
         for (const QString &caption : buttons)
             added << box.addButton(caption, QMessageBox::ActionRole);
@@ -149,15 +147,7 @@ public:
     bool askYesNo(QWidget *parent, MsgKind kind, const QString &text) override
     {
         QMessageBox box(parent);
-        box.setWindowTitle(kind == MsgKind::Error
-                               ? QCoreApplication::translate("DesktopDialogs", "Error")
-                           : kind == MsgKind::Information
-                               ? QCoreApplication::translate("DesktopDialogs", "Information")
-                               : QCoreApplication::translate("DesktopDialogs", "Confirm"));
-        box.setIcon(kind == MsgKind::Error         ? QMessageBox::Critical
-                    : kind == MsgKind::Information ? QMessageBox::Information
-                                                   : QMessageBox::Question);
-        box.setText(text);
+        dress(box, kind, text);
         QPushButton *yes =
             box.addButton(QCoreApplication::translate("DesktopDialogs", "&Yes"), QMessageBox::YesRole);
         QPushButton *no =

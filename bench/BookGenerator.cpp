@@ -131,7 +131,7 @@ QString BookGenerator::cached(int people)
 
 OpenedBook::OpenedBook(const QString &file)
 {
-    connection.setConnectionString(AdoConnection::connectionStringFor(file));
+    connection.setConnectionString(BookConnection::connectionStringFor(file));
     query.setObjectName(QStringLiteral("HomeQuery"));
     query.setSql(SelectionStatements::all());
     query.open();

@@ -3,8 +3,8 @@
 // Makes large address books of made-up people for the benchmarks. The same
 // count always gives the same book.
 
-#include "store/AdoConnection.h"
-#include "store/AdoQuery.h"
+#include "store/BookConnection.h"
+#include "store/BookQuery.h"
 
 #include <QString>
 
@@ -21,6 +21,6 @@ QString cached(int people);
 struct OpenedBook
 {
     explicit OpenedBook(const QString &file);
-    AdoConnection connection;
-    AdoQuery query{&connection};
+    BookConnection connection;
+    BookQuery query{&connection};
 };

@@ -30,9 +30,9 @@ int main(int argc, char **argv)
     const int people = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
     const QString file = BookGenerator::cached(people);
 
-    AdoConnection connection;
-    connection.setConnectionString(AdoConnection::connectionStringFor(file));
-    AdoQuery query(&connection);
+    BookConnection connection;
+    connection.setConnectionString(BookConnection::connectionStringFor(file));
+    BookQuery query(&connection);
     DataSource source(&query);
     DBGrid grid(&source, TfmHomeAddMain::gridColumns());
     grid.resize(1000, 330);

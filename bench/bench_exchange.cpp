@@ -11,7 +11,7 @@
 #include "exchange/Exchange.h"
 #include "exchange/ImportPlan.h"
 #include "store/AddressFields.h"
-#include "store/AdoConnection.h"
+#include "store/BookConnection.h"
 #include "store/SelectionStatements.h"
 
 #include <QCoreApplication>
@@ -50,8 +50,8 @@ ImportTimes importTimes(const QTemporaryDir &dir, const QString &file, Exchange:
                      std::numeric_limits<double>::max()};
     for (int run = 0; run < 3; ++run) {
         const QString book = blank(dir, QStringLiteral("in.vdf"));
-        AdoConnection c;
-        c.setConnectionString(AdoConnection::connectionStringFor(book));
+        BookConnection c;
+        c.setConnectionString(BookConnection::connectionStringFor(book));
         c.open();
         auto source = Exchange::open(file, format);
         ImportPlan plan(*source);
@@ -171,8 +171,8 @@ int main(int argc, char **argv)
         if (argc > 3 && QByteArray(argv[3]) == "--write") {
             // And written from the spool into a blank book, for the profiler too.
             QTemporaryDir dir;
-            AdoConnection c;
-            c.setConnectionString(AdoConnection::connectionStringFor(blank(dir, QStringLiteral("in.vdf"))));
+            BookConnection c;
+            c.setConnectionString(BookConnection::connectionStringFor(blank(dir, QStringLiteral("in.vdf"))));
             c.open();
             t.restart();
             const qint64 n = plan.apply(c);
@@ -184,8 +184,8 @@ int main(int argc, char **argv)
     const int people = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
     const QString file = BookGenerator::cached(people);
     QTemporaryDir dir;
-    AdoConnection book;
-    book.setConnectionString(AdoConnection::connectionStringFor(file));
+    BookConnection book;
+    book.setConnectionString(BookConnection::connectionStringFor(file));
     const QString csv = dir.filePath(QStringLiteral("people.csv"));
     const QString vcf = dir.filePath(QStringLiteral("people.vcf"));
 

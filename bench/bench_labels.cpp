@@ -14,8 +14,8 @@
 #include "BenchSupport.h"
 #include "BookGenerator.h"
 
-#include "store/AdoConnection.h"
-#include "store/AdoQuery.h"
+#include "store/BookConnection.h"
+#include "store/BookQuery.h"
 #include "store/SelectionStatements.h"
 
 #include <QCoreApplication>
@@ -57,7 +57,7 @@ QString csvField(QString s)
 QStringList writeCsvChunks(const QString &book, const QString &stem, int rowsPerFile)
 {
     OpenedBook opened(book);
-    AdoQuery &query = opened.query;
+    BookQuery &query = opened.query;
     const char *fields[] = {"Firstname", "Surname", "Address1", "Address2", "A3_Village",
                             "Town",      "County",  "PostCode", "Country"};
     QStringList files;

@@ -10,8 +10,8 @@
 #include "BookGenerator.h"
 
 #include "mailmerge/rtf/RtfReader.h"
-#include "store/AdoConnection.h"
-#include "store/AdoQuery.h"
+#include "store/BookConnection.h"
+#include "store/BookQuery.h"
 #include "store/SelectionStatements.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -57,7 +57,7 @@ int anchor(const QString &book, const QString &bodyFile, const QString &pdf)
         block.layout()->setCacheEnabled(true);
 
     OpenedBook opened(book);
-    AdoQuery &query = opened.query;
+    BookQuery &query = opened.query;
 
     constexpr int dpi = 1200;
     QPdfWriter writer(pdf);

@@ -24,9 +24,9 @@ void measure(int people)
     const QString statement = QStringLiteral("SELECT * FROM HomeAd\nORDER BY Surname");
 
     const double rssBefore = Bench::residentMiB();
-    AdoConnection connection;
-    connection.setConnectionString(AdoConnection::connectionStringFor(file));
-    AdoQuery query(&connection);
+    BookConnection connection;
+    connection.setConnectionString(BookConnection::connectionStringFor(file));
+    BookQuery query(&connection);
     query.setSql({QStringLiteral("SELECT * FROM HomeAd"), QStringLiteral("ORDER BY Surname")});
     DataSource source(&query);
     DBGrid grid(&source, TfmHomeAddMain::gridColumns());

@@ -14,8 +14,8 @@
 #include "reports/ReportPainter.h"
 #include "reports/RpPhoneList.h"
 #include "reports/RpPreview.h"
-#include "store/AdoConnection.h"
-#include "store/AdoQuery.h"
+#include "store/BookConnection.h"
+#include "store/BookQuery.h"
 #include "store/SelectionStatements.h"
 
 #include <QApplication>
@@ -89,7 +89,7 @@ int main(int argc, char **argv)
     for (int people : sizes) {
         const QString file = BookGenerator::cached(people);
         OpenedBook opened(file);
-        AdoQuery &query = opened.query;
+        BookQuery &query = opened.query;
         auto report = RpPhoneList::makeReport(&query);
 
         // The same run handing each page over and keeping none, as varnel-print

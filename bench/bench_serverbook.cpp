@@ -9,8 +9,8 @@
 #include "BookGenerator.h"
 
 #include "platform/VarnelError.h"
-#include "store/AdoConnection.h"
-#include "store/AdoQuery.h"
+#include "store/BookConnection.h"
+#include "store/BookQuery.h"
 #include "store/BookAddress.h"
 #include "store/BookTransfer.h"
 #include "store/SelectionStatements.h"
@@ -66,9 +66,9 @@ struct Figures
 Figures measure(const QString &address)
 {
     Figures f{};
-    AdoConnection connection;
+    BookConnection connection;
     connection.setBook(address);
-    AdoQuery query(&connection);
+    BookQuery query(&connection);
     auto run = [&](const QStringList &statement) {
         return Bench::bestMs(3, [&] {
             query.close();
@@ -102,9 +102,9 @@ Figures measure(const QString &address)
 // again for `seconds`; prints its saves and refusals.
 int client(const QString &address, int seconds)
 {
-    AdoConnection connection;
+    BookConnection connection;
     connection.setBook(address);
-    AdoQuery query(&connection);
+    BookQuery query(&connection);
     query.setSql({QStringLiteral("SELECT * FROM HomeAd WHERE Flag LIKE 'busy%'"),
                   QStringLiteral("ORDER BY Surname")});
     int saved = 0, refused = 0, i = 0;
@@ -168,7 +168,7 @@ int main(int argc, char **argv)
     BookTransfer::copy(BookGenerator::cached(1000), busy, true,
                        QStringLiteral(VARNEL_PROGRAM_DIR "/NewFile.vdf"));
     {
-        AdoConnection c;
+        BookConnection c;
         c.setBook(busy);
         c.execute(
             QStringLiteral("UPDATE homead SET \"Flag\" = 'busy', \"Flag2\" = '0' WHERE \"ID\" IN "
@@ -191,12 +191,12 @@ int main(int argc, char **argv)
         saved += n.value(0).toLong();
         refused += n.value(1).toLong();
     }
-    AdoConnection c;
+    BookConnection c;
     c.setBook(busy);
-    const AdoConnection::Result r = c.select(
+    const BookConnection::Result r = c.select(
         QStringLiteral("SELECT * FROM HomeAd WHERE Flag LIKE 'busy%'"), {QStringLiteral("Flag2")});
     long stored = 0;
-    for (const AdoConnection::Row &row : r.rows)
+    for (const BookConnection::Row &row : r.rows)
         stored += row.values[0].toString().toLong();
     std::printf(
         "%d clients, %d s, same 5 records: %.0f saves/s, %ld refused, %ld saved, %ld stored "

@@ -34,7 +34,7 @@ public:
     SampleBook();
     const QString path;
     AddressBook book;
-    AdoQuery *query() const { return book.query(); }
+    BookQuery *query() const { return book.query(); }
 };
 
 #include <memory>

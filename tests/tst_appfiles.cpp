@@ -4,7 +4,7 @@
 #include "app/HomeGrid.h"
 #include "platform/IniFile.h"
 #include "platform/VarnelError.h"
-#include "store/AdoConnection.h"
+#include "store/BookConnection.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -25,8 +25,8 @@ const QString kStatus = QStringLiteral("File in use:  ");
 
 int rowsInFile(const QString &path)
 {
-    AdoConnection c;
-    c.setConnectionString(AdoConnection::connectionStringFor(path));
+    BookConnection c;
+    c.setConnectionString(BookConnection::connectionStringFor(path));
     return int(c.select("SELECT * FROM HomeAd", {"Surname"}).rows.size());
 }
 

@@ -4,8 +4,8 @@
 #include "browse/HelponSearch.h"
 #include "browse/JSQLSEARCH.h"
 #include "platform/VarnelError.h"
-#include "store/AdoConnection.h"
-#include "store/AdoQuery.h"
+#include "store/BookConnection.h"
+#include "store/BookQuery.h"
 #include "store/StatementTranslator.h"
 #include "store/TextMatch.h"
 #include "store/TextOrder.h"
@@ -28,10 +28,10 @@ using Lines = QStringList;
 // Every row of the file, in the file's order: its surname and one other field.
 QList<QPair<QString, QVariant>> everyone(const QString &path, const QString &field)
 {
-    AdoConnection c;
-    c.setConnectionString(AdoConnection::connectionStringFor(path));
+    BookConnection c;
+    c.setConnectionString(BookConnection::connectionStringFor(path));
     QList<QPair<QString, QVariant>> rows;
-    for (const AdoConnection::Row &r :
+    for (const BookConnection::Row &r :
          c.select("SELECT * FROM HomeAd ORDER BY ID", {"Surname", field}).rows)
         rows << qMakePair(r.values.at(0).toString(), r.values.at(1));
     return rows;
@@ -39,14 +39,14 @@ QList<QPair<QString, QVariant>> everyone(const QString &path, const QString &fie
 
 void addPerson(const QString &path, const QString &surname, const QString &notes)
 {
-    AdoConnection c;
-    c.setConnectionString(AdoConnection::connectionStringFor(path));
+    BookConnection c;
+    c.setConnectionString(BookConnection::connectionStringFor(path));
     c.insertRow({"Surname", "Notes"}, {surname, notes});
 }
 
 // The surnames of the selected records, in their order: the running
 // program's, or those of `q`.
-QStringList surnamesShown(AdoQuery *q = nullptr)
+QStringList surnamesShown(BookQuery *q = nullptr)
 {
     QStringList names;
     if (!q)
@@ -81,7 +81,7 @@ QPushButton *dialogButton(const char *name)
     return named<QPushButton>(dialog(), name);
 }
 
-AdoQuery *mainQuery()
+BookQuery *mainQuery()
 {
     return mainWindow()->book()->query();
 }
@@ -319,9 +319,9 @@ private slots:
         QFETCH(QString, word);
         QTemporaryDir dir;
         const QString book = copyOfSample(dir);
-        AdoConnection c;
-        c.setConnectionString(AdoConnection::connectionStringFor(book));
-        AdoQuery q(&c);
+        BookConnection c;
+        c.setConnectionString(BookConnection::connectionStringFor(book));
+        BookQuery q(&c);
         q.setSql({"SELECT * from HomeAd", "WHERE", field, "LIKE", "\"%" + word + "%\""});
         q.open();
         const int f = AddressFields::indexOf(field);
@@ -353,9 +353,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString book = copyOfSample(dir);
-        AdoConnection c;
-        c.setConnectionString(AdoConnection::connectionStringFor(book));
-        AdoQuery q(&c);
+        BookConnection c;
+        c.setConnectionString(BookConnection::connectionStringFor(book));
+        BookQuery q(&c);
         q.setSql({"SELECT * FROM HomeAd"});
         q.open();
         q.setSort("Surname ASC");
@@ -658,8 +658,8 @@ private slots:
         const QStringList statement = mainQuery()->sql();
         typeIntoCell(0, kTownColumn, "Tewkesbury");
         {
-            AdoConnection other;
-            other.setConnectionString(AdoConnection::connectionStringFor(book));
+            BookConnection other;
+            other.setConnectionString(BookConnection::connectionStringFor(book));
             other.execute("UPDATE HomeAd SET Town = 'Elsewhere' WHERE Surname = 'Abbot'");
         }
         changeSelection(how);

@@ -12,8 +12,8 @@
 #include "exchange/Ldif.h"
 #include "platform/StartupBook.h"
 #include "platform/VarnelError.h"
-#include "store/AdoConnection.h"
-#include "store/AdoQuery.h"
+#include "store/BookConnection.h"
+#include "store/BookQuery.h"
 #include "store/RecordIds.h"
 #include "store/SelectionStatements.h"
 
@@ -51,10 +51,10 @@ QString blankBook(const QTemporaryDir &dir, const QString &name = QStringLiteral
 // Every row of a book, each as its nineteen fields joined, sorted.
 QStringList rowsOf(const QString &path)
 {
-    AdoConnection c;
+    BookConnection c;
     c.setBook(path);
     QStringList rows;
-    for (const AdoConnection::Row &r :
+    for (const BookConnection::Row &r :
          c.select(QStringLiteral("SELECT * FROM HomeAd"), storedNames()).rows) {
         QStringList v;
         for (const QVariant &x : r.values)
@@ -93,7 +93,7 @@ Outcome import(const QString &book, const QString &file, OnMatch onDiffering = O
                const QHash<qint64, OnMatch> &chosen = {})
 {
     Outcome o;
-    AdoConnection c;
+    BookConnection c;
     c.setBook(book);
     const std::unique_ptr<RecordSource> source = Exchange::open(file, Exchange::formatOf(file));
     ImportPlan plan(*source);
@@ -296,7 +296,7 @@ void ContactFilesTest::matchedPeopleInThreeGroups()
     QCOMPARE(import(book, write(dir, "before.vcf", kBefore)).added, 4);
     const QString after = write(dir, "after.vcf", kAfter);
 
-    AdoConnection c;
+    BookConnection c;
     c.setBook(book);
     const std::unique_ptr<RecordSource> source = Exchange::open(after, Exchange::Format::VCard);
     ImportPlan plan(*source);
@@ -423,7 +423,7 @@ void ContactFilesTest::importWindowShowsTheGroups()
     QTemporaryDir dir;
     const QString book = blankBook(dir);
     import(book, write(dir, "before.vcf", kBefore));
-    AdoConnection c;
+    BookConnection c;
     c.setBook(book);
     ImportWindow w(&c, write(dir, "after.vcf", kAfter));
     w.show();
@@ -475,7 +475,7 @@ void ContactFilesTest::uidsGoOutInVCardsAndComeBack()
 {
     QTemporaryDir dir;
     const QString book = copyOfSample(dir);
-    AdoConnection c;
+    BookConnection c;
     c.setBook(book);
     c.open();
     const QMap<qint64, QString> uids = uidsOf(book);
@@ -624,9 +624,9 @@ void ContactFilesTest::ldifRoundTrip()
     const QString book = copyOfSample(dir);
     {
         // People whose values LDIF must write in base64 or fold.
-        AdoConnection c;
+        BookConnection c;
         c.setBook(book);
-        AdoQuery q(&c);
+        BookQuery q(&c);
         q.setSql(SelectionStatements::all());
         q.open();
         const QList<QList<std::pair<const char *, QString>>> people = {
@@ -656,7 +656,7 @@ void ContactFilesTest::ldifRoundTrip()
             q.post();
         }
     }
-    AdoConnection c;
+    BookConnection c;
     c.setBook(book);
     const QString out = dir.filePath("all.ldif");
     QString said;

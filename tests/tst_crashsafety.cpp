@@ -6,8 +6,8 @@
 #include "browse/CountyListFile.h"
 #include "mailmerge/rtf/RichTextFile.h"
 #include "platform/VarnelError.h"
-#include "store/AdoConnection.h"
-#include "store/AdoQuery.h"
+#include "store/BookConnection.h"
+#include "store/BookQuery.h"
 
 #include <QApplication>
 #include <QDir>
@@ -59,9 +59,9 @@ QString letterFor(int n)
 // round N is written. Never returns; the parent kills it.
 [[noreturn]] void saveForever(const QString &dir, int start)
 {
-    AdoConnection connection;
-    connection.setConnectionString(AdoConnection::connectionStringFor(bookIn(dir)));
-    AdoQuery query(&connection);
+    BookConnection connection;
+    connection.setConnectionString(BookConnection::connectionStringFor(bookIn(dir)));
+    BookQuery query(&connection);
     query.setSql({"SELECT * FROM HomeAd", "ORDER BY Surname"});
     query.open();
     IniFile ini(iniIn(dir));
@@ -136,8 +136,8 @@ private slots:
             QCOMPARE(shellOut(book, "PRAGMA integrity_check"), QString("ok"));
             // Every record the child said it saved is there.
             if (lastRecord >= 0) {
-                AdoConnection c;
-                c.setConnectionString(AdoConnection::connectionStringFor(book));
+                BookConnection c;
+                c.setConnectionString(BookConnection::connectionStringFor(book));
                 const auto rows = c.select("SELECT * FROM HomeAd", {"Surname"}).rows;
                 QSet<QString> names;
                 for (const auto &r : rows)

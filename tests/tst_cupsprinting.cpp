@@ -9,7 +9,7 @@
 #include "reports/ReportPainter.h"
 #include "reports/ReportLayouts.h"
 #include "reports/ReportPrinting.h"
-#include "store/AdoQuery.h"
+#include "store/BookQuery.h"
 
 #include <QApplication>
 #include <QDir>

@@ -9,8 +9,8 @@
 #include "entry/RecordCard.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
-#include "store/AdoConnection.h"
-#include "store/AdoQuery.h"
+#include "store/BookConnection.h"
+#include "store/BookQuery.h"
 #include "widgets/ClickPanel.h"
 
 #include <QAction>
@@ -29,7 +29,7 @@ namespace {
 const QString kClosed =
     QStringLiteral("Varnel: Cannot perform this operation on a closed dataset.");
 
-AdoQuery *query()
+BookQuery *query()
 {
     return mainWindow()->book()->query();
 }
@@ -99,13 +99,13 @@ struct OneWindow
     SampleBook sample;
     OneWindow() { ProgramFolder::set(folder.path()); }
     QStringList &log() { return platform.dialogs.log; }
-    AdoQuery *query() const { return sample.query(); }
+    BookQuery *query() const { return sample.query(); }
 };
 
 int rowsInFile(const QString &path, const QString &where = QString())
 {
-    AdoConnection c;
-    c.setConnectionString(AdoConnection::connectionStringFor(path));
+    BookConnection c;
+    c.setConnectionString(BookConnection::connectionStringFor(path));
     return int(c.select("SELECT * FROM HomeAd " + where, {"Surname"}).rows.size());
 }
 
@@ -285,9 +285,9 @@ private slots:
     {
         RunningProgram program;
         const QString book = program.folder.file("Varnel.vdf");
-        AdoConnection otherConnection;
-        otherConnection.setConnectionString(AdoConnection::connectionStringFor(book));
-        AdoQuery other(&otherConnection);
+        BookConnection otherConnection;
+        otherConnection.setConnectionString(BookConnection::connectionStringFor(book));
+        BookQuery other(&otherConnection);
         other.setSql({"SELECT * FROM HomeAd", "ORDER BY Surname"});
         other.open();
         other.moveTo(1);
@@ -478,7 +478,7 @@ private slots:
         QCOMPARE(cardField("DBEdit21")->text(), QString("notadate"));
 
         // A real date typed there is saved by Next.
-        const QString date = AdoQuery::dateTimeText(QDateTime(QDate(1970, 1, 2), QTime(0, 0)));
+        const QString date = BookQuery::dateTimeText(QDateTime(QDate(1970, 1, 2), QTime(0, 0)));
         cardField("DBEdit21")->selectAll();
         QTest::keyClicks(cardField("DBEdit21"), date);
         click(cardPanel("Panel4"));

@@ -13,8 +13,8 @@
 #include "platform/ScriptedPlatform.h"
 #include "platform/VarnelError.h"
 #include "store/AddressBook.h"
-#include "store/AdoConnection.h"
-#include "store/AdoQuery.h"
+#include "store/BookConnection.h"
+#include "store/BookQuery.h"
 #include "store/SelectionStatements.h"
 
 #include <QComboBox>
@@ -49,10 +49,10 @@ QString blankBook(const QTemporaryDir &dir, const QString &name = QStringLiteral
 // Every row of a book, each as its nineteen fields joined, sorted.
 QStringList rowsOf(const QString &path)
 {
-    AdoConnection c;
-    c.setConnectionString(AdoConnection::connectionStringFor(path));
+    BookConnection c;
+    c.setConnectionString(BookConnection::connectionStringFor(path));
     QStringList rows;
-    for (const AdoConnection::Row &r : c.select(QStringLiteral("SELECT * FROM HomeAd"), storedNames()).rows) {
+    for (const BookConnection::Row &r : c.select(QStringLiteral("SELECT * FROM HomeAd"), storedNames()).rows) {
         QStringList v;
         for (const QVariant &x : r.values)
             v << (x.isNull() ? QStringLiteral("<null>") : x.toString());
@@ -320,8 +320,8 @@ void TestExchange::badInputs()
         plan.scan();
         QVERIFY(!plan.writable());
         said = plan.problems().first().where + ": " + plan.problems().first().message;
-        AdoConnection c;
-        c.setConnectionString(AdoConnection::connectionStringFor(book));
+        BookConnection c;
+        c.setConnectionString(BookConnection::connectionStringFor(book));
         QVERIFY(!errorOf([&] { plan.apply(c); }).isEmpty());
     } catch (const VarnelError &e) {
         said = e.message();
@@ -346,8 +346,8 @@ void TestExchange::roundTrip()
     QTemporaryDir dir;
     const QString sample = copyOfSample(dir);
     const QString file = dir.filePath(format == int(Exchange::Format::Csv) ? "out.csv" : "out.vcf");
-    AdoConnection from;
-    from.setConnectionString(AdoConnection::connectionStringFor(sample));
+    BookConnection from;
+    from.setConnectionString(BookConnection::connectionStringFor(sample));
     QCOMPARE(Exchange::exportSelection(from, SelectionStatements::all(), file,
                                        Exchange::Format(format), version),
              qint64(rowsOf(sample).size()));
@@ -357,8 +357,8 @@ void TestExchange::roundTrip()
     plan.scan();
     QVERIFY(plan.problems().isEmpty());
     QCOMPARE(plan.cutCount(), 0);
-    AdoConnection to;
-    to.setConnectionString(AdoConnection::connectionStringFor(target));
+    BookConnection to;
+    to.setConnectionString(BookConnection::connectionStringFor(target));
     plan.apply(to);
     to.close();
     QCOMPARE(rowsOf(target), rowsOf(sample));
@@ -394,8 +394,8 @@ void TestExchange::importWritesTextAsRead()
     }
     expected.sort();
     const QString target = blankBook(dir);
-    AdoConnection to;
-    to.setConnectionString(AdoConnection::connectionStringFor(target));
+    BookConnection to;
+    to.setConnectionString(BookConnection::connectionStringFor(target));
     QCOMPARE(plan.apply(to), 30001);
     to.close();
     QCOMPARE(rowsOf(target), expected);
@@ -429,8 +429,8 @@ void TestExchange::cancelledImportLeavesBookAsItWas()
     ImportPlan plan(source);
     plan.scan();
     QCOMPARE(plan.count(), 1200);
-    AdoConnection c;
-    c.setConnectionString(AdoConnection::connectionStringFor(book));
+    BookConnection c;
+    c.setConnectionString(BookConnection::connectionStringFor(book));
     qint64 seen = 0;
     QCOMPARE(plan.apply(c, [&](qint64 n) { seen = n; return n < 1000; }), 0);
     QCOMPARE(seen, 1000);
@@ -698,8 +698,8 @@ void TestExchange::importWindow()
     QTemporaryDir dir;
     const QString book = copyOfSample(dir);
     const int before = rowsOf(book).size();
-    AdoConnection c;
-    c.setConnectionString(AdoConnection::connectionStringFor(book));
+    BookConnection c;
+    c.setConnectionString(BookConnection::connectionStringFor(book));
     ImportWindow w(&c, kData + "outlook.csv");
     w.show();
     auto *summary = w.findChild<QLabel *>("lbSummary");
@@ -897,7 +897,7 @@ void TestExchange::exportWindowWritesTheSelection()
     RunningProgram program;
     // The grid shows the B surnames; only they are written.
     QTest::mouseClick(named<QRadioButton>(mainWindow(), "RadioGroup1_B"), Qt::LeftButton);
-    AdoQuery *q = mainWindow()->book()->query();
+    BookQuery *q = mainWindow()->book()->query();
     QStringList shown;
     for (int r = 0; r < q->recordCount(); ++r)
         shown << q->displayText(r, Surname);
@@ -984,8 +984,8 @@ void TestExchange::exportNamesEndAsTheirType()
     ScriptedPlatform platform;
     for (const QString &a : answers)
         platform.dialogs.answers << a;
-    AdoConnection c;
-    c.setConnectionString(AdoConnection::connectionStringFor(book));
+    BookConnection c;
+    c.setConnectionString(BookConnection::connectionStringFor(book));
     ExportWindow w(&c, [] { return SelectionStatements::all(); });
     named<QComboBox>(&w, "cbFormat")->setCurrentIndex(format);
     named<QLineEdit>(&w, "edFile")->setText(out.filePath(typed));
@@ -1019,8 +1019,8 @@ void TestExchange::importSummaryNamesOnlyWhatIsThere()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("Surname,Town\r\nAbel,Bath\r\nBrook,Ely\r\n");
     }
-    AdoConnection c;
-    c.setConnectionString(AdoConnection::connectionStringFor(book));
+    BookConnection c;
+    c.setConnectionString(BookConnection::connectionStringFor(book));
     ImportWindow w(&c, file);
     auto *summary = named<QLabel>(&w, "lbSummary");
     QCOMPARE(summary->text(), QString("2 record(s) will be added to book.vdf."));
@@ -1048,8 +1048,8 @@ void TestExchange::unreadableLinesAreSkippedAndListed()
     QCOMPARE(r.at(1)[Notes], QStringLiteral("Second card"));
     // The window says so before anything is written, and lets it go on.
     QTemporaryDir windowDir;
-    AdoConnection c;
-    c.setConnectionString(AdoConnection::connectionStringFor(blankBook(windowDir)));
+    BookConnection c;
+    c.setConnectionString(BookConnection::connectionStringFor(blankBook(windowDir)));
     c.open();
     ImportWindow w(&c, kData + "skiplines.vcf");
     QVERIFY2(w.findChild<QLabel *>("lbSummary")->text().contains("4 line(s) cannot be read and are skipped"),
@@ -1155,8 +1155,8 @@ void TestExchange::dateOrderIsShownAndSwitched()
 {
     QTemporaryDir dir;
     const QString book = blankBook(dir);
-    AdoConnection c;
-    c.setConnectionString(AdoConnection::connectionStringFor(book));
+    BookConnection c;
+    c.setConnectionString(BookConnection::connectionStringFor(book));
     c.open();
     const QLocale before;
     QLocale::setDefault(QLocale("en_GB"));
@@ -1203,8 +1203,8 @@ void TestExchange::exportIsReadByVobject()
     }
     QTemporaryDir dir;
     const QString sample = copyOfSample(dir);
-    AdoConnection book;
-    book.setConnectionString(AdoConnection::connectionStringFor(sample));
+    BookConnection book;
+    book.setConnectionString(BookConnection::connectionStringFor(sample));
     const QStringList rows = rowsOf(sample);
     const QString script = QStringLiteral(
         "import sys, vobject\n"

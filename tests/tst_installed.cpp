@@ -8,7 +8,7 @@
 #include "browse/CountyListFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/StartupBook.h"
-#include "store/AdoConnection.h"
+#include "store/BookConnection.h"
 
 #include <QAction>
 #include <QDirIterator>
@@ -35,10 +35,10 @@ QStringList snapshot(const QString &root)
 
 QStringList surnames(const QString &book)
 {
-    AdoConnection c;
-    c.setConnectionString(AdoConnection::connectionStringFor(book));
+    BookConnection c;
+    c.setConnectionString(BookConnection::connectionStringFor(book));
     QStringList names;
-    for (const AdoConnection::Row &r : c.select("SELECT * FROM HomeAd", {"Surname"}).rows)
+    for (const BookConnection::Row &r : c.select("SELECT * FROM HomeAd", {"Surname"}).rows)
         names << r.values.first().toString();
     return names;
 }
@@ -99,8 +99,8 @@ private slots:
     void theUsersCopiesAreNeverReplaced()
     {
         const QString book = ProgramFolder::file("Varnel.vdf");
-        AdoConnection c;
-        c.setConnectionString(AdoConnection::connectionStringFor(book));
+        BookConnection c;
+        c.setConnectionString(BookConnection::connectionStringFor(book));
         c.execute("DELETE FROM HomeAd");
         c.close();
         CountyListFile::write(CountyListFile::path(), {"Mine"});

@@ -10,7 +10,7 @@
 #include "reports/PreparedReport.h"
 #include "reports/Report.h"
 #include "reports/RpPreview.h"
-#include "store/AdoConnection.h"
+#include "store/BookConnection.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QAction>
@@ -33,12 +33,12 @@ namespace {
 
 int rowsInFile(const QString &path, const QString &where = QString())
 {
-    AdoConnection c;
-    c.setConnectionString(AdoConnection::connectionStringFor(path));
+    BookConnection c;
+    c.setConnectionString(BookConnection::connectionStringFor(path));
     return int(c.select("SELECT * FROM HomeAd " + where, {"Surname"}).rows.size());
 }
 
-AdoQuery *query()
+BookQuery *query()
 {
     return mainWindow()->book()->query();
 }

@@ -14,8 +14,8 @@
 #include "reports/RpLabels.h"
 #include "reports/RpPhoneList.h"
 #include "reports/RpPreview.h"
-#include "store/AdoConnection.h"
-#include "store/AdoQuery.h"
+#include "store/BookConnection.h"
+#include "store/BookQuery.h"
 #include "store/SelectionStatements.h"
 
 #include <QAction>
@@ -45,8 +45,8 @@ QString makeBook(const QTemporaryDir &dir, const QList<Person> &people)
     const QString path = dir.filePath("book.vdf");
     QFile::copy(QStringLiteral(VARNEL_PROGRAM_DIR "/NewFile.vdf"), path);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    AdoConnection c;
-    c.setConnectionString(AdoConnection::connectionStringFor(path));
+    BookConnection c;
+    c.setConnectionString(BookConnection::connectionStringFor(path));
     c.open();
     for (const Person &p : people) {
         QVector<QVariant> values;
@@ -70,15 +70,15 @@ QList<Person> numbered(int count)
 // A layout run over a book by name, as varnel-print runs it.
 struct LayoutRun
 {
-    AdoConnection connection;
-    AdoQuery query{&connection};
+    BookConnection connection;
+    BookQuery query{&connection};
     std::unique_ptr<TReport> report;
     std::shared_ptr<const PreparedReport> pages;
 
     LayoutRun(const QString &book, const QString &layout, const FontValue *font = nullptr,
               const QStringList &statement = SelectionStatements::all())
     {
-        connection.setConnectionString(AdoConnection::connectionStringFor(book));
+        connection.setConnectionString(BookConnection::connectionStringFor(book));
         query.setObjectName("HomeQuery");
         query.setSql(statement);
         query.open();
@@ -152,8 +152,8 @@ QString makeFullBook(const QTemporaryDir &dir, int count)
     const QString path = dir.filePath("full.vdf");
     QFile::copy(QStringLiteral(VARNEL_PROGRAM_DIR "/NewFile.vdf"), path);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    AdoConnection c;
-    c.setConnectionString(AdoConnection::connectionStringFor(path));
+    BookConnection c;
+    c.setConnectionString(BookConnection::connectionStringFor(path));
     c.open();
     for (int person = 0; person < 2 * count; ++person) {
         QVector<QVariant> values;

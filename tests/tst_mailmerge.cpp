@@ -15,7 +15,7 @@
 #include "reports/ReportPainter.h"
 #include "reports/ReportText.h"
 #include "reports/RpPreview.h"
-#include "store/AdoConnection.h"
+#include "store/BookConnection.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -74,7 +74,7 @@ QString dump(const PreparedPage &page)
 }
 
 // Narrows the query as a search would.
-void selectWhere(AdoQuery *q, const QString &where)
+void selectWhere(BookQuery *q, const QString &where)
 {
     q->close();
     q->setSql({"SELECT * FROM HomeAd", where, "ORDER BY Surname"});
@@ -95,7 +95,7 @@ QTextEdit *letterEdit(QWidget *editor)
 }
 
 // Adds a person to the book, as the grid would.
-void addPerson(AdoQuery *q, const QMap<QString, QString> &fields)
+void addPerson(BookQuery *q, const QMap<QString, QString> &fields)
 {
     q->insert();
     for (auto it = fields.begin(); it != fields.end(); ++it)
@@ -111,7 +111,7 @@ struct Letters
     TfmMailMergeEdit editor;
     TfmMailRp letters{sample.query(), editor.document()};
 
-    AdoQuery *query() const { return sample.query(); }
+    BookQuery *query() const { return sample.query(); }
     void select(const QString &where) { selectWhere(query(), where); }
     void setLetter(const QString &html) { letterEdit(&editor)->setHtml(html); }
     std::shared_ptr<const PreparedReport> run() { return runMerge(&letters); }
@@ -138,7 +138,7 @@ QPushButton *mergeButton(const char *name)
     return named<QPushButton>(mergeWindow(), name);
 }
 
-AdoQuery *mainQuery()
+BookQuery *mainQuery()
 {
     return mainWindow()->book()->query();
 }
@@ -159,7 +159,7 @@ bool near(qreal a, qreal b)
     return qAbs(a - b) < 0.01;
 }
 
-QStringList surnamesSelected(AdoQuery *q)
+QStringList surnamesSelected(BookQuery *q)
 {
     QStringList out;
     for (q->first(); !q->eof(); q->next())
@@ -246,8 +246,8 @@ QString makeBook(const QTemporaryDir &dir)
     const QString path = dir.filePath("book.vdf");
     QFile::copy(QStringLiteral(VARNEL_PROGRAM_DIR "/NewFile.vdf"), path);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    AdoConnection c;
-    c.setConnectionString(AdoConnection::connectionStringFor(path));
+    BookConnection c;
+    c.setConnectionString(BookConnection::connectionStringFor(path));
     c.open();
     const QStringList columns{"Surname", "Firstname", "Address1", "Town", "PostCode"};
     c.insertRow(columns, {"Young", "Stephen", "54 Marine Parade", "Brighton", "BN2 1PH"});

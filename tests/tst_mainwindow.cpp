@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
 #include "app/HomeGrid.h"
-#include "store/AdoConnection.h"
+#include "store/BookConnection.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -16,8 +16,8 @@ namespace {
 
 int rowsInFile(const QString &path, const QString &where = QString())
 {
-    AdoConnection c;
-    c.setConnectionString(AdoConnection::connectionStringFor(path));
+    BookConnection c;
+    c.setConnectionString(BookConnection::connectionStringFor(path));
     return int(c.select("SELECT * FROM HomeAd " + where, {"Surname"}).rows.size());
 }
 

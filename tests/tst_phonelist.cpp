@@ -4,8 +4,8 @@
 #include "reports/PrintCommand.h"
 #include "reports/ReportPainter.h"
 #include "reports/RpPhoneList.h"
-#include "store/AdoConnection.h"
-#include "store/AdoQuery.h"
+#include "store/BookConnection.h"
+#include "store/BookQuery.h"
 #include "store/SelectionStatements.h"
 
 #include <QFile>
@@ -29,8 +29,8 @@ QString makeBook(const QTemporaryDir &dir, const QList<Person> &people,
     const QString path = dir.filePath(name);
     QFile::copy(QStringLiteral(VARNEL_PROGRAM_DIR "/NewFile.vdf"), path);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    AdoConnection c;
-    c.setConnectionString(AdoConnection::connectionStringFor(path));
+    BookConnection c;
+    c.setConnectionString(BookConnection::connectionStringFor(path));
     c.open();
     const QStringList columns{"Surname", "Firstname", "Tel", "Cell", "Work Tel", "Email"};
     for (const Person &p : people) {
@@ -59,14 +59,14 @@ QList<Person> numbered(const QString &stem, int count)
 // the book with the given statement.
 struct PhoneListRun
 {
-    AdoConnection connection;
-    AdoQuery query{&connection};
+    BookConnection connection;
+    BookQuery query{&connection};
     std::unique_ptr<TReport> report;
     std::shared_ptr<const PreparedReport> pages;
 
     PhoneListRun(const QString &book, const QStringList &statement = SelectionStatements::all())
     {
-        connection.setConnectionString(AdoConnection::connectionStringFor(book));
+        connection.setConnectionString(BookConnection::connectionStringFor(book));
         query.setObjectName("HomeQuery");
         query.setSql(statement);
         query.open();
@@ -331,8 +331,8 @@ void tst_phonelist::printCommand()
                                         {"O\"Hara", "", "", "", "", ""},
                                         {"Bell", "", "", "", "", ""}});
     {
-        AdoConnection c;
-        c.setConnectionString(AdoConnection::connectionStringFor(book));
+        BookConnection c;
+        c.setConnectionString(BookConnection::connectionStringFor(book));
         c.open();
         c.execute("UPDATE HomeAd SET Town = 'Oxford' WHERE Surname = 'Adams'");
         c.execute("UPDATE HomeAd SET Town = 'Stafford' WHERE Surname = 'Young'");

@@ -5,8 +5,8 @@
 
 #include "platform/VarnelError.h"
 #include "store/AddressFields.h"
-#include "store/AdoConnection.h"
-#include "store/AdoQuery.h"
+#include "store/BookConnection.h"
+#include "store/BookQuery.h"
 #include "store/BookAddress.h"
 #include "store/BookTransfer.h"
 #include "store/RecordIds.h"
@@ -136,8 +136,8 @@ QString homeAdColumns(const QString &book)
 
 struct Book
 {
-    AdoConnection connection;
-    AdoQuery query{&connection};
+    BookConnection connection;
+    BookQuery query{&connection};
     explicit Book(const QString &address)
     {
         connection.setBook(address);
@@ -299,7 +299,7 @@ void RecordIdsTest::serverBook()
     // a server book without the table, as another tool would leave one.
     const QString file = untouchedSample(dir);
     {
-        AdoConnection source;
+        BookConnection source;
         source.setBook(file);
         BookTransfer::copy(file, server, true, QStringLiteral(VARNEL_PROGRAM_DIR "/NewFile.vdf"));
     }
@@ -323,9 +323,9 @@ void RecordIdsTest::readOnlyBookIsNotChanged()
         QVERIFY(b.connection.readOnly());
         QVERIFY(!b.connection.recordIds()->stored());
         // An export names each record by the UID the book will keep for it.
-        const AdoConnection::Result rows =
+        const BookConnection::Result rows =
             b.connection.select("SELECT * FROM HomeAd", {"Surname", "Firstname", "Midname"});
-        for (const AdoConnection::Row &row : rows.rows) {
+        for (const BookConnection::Row &row : rows.rows) {
             RecordIds::Identity r;
             r.key = row.key;
             r.surname = row.values.at(0);

@@ -7,8 +7,8 @@
 #include "reports/RpPreview.h"
 #include "reports/LabelSheet.h"
 #include "platform/ReportPrintDialog.h"
-#include "store/AdoQuery.h"
-#include "store/AdoConnection.h"
+#include "store/BookQuery.h"
+#include "store/BookConnection.h"
 #include "store/SelectionStatements.h"
 
 #include <QAction>
@@ -39,8 +39,8 @@ QString makeBook(const QTemporaryDir &dir, int people)
     const QString path = dir.filePath(QStringLiteral("book%1.vdf").arg(people));
     QFile::copy(QStringLiteral(VARNEL_PROGRAM_DIR "/NewFile.vdf"), path);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    AdoConnection c;
-    c.setConnectionString(AdoConnection::connectionStringFor(path));
+    BookConnection c;
+    c.setConnectionString(BookConnection::connectionStringFor(path));
     c.open();
     c.execute(QStringLiteral(
                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
@@ -57,14 +57,14 @@ void openBook(const QString &path)
     TfmHomeAddMain *main = mainWindow();
     main->book()->query()->close();
     main->book()->connection()->close();
-    main->book()->connection()->setConnectionString(AdoConnection::connectionStringFor(path));
+    main->book()->connection()->setConnectionString(BookConnection::connectionStringFor(path));
     main->book()->query()->setSql(SelectionStatements::all());
     main->book()->query()->open();
 }
 
 void select(const QStringList &statement)
 {
-    AdoQuery *query = mainWindow()->book()->query();
+    BookQuery *query = mainWindow()->book()->query();
     query->close();
     query->setSql(statement);
     query->open();
@@ -795,7 +795,7 @@ void tst_reportpreview::pageListsPrintThosePagesOnA4()
     QVERIFY(qAbs(size.width() - 595.3) < 1 && qAbs(size.height() - 841.9) < 1);
     // Sheet 1 holds persons 1 to 21, sheet 3 persons 43 on.
     QStringList names;
-    AdoQuery *q = sample.query();
+    BookQuery *q = sample.query();
     q->first();
     for (int i = 0; !q->eof(); ++i, q->next())
         if (i == 0 || i == 42)

@@ -7,8 +7,8 @@
 
 #include "platform/VarnelError.h"
 #include "store/AddressFields.h"
-#include "store/AdoConnection.h"
-#include "store/AdoQuery.h"
+#include "store/BookConnection.h"
+#include "store/BookQuery.h"
 #include "store/BookAddress.h"
 #include "store/BookTransfer.h"
 #include "store/SelectionStatements.h"
@@ -131,8 +131,8 @@ QString blankBook()
 
 struct Book
 {
-    AdoConnection connection;
-    AdoQuery query{&connection};
+    BookConnection connection;
+    BookQuery query{&connection};
     explicit Book(const QString &address)
     {
         connection.setBook(address);
@@ -177,12 +177,12 @@ QString cardsFile(const QString &path, const QList<QPair<QString, QString>> &peo
 QStringList listing(const QString &address, const QStringList &statement,
                     QList<qint64> *keys = nullptr)
 {
-    AdoConnection c;
+    BookConnection c;
     c.setBook(address);
-    const AdoConnection::Result r =
+    const BookConnection::Result r =
         c.select(statement.join('\n'), {QStringLiteral("Surname"), QStringLiteral("Town")});
     QStringList out;
-    for (const AdoConnection::Row &row : r.rows) {
+    for (const BookConnection::Row &row : r.rows) {
         out << (row.values[0].isNull() ? QStringLiteral("<null>") : row.values[0].toString()) +
                    '|' +
                    (row.values[1].isNull() ? QStringLiteral("<null>") : row.values[1].toString());
@@ -297,9 +297,9 @@ private slots:
         QTEST(s.database, "database");
         QCOMPARE(BookAddress::display(uri), shown);
         // What the settings and the status bar get holds no password.
-        const QString stored = AdoConnection::connectionStringFor(uri);
+        const QString stored = BookConnection::connectionStringFor(uri);
         QVERIFY(!stored.contains("s3cret") && !stored.contains("password"));
-        QCOMPARE(AdoConnection::dataSource(stored), shown);
+        QCOMPARE(BookConnection::dataSource(stored), shown);
         // A URI made from the parts reads back to them.
         const BookAddress::Server again = BookAddress::parse(BookAddress::uriFor(s));
         QCOMPARE(again.host, s.host);
@@ -479,7 +479,7 @@ private slots:
         Book ann(book), bob(book);
         ann.query.open();
         bob.query.open();
-        QSignalSpy told(&bob.connection, &AdoConnection::changedElsewhere);
+        QSignalSpy told(&bob.connection, &BookConnection::changedElsewhere);
         ann.query.edit();
         ann.query.setFieldValue("Town", "Annston");
         ann.query.post();
@@ -519,7 +519,7 @@ private slots:
         bob.query.setSort("Town DESC");
         bob.query.moveTo(7);
         const QString person = bob.query.fieldValue("Surname").toString();
-        QSignalSpy told(&bob.connection, &AdoConnection::changedElsewhere);
+        QSignalSpy told(&bob.connection, &BookConnection::changedElsewhere);
         ann.query.insert();
         ann.query.setFieldValue("Surname", "Aardvark");
         ann.query.setFieldValue("Town", "Zzz");
@@ -568,7 +568,7 @@ private slots:
             if (who.contains(':'))
                 address.replace("varnel_pw@", "varnel_pw:" + who.section(':', 1) + "@");
         }
-        AdoConnection c;
+        BookConnection c;
         c.setBook(address);
         const QString e = errorOf([&] { c.open(); });
         QVERIFY2(e.contains(message), qPrintable(e));
@@ -582,10 +582,10 @@ private slots:
         REQUIRE_SERVER();
         emptyDatabase("guarded");
         admin("GRANT ALL ON SCHEMA public TO varnel_pw", "guarded");
-        AdoConnection make;
+        BookConnection make;
         BookTransfer::copy(file, uriFor("guarded"), true, blankBook());
         admin("GRANT ALL ON homead TO varnel_pw", "guarded");
-        AdoConnection c;
+        BookConnection c;
         c.setBook(uriFor("guarded", "varnel_pw"));
         QVERIFY(errorOf([&] { c.open(); }).contains("asks for the password"));
         c.setPassword("right-password");
@@ -642,7 +642,7 @@ private slots:
         QCOMPARE(currentSurname(w), person);
 
         // Not while a record is being typed here: then when it is saved.
-        QSignalSpy told(w->book()->connection(), &AdoConnection::changedElsewhere);
+        QSignalSpy told(w->book()->connection(), &BookConnection::changedElsewhere);
         w->book()->query()->edit();
         w->book()->query()->setFieldValue("Notes", "typing");
         bob.query.insert();
@@ -905,7 +905,7 @@ private slots:
         QVERIFY(QFile::copy(file, nul));
         QFile::setPermissions(nul, QFile::ReadOwner | QFile::WriteOwner);
         {
-            AdoConnection c;
+            BookConnection c;
             c.setBook(nul);
             c.execute("UPDATE HomeAd SET Notes = 'before' || char(0) || 'after' "
                       "WHERE ID = (SELECT max(ID) FROM HomeAd)");
@@ -930,7 +930,7 @@ private slots:
         QVERIFY(QFile::copy(blankBook(), big));
         QFile::setPermissions(big, QFile::ReadOwner | QFile::WriteOwner);
         {
-            AdoConnection c;
+            BookConnection c;
             c.setBook(big);
             c.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
                       "30000) INSERT INTO HomeAd (Surname, Town) SELECT 'Person' || i, 'Town' FROM n");

@@ -3,8 +3,8 @@
 #include "app/HomeGrid.h"
 #include "platform/VarnelError.h"
 #include "store/AddressFields.h"
-#include "store/AdoConnection.h"
-#include "store/AdoQuery.h"
+#include "store/BookConnection.h"
+#include "store/BookQuery.h"
 #include "store/BookCopy.h"
 #include "store/SelectionStatements.h"
 #include "store/EngineWait.h"
@@ -35,12 +35,12 @@ QByteArray digest(const QString &path)
 // Opens the address table the way the program does.
 struct Book
 {
-    AdoConnection connection;
-    AdoQuery query{&connection};
+    BookConnection connection;
+    BookQuery query{&connection};
     int posts = 0;
     explicit Book(const QString &path)
     {
-        connection.setConnectionString(AdoConnection::connectionStringFor(path));
+        connection.setConnectionString(BookConnection::connectionStringFor(path));
         query.setSql({"SELECT * FROM HomeAd", "ORDER BY Surname"});
         query.setBeforePost([this] { ++posts; });
     }
@@ -48,8 +48,8 @@ struct Book
 
 int rowsInFile(const QString &path, const QString &where = QString())
 {
-    AdoConnection c;
-    c.setConnectionString(AdoConnection::connectionStringFor(path));
+    BookConnection c;
+    c.setConnectionString(BookConnection::connectionStringFor(path));
     return int(c.select("SELECT * FROM HomeAd " + where, {"Surname"}).rows.size());
 }
 
@@ -121,8 +121,8 @@ private slots:
 
     void connectionString()
     {
-        AdoConnection c;
-        c.setConnectionString(AdoConnection::connectionStringFor("/tmp/a;b/Book.vdf"));
+        BookConnection c;
+        c.setConnectionString(BookConnection::connectionStringFor("/tmp/a;b/Book.vdf"));
         QCOMPARE(c.connectionString(),
                  QString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/tmp/a;b/Book.vdf;Persist Security Info=False"));
         QCOMPARE(c.fileName(), QString("/tmp/a;b/Book.vdf"));
@@ -156,8 +156,8 @@ private slots:
         QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
         QFile::remove(path);
         QVERIFY(QFile::copy(sample, path));
-        AdoConnection c;
-        c.setConnectionString(AdoConnection::connectionStringFor(path));
+        BookConnection c;
+        c.setConnectionString(BookConnection::connectionStringFor(path));
         QCOMPARE(c.fileName(), path);
         QCOMPARE(c.connectionString().contains("Data Source=\""), quoted);
         QVERIFY(c.connectionString().endsWith(";Persist Security Info=False"));
@@ -192,7 +192,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, path);
-        QCOMPARE(AdoConnection::dataSource(text), path);
+        QCOMPARE(BookConnection::dataSource(text), path);
     }
 
     void refusesWhatIsNotAnAddressBook_data()
@@ -394,7 +394,7 @@ private slots:
     {
         Book book(sample);
         book.query.open();
-        const QString typed = AdoQuery::dateTimeText(QDateTime(QDate(1971, 5, 9), QTime(0, 0)));
+        const QString typed = BookQuery::dateTimeText(QDateTime(QDate(1971, 5, 9), QTime(0, 0)));
         book.query.setFieldText("Birthday", typed);
         QCOMPARE(book.query.fieldValue("Birthday").toDateTime().date(), QDate(1971, 5, 9));
         QCOMPARE(book.query.displayText("Birthday"), typed);
@@ -720,7 +720,7 @@ private slots:
         const QByteArray before = digest(path);
         Book book(path);
         QStringList notices;
-        QObject::connect(&book.connection, &AdoConnection::openedReadOnly,
+        QObject::connect(&book.connection, &BookConnection::openedReadOnly,
                          [&](const QString &n) { notices << n; });
         book.query.open();
         QVERIFY(book.connection.readOnly());
@@ -846,7 +846,7 @@ private slots:
         QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::ExeOwner);
         Book book(path);
         QStringList notices;
-        QObject::connect(&book.connection, &AdoConnection::openedReadOnly,
+        QObject::connect(&book.connection, &BookConnection::openedReadOnly,
                          [&](const QString &n) { notices << n; });
         const QString error = errorOf([&] { book.query.open(); });
         QFile::setPermissions(locked.path(),
@@ -860,10 +860,10 @@ private slots:
     void signalsFollowTheRecord()
     {
         Book book(sample);
-        QSignalSpy reset(&book.query, &AdoQuery::dataSetChanged);
-        QSignalSpy inserted(&book.query, &AdoQuery::rowInserted);
-        QSignalSpy removed(&book.query, &AdoQuery::rowRemoved);
-        QSignalSpy current(&book.query, &AdoQuery::currentChanged);
+        QSignalSpy reset(&book.query, &BookQuery::dataSetChanged);
+        QSignalSpy inserted(&book.query, &BookQuery::rowInserted);
+        QSignalSpy removed(&book.query, &BookQuery::rowRemoved);
+        QSignalSpy current(&book.query, &BookQuery::currentChanged);
         book.query.open();
         QCOMPARE(reset.count(), 1);
         book.query.disableControls();
@@ -923,11 +923,11 @@ private slots:
 
         // The window, answered No: read-only, as the file holds it.
         {
-            AdoConnection c;
+            BookConnection c;
             c.setBook(sample);
             QStringList asked, notices;
             c.setJournalPrompt([&](const QString &n) { asked << n; return false; });
-            QObject::connect(&c, &AdoConnection::openedReadOnly, [&](const QString &n) { notices << n; });
+            QObject::connect(&c, &BookConnection::openedReadOnly, [&](const QString &n) { notices << n; });
             QCOMPARE(int(c.select("SELECT * FROM HomeAd", {"Surname"}).rows.size()), people);
             QCOMPARE(asked.size(), 1);
             QVERIFY2(asked.first().contains(QFileInfo(journal).fileName()), qPrintable(asked.first()));
@@ -939,7 +939,7 @@ private slots:
         QCOMPARE(digest(journal), journalBefore);
 
         // Answered Yes: a backup copy of the book as it was, then applied.
-        AdoConnection c;
+        BookConnection c;
         c.setBook(sample);
         c.setJournalPrompt([](const QString &) { return true; });
         c.open();
@@ -961,7 +961,7 @@ private slots:
                               nullptr, nullptr, nullptr),
                  SQLITE_OK);
         QVERIFY(QFileInfo(journal).size() > 0);
-        QCOMPARE(AdoConnection::journalBeside(sample), QString());
+        QCOMPARE(BookConnection::journalBeside(sample), QString());
         sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(writer);
     }
@@ -977,7 +977,7 @@ private slots:
                           "DELETE FROM HomeAd WHERE ID <> new.ID; END;");
         Book book(sample);
         QStringList notices;
-        QObject::connect(&book.connection, &AdoConnection::openedReadOnly,
+        QObject::connect(&book.connection, &BookConnection::openedReadOnly,
                          [&](const QString &n) { notices << n; });
         book.query.open();
         QVERIFY(book.connection.readOnly());
@@ -992,7 +992,7 @@ private slots:
         const QString clean = dir.filePath("clean.vdf");
         QFile::remove(clean);
         CopyBook(sample, clean);
-        AdoConnection copy;
+        BookConnection copy;
         copy.setBook(clean);
         copy.open();
         QVERIFY(!copy.readOnly());
@@ -1010,10 +1010,10 @@ private slots:
             columns << (c == "Surname" ? QString("Surname") : "NULL AS \"" + c + '"');
         otherTool(viewBook, "CREATE VIEW HomeAd AS SELECT ID, " + columns.join(", ").toUtf8() +
                                 " FROM People;");
-        AdoConnection view;
+        BookConnection view;
         view.setBook(viewBook);
         QStringList viewNotices;
-        QObject::connect(&view, &AdoConnection::openedReadOnly, [&](const QString &n) { viewNotices << n; });
+        QObject::connect(&view, &BookConnection::openedReadOnly, [&](const QString &n) { viewNotices << n; });
         QCOMPARE(int(view.select("SELECT * FROM HomeAd", {"Surname"}).rows.size()), 1);
         QVERIFY(view.readOnly());
         QVERIFY2(viewNotices.value(0).contains("view"), qPrintable(viewNotices.value(0)));
@@ -1021,7 +1021,7 @@ private slots:
         const QString table = dir.filePath("table.vdf");
         QFile::remove(table);
         CopyBook(viewBook, table);
-        AdoConnection made;
+        BookConnection made;
         made.setBook(table);
         made.insertRow({"Surname"}, {QVariant("Baker")});
         QVERIFY(!made.readOnly());
@@ -1033,7 +1033,7 @@ private slots:
         QFile::remove(uses);
         QVERIFY(QFile::copy(sample, uses));
         otherTool(uses, "CREATE VIEW Matches AS SELECT varnel_like('a%', Surname) AS m FROM HomeAd;");
-        AdoConnection c;
+        BookConnection c;
         c.setBook(uses);
         QVERIFY(!c.select("SELECT * FROM HomeAd WHERE varnel_like('a%', Surname)", {"Surname"}).rows.empty());
         const QString refused = errorOf([&] { c.select("SELECT * FROM Matches", {"m"}); });

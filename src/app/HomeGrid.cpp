@@ -453,7 +453,7 @@ void TfmHomeAddMain::createSteps()
         m_importAtStart = std::exchange(asked, QString());
     QString typedPassword;
     const bool takeAsked = !asked.isEmpty() && guarded(this, [this, &asked, &typedPassword] {
-        AdoConnection probe;
+        BookConnection probe;
         probe.setBook(asked);
         probe.setPasswordPrompt([this, &typedPassword, asked = 0](const QString &address) mutable {
             typedPassword = askPassword(address, asked++ > 0);
@@ -500,7 +500,7 @@ void TfmHomeAddMain::showSteps()
 void TfmHomeAddMain::activationSteps()
 {
     HintHandler::install(m_panels[0]);
-    setStatusPanel(1, tr("Today : ") + AdoQuery::dateTimeText(QDateTime(QDate::currentDate(), QTime(0, 0))));
+    setStatusPanel(1, tr("Today : ") + BookQuery::dateTimeText(QDateTime(QDate::currentDate(), QTime(0, 0))));
 }
 
 void TfmHomeAddMain::closeSteps()

@@ -3,8 +3,8 @@
 #include "dbaware/DBGrid.h"
 #include "dbaware/DBNavigator.h"
 #include "dbaware/DataSource.h"
-#include "store/AdoConnection.h"
-#include "store/AdoQuery.h"
+#include "store/BookConnection.h"
+#include "store/BookQuery.h"
 #include "store/AddressBook.h"
 
 #include <QMainWindow>
@@ -104,7 +104,7 @@ private:
     QList<QAction *> actionsOf(Command command) const;
     QList<QPushButton *> buttonsOf(Command command) const;
     void defaultOrCancelKey(bool isDefault);
-    AdoQuery *query() const { return m_book->query(); }
+    BookQuery *query() const { return m_book->query(); }
 
     // Start-up and closing steps.
     void createSteps();

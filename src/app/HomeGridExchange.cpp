@@ -29,7 +29,7 @@ void importInto(TfmHomeAddMain *window, const QString &file)
                                     false);
         return;
     }
-    AdoQuery *query = window->book()->query();
+    BookQuery *query = window->book()->query();
     query->checkBrowseMode();
     ImportWindow import(window->book()->connection(), file, window);
     QObject::connect(&import, &ImportWindow::imported, window, [query] {

@@ -78,7 +78,7 @@ void TfmHomeAddMain::wireFileCommands()
     });
     // A book that can only be read is said so when it is opened, not at the
     // first refused save.
-    connect(m_book->connection(), &AdoConnection::openedReadOnly, this, [this](const QString &notice) {
+    connect(m_book->connection(), &BookConnection::openedReadOnly, this, [this](const QString &notice) {
         Platform::dialogs().message(this, MsgKind::Information, notice, false);
     });
     // While another program holds the book locked, the window stays painted,

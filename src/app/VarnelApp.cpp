@@ -58,7 +58,7 @@ void VarnelApp::createWindows()
     m_book->setObjectName(QStringLiteral("addressBook"));
     m_state = std::make_unique<ProgramState>();
     m_state->setObjectName(QStringLiteral("programState"));
-    AdoQuery *query = m_book->query();
+    BookQuery *query = m_book->query();
 
     // The main window comes first and is created visible: its creation and
     // show steps run before any other window exists.

@@ -11,7 +11,7 @@
 #include "reports/RpPhoneList.h"
 #include "platform/Platform.h"
 #include "store/AddressBook.h"
-#include "store/AdoConnection.h"
+#include "store/BookConnection.h"
 
 #include <QCoreApplication>
 

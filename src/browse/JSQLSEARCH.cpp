@@ -1,6 +1,6 @@
 #include "browse/JSQLSEARCH.h"
 #include "store/AddressBook.h"
-#include "store/AdoQuery.h"
+#include "store/BookQuery.h"
 #include "store/SelectionStatements.h"
 
 #include "browse/HelponSearch.h"
@@ -143,7 +143,7 @@ TfmSQLSearchDialog::TfmSQLSearchDialog(AddressBook *book, QWidget *startUpWindow
     fillFieldList();
     // The first open of the main query, and so the first connection to the
     // address book; a failure is shown and start-up goes on.
-    AdoQuery *query = m_book->query();
+    BookQuery *query = m_book->query();
     guarded(startUpWindow, [query] { query->open(); });
 }
 

@@ -8,15 +8,15 @@
 DBEdit::DBEdit(DataSource *source, int field, QWidget *parent)
     : QLineEdit(parent), m_source(source), m_query(source->dataSet()), m_field(field)
 {
-    AdoQuery *q = source->dataSet();
+    BookQuery *q = source->dataSet();
     const FieldDef &def = q->fields().at(field);
     if (def.size > 0 && def.kind == FieldDef::Text)
         setMaxLength(def.size);
     connect(this, &QLineEdit::textEdited, this, &DBEdit::userEdited);
-    connect(q, &AdoQuery::dataSetChanged, this, [this] { refresh(true); });
-    connect(q, &AdoQuery::currentChanged, this, [this] { refresh(true); });
-    connect(q, &AdoQuery::recordChanged, this, [this] { refresh(false); });
-    connect(q, &AdoQuery::stateChanged, this, [this](DataSetState s) {
+    connect(q, &BookQuery::dataSetChanged, this, [this] { refresh(true); });
+    connect(q, &BookQuery::currentChanged, this, [this] { refresh(true); });
+    connect(q, &BookQuery::recordChanged, this, [this] { refresh(false); });
+    connect(q, &BookQuery::stateChanged, this, [this](DataSetState s) {
         // Saved or cancelled: whatever was typed is either in the field now or gone.
         refresh(s == DataSetState::Browse || s == DataSetState::Inactive);
     });
@@ -41,7 +41,7 @@ void DBEdit::refresh(bool force)
     if (m_writing || (m_pending && !force))
         return;
     m_pending = false;
-    AdoQuery *q = m_query.data();
+    BookQuery *q = m_query.data();
     const QString t = q->active() ? q->displayText(m_field) : QString();
     if (text() != t)
         setText(t);
@@ -50,7 +50,7 @@ void DBEdit::refresh(bool force)
 
 void DBEdit::userEdited(const QString &text)
 {
-    AdoQuery *q = m_query.data();
+    BookQuery *q = m_query.data();
     m_writing = true;
     const bool ok = guarded(window(), [&] {
         if (holdsTyping())
@@ -71,7 +71,7 @@ void DBEdit::updateData()
 {
     if (!m_pending)
         return;
-    AdoQuery *q = m_query.data();
+    BookQuery *q = m_query.data();
     try {
         m_writing = true;
         q->setFieldText(m_field, text());

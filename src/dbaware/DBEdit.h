@@ -37,7 +37,7 @@ private:
     void refresh(bool force);
     bool holdsTyping() const;
     DataSource *m_source;
-    QPointer<AdoQuery> m_query; // outlives the data source when the window goes
+    QPointer<BookQuery> m_query; // outlives the data source when the window goes
     int m_field;
     bool m_pending = false; // typed text the field has not yet taken
     bool m_writing = false; // our own change coming back to us

@@ -10,33 +10,33 @@
 #include <QLineEdit>
 #include <QTimer>
 
-GridModel::GridModel(AdoQuery *query, QVector<GridColumn> columns, QObject *parent)
+GridModel::GridModel(BookQuery *query, QVector<GridColumn> columns, QObject *parent)
     : QAbstractTableModel(parent), m_query(query), m_columns(std::move(columns))
 {
     m_rows = query->recordCount();
-    connect(query, &AdoQuery::dataSetChanged, this, &GridModel::reset);
-    connect(query, &AdoQuery::rowInserted, this, [this](int row) {
+    connect(query, &BookQuery::dataSetChanged, this, &GridModel::reset);
+    connect(query, &BookQuery::rowInserted, this, [this](int row) {
         beginInsertRows(QModelIndex(), row, row);
         m_rows = m_query->recordCount();
         endInsertRows();
     });
-    connect(query, &AdoQuery::rowRemoved, this, [this](int row) {
+    connect(query, &BookQuery::rowRemoved, this, [this](int row) {
         beginRemoveRows(QModelIndex(), row, row);
         m_rows = m_query->recordCount();
         endRemoveRows();
     });
-    connect(query, &AdoQuery::recordChanged, this, [this](int row) {
+    connect(query, &BookQuery::recordChanged, this, [this](int row) {
         if (row >= 0 && row < m_rows)
             emit dataChanged(index(row, 0), index(row, columnCount() - 1));
         emit headerDataChanged(Qt::Vertical, qMax(row, 0), qMax(row, 0));
     });
-    connect(query, &AdoQuery::stateChanged, this, [this] {
+    connect(query, &BookQuery::stateChanged, this, [this] {
         if (m_query->recNo() >= 0)
             emit headerDataChanged(Qt::Vertical, m_query->recNo(), m_query->recNo());
     });
     // The indicator moves: only the row it leaves and the row it comes to
     // need repainting.
-    connect(query, &AdoQuery::currentChanged, this, [this](int row) {
+    connect(query, &BookQuery::currentChanged, this, [this](int row) {
         for (int r : {m_indicatorRow, row})
             if (r >= 0 && r < m_rows)
                 emit headerDataChanged(Qt::Vertical, r, r);
@@ -153,7 +153,7 @@ public:
 };
 } // namespace
 
-GridDelegate::GridDelegate(AdoQuery *query, const GridModel *model, QObject *parent)
+GridDelegate::GridDelegate(BookQuery *query, const GridModel *model, QObject *parent)
     : QStyledItemDelegate(parent), m_query(query), m_model(model)
 {
 }
@@ -267,10 +267,10 @@ DBGrid::DBGrid(DataSource *source, QVector<GridColumn> columns, QWidget *parent)
         setColumnWidth(c, designedWidth(c));
     m_model->setTitleFont(titles->font());
 
-    AdoQuery *query = source->dataSet();
-    connect(query, &AdoQuery::currentChanged, this, &DBGrid::followQuery);
-    connect(query, &AdoQuery::dataSetChanged, this, [this] { followQuery(m_source->dataSet()->recNo()); });
-    connect(query, &AdoQuery::rowRemoved, this, [this] {
+    BookQuery *query = source->dataSet();
+    connect(query, &BookQuery::currentChanged, this, &DBGrid::followQuery);
+    connect(query, &BookQuery::dataSetChanged, this, [this] { followQuery(m_source->dataSet()->recNo()); });
+    connect(query, &BookQuery::rowRemoved, this, [this] {
         // A record that vanished under an open editor takes the editor with it.
         discardEditor();
     });
@@ -341,7 +341,7 @@ bool DBGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
     if (!editor || m_editedIndex == index)
         return true;
     m_editedIndex = index;
-    AdoQuery *query = m_source->dataSet();
+    BookQuery *query = m_source->dataSet();
     // Whatever saves, moves or finishes the record first takes what is typed
     // in the cell, as if the user had left it.
     query->addPendingEditor(this, [this] { handOverEditor(); });
@@ -370,7 +370,7 @@ void DBGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hin
         editorClosed();
     // Esc takes back what was typed in the cell; when that was all the edit
     // held, the record is no longer being edited.
-    AdoQuery *query = m_source->dataSet();
+    BookQuery *query = m_source->dataSet();
     if (hint == QAbstractItemDelegate::RevertModelCache && query->state() == DataSetState::Edit &&
         !query->modified())
         guarded(window(), [query] { query->cancel(); });
@@ -386,7 +386,7 @@ void DBGrid::editorClosed()
 void DBGrid::handOverEditor()
 {
     QLineEdit *line = lineOf(openEditor());
-    AdoQuery *query = m_source->dataSet();
+    BookQuery *query = m_source->dataSet();
     if (!line || m_editedIndex.row() != query->recNo())
         return;
     const QString text = line->text();
@@ -421,7 +421,7 @@ void DBGrid::currentChanged(const QModelIndex &current, const QModelIndex &previ
     QTableView::currentChanged(current, previous);
     if (m_following || !current.isValid())
         return;
-    AdoQuery *query = m_source->dataSet();
+    BookQuery *query = m_source->dataSet();
     if (!query->active() || current.row() == query->recNo())
         return;
     // Moving to another row finishes the record; when it cannot be saved the
@@ -471,7 +471,7 @@ void DBGrid::focusOutEvent(QFocusEvent *e)
     QWidget *to = QApplication::focusWidget();
     if (!to || isAncestorOf(to) || to == this || to->window() != window())
         return;
-    AdoQuery *query = m_source->dataSet();
+    BookQuery *query = m_source->dataSet();
     if (query->state() == DataSetState::Insert && !query->modified())
         guarded(window(), [query] { query->cancel(); });
 }

@@ -22,7 +22,7 @@ class GridModel : public QAbstractTableModel
 public:
     // The font the titles are drawn in; the sorted column's title is its bold form.
     void setTitleFont(const QFont &font) { m_titleFont = font; }
-    GridModel(AdoQuery *query, QVector<GridColumn> columns, QObject *parent = nullptr);
+    GridModel(BookQuery *query, QVector<GridColumn> columns, QObject *parent = nullptr);
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -38,7 +38,7 @@ public:
 
 private:
     void reset();
-    AdoQuery *m_query;
+    BookQuery *m_query;
     QVector<GridColumn> m_columns;
     int m_rows = 0;
     int m_boldColumn = -1;
@@ -54,7 +54,7 @@ class GridDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
-    GridDelegate(AdoQuery *query, const GridModel *model, QObject *parent = nullptr);
+    GridDelegate(BookQuery *query, const GridModel *model, QObject *parent = nullptr);
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
@@ -62,7 +62,7 @@ public:
     static constexpr int PickListRows = 12;
 
 protected:
-    AdoQuery *m_query;
+    BookQuery *m_query;
     const GridModel *m_model;
 };
 
@@ -114,5 +114,5 @@ private:
     GridModel *m_model;
     bool m_following = false;
     QPersistentModelIndex m_editedIndex;
-    QPointer<AdoQuery> m_query; // may go before the grid when the window closes
+    QPointer<BookQuery> m_query; // may go before the grid when the window closes
 };

@@ -7,12 +7,12 @@
 DBMemo::DBMemo(DataSource *source, int field, QWidget *parent)
     : QPlainTextEdit(parent), m_source(source), m_field(field)
 {
-    AdoQuery *q = source->dataSet();
+    BookQuery *q = source->dataSet();
     connect(this, &QPlainTextEdit::textChanged, this, &DBMemo::userEdited);
-    connect(q, &AdoQuery::dataSetChanged, this, &DBMemo::refresh);
-    connect(q, &AdoQuery::currentChanged, this, &DBMemo::refresh);
-    connect(q, &AdoQuery::recordChanged, this, &DBMemo::refresh);
-    connect(q, &AdoQuery::stateChanged, this, &DBMemo::refresh);
+    connect(q, &BookQuery::dataSetChanged, this, &DBMemo::refresh);
+    connect(q, &BookQuery::currentChanged, this, &DBMemo::refresh);
+    connect(q, &BookQuery::recordChanged, this, &DBMemo::refresh);
+    connect(q, &BookQuery::stateChanged, this, &DBMemo::refresh);
     refresh();
 }
 
@@ -30,7 +30,7 @@ void DBMemo::refresh()
 {
     if (m_writing)
         return;
-    AdoQuery *q = m_source->dataSet();
+    BookQuery *q = m_source->dataSet();
     const QString t = q->active() ? q->displayText(m_field) : QString();
     if (toPlainText() != t) {
         m_loading = true;
@@ -54,7 +54,7 @@ void DBMemo::userEdited()
 {
     if (m_loading)
         return;
-    AdoQuery *q = m_source->dataSet();
+    BookQuery *q = m_source->dataSet();
     m_writing = true;
     const bool ok = guarded(window(), [&] { q->setFieldText(m_field, toPlainText()); });
     m_writing = false;

@@ -34,11 +34,11 @@ DBNavigator::DBNavigator(DataSource *source, const QList<Button> &buttons, const
         row->addWidget(tb);
         m_buttons.insert(b, tb);
     }
-    AdoQuery *q = source->dataSet();
-    connect(q, &AdoQuery::stateChanged, this, &DBNavigator::updateButtons);
-    connect(q, &AdoQuery::currentChanged, this, &DBNavigator::updateButtons);
-    connect(q, &AdoQuery::dataSetChanged, this, &DBNavigator::updateButtons);
-    connect(q, &AdoQuery::recordChanged, this, &DBNavigator::updateButtons);
+    BookQuery *q = source->dataSet();
+    connect(q, &BookQuery::stateChanged, this, &DBNavigator::updateButtons);
+    connect(q, &BookQuery::currentChanged, this, &DBNavigator::updateButtons);
+    connect(q, &BookQuery::dataSetChanged, this, &DBNavigator::updateButtons);
+    connect(q, &BookQuery::recordChanged, this, &DBNavigator::updateButtons);
     updateButtons();
 }
 
@@ -46,7 +46,7 @@ QToolButton *DBNavigator::button(Button b) const { return m_buttons.value(b); }
 
 void DBNavigator::updateButtons()
 {
-    AdoQuery *q = m_source->dataSet();
+    BookQuery *q = m_source->dataSet();
     const bool active = q->active();
     const bool editing = q->state() == DataSetState::Edit || q->state() == DataSetState::Insert;
     const bool up = active && !q->bof();
@@ -81,7 +81,7 @@ void DBNavigator::updateButtons()
 
 void DBNavigator::click(Button b)
 {
-    AdoQuery *q = m_source->dataSet();
+    BookQuery *q = m_source->dataSet();
     guarded(window(), [&] {
         switch (b) {
         case First: q->first(); break;

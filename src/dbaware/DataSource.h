@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/AdoQuery.h"
+#include "store/BookQuery.h"
 
 #include <QObject>
 
@@ -10,9 +10,9 @@ class DataSource : public QObject
 {
     Q_OBJECT
 public:
-    explicit DataSource(AdoQuery *dataSet, QObject *parent = nullptr) : QObject(parent), m_dataSet(dataSet) {}
-    AdoQuery *dataSet() const { return m_dataSet; }
+    explicit DataSource(BookQuery *dataSet, QObject *parent = nullptr) : QObject(parent), m_dataSet(dataSet) {}
+    BookQuery *dataSet() const { return m_dataSet; }
 
 private:
-    AdoQuery *m_dataSet;
+    BookQuery *m_dataSet;
 };

@@ -35,7 +35,7 @@ QLabel *label(QWidget *parent, const QString &text, const char *name)
 
 } // namespace
 
-TfmHomeForm::TfmHomeForm(AdoQuery *query, const QWidget *frameStandIn, QWidget *parent)
+TfmHomeForm::TfmHomeForm(BookQuery *query, const QWidget *frameStandIn, QWidget *parent)
     : QWidget(parent), m_frameStandIn(frameStandIn)
 {
     setObjectName(QStringLiteral("fmHomeForm"));

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class AdoQuery;
+class BookQuery;
 class DataSource;
 class QTabWidget;
 
@@ -14,7 +14,7 @@ class TfmHomeForm : public QWidget
 public:
     // `frameStandIn` is a window on the same desktop whose frame stands in
     // for this one's until this one has been framed; it may be null.
-    explicit TfmHomeForm(AdoQuery *query, const QWidget *frameStandIn = nullptr,
+    explicit TfmHomeForm(BookQuery *query, const QWidget *frameStandIn = nullptr,
                          QWidget *parent = nullptr);
 
 protected:

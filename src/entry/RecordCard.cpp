@@ -74,7 +74,7 @@ double TfmRecCard::ruleY(int line)
     return kImageTop + kFirstRule + (line - 1) * kRuleSpacing;
 }
 
-TfmRecCard::TfmRecCard(AdoQuery *query, QWidget *parent) : QWidget(parent)
+TfmRecCard::TfmRecCard(BookQuery *query, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("fmRecCard"));
     setWindowTitle(tr("Record Card"));

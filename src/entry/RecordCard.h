@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QWidget>
 
-class AdoQuery;
+class BookQuery;
 class DBEdit;
 class DataSource;
 
@@ -14,7 +14,7 @@ class TfmRecCard : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TfmRecCard(AdoQuery *query, QWidget *parent = nullptr);
+    explicit TfmRecCard(BookQuery *query, QWidget *parent = nullptr);
 
     // The ruled card picture: white, pale blue rules, 583 x 413 pixels.
     static QImage ruledCard();

@@ -8,7 +8,7 @@
 #include "platform/VarnelError.h"
 #include "store/BookAddress.h"
 #include "store/BookTransfer.h"
-#include "store/AdoConnection.h"
+#include "store/BookConnection.h"
 #include "store/SelectionStatements.h"
 
 #include <QCoreApplication>
@@ -111,9 +111,9 @@ QString addressOf(const QString &book)
 // A book named by a file path or a server address. A book that is only read
 // is opened read-only and never changed; anything found beside it that the
 // open leaves alone (a journal) is said first, on standard error.
-void openBook(AdoConnection &book, const QString &path, bool readOnly, QTextStream &err)
+void openBook(BookConnection &book, const QString &path, bool readOnly, QTextStream &err)
 {
-    QObject::connect(&book, &AdoConnection::journalFound, [&err](const QString &notice) {
+    QObject::connect(&book, &BookConnection::journalFound, [&err](const QString &notice) {
         err << notice << '\n';
         err.flush();
     });
@@ -127,7 +127,7 @@ void openBook(AdoConnection &book, const QString &path, bool readOnly, QTextStre
 int copyBook(const QString &from, const QString &to, QTextStream &out, QTextStream &err)
 {
     if (!BookAddress::isServer(from)) {
-        const QString journal = AdoConnection::journalBeside(addressOf(from));
+        const QString journal = BookConnection::journalBeside(addressOf(from));
         if (!journal.isEmpty())
             err << QCoreApplication::translate(
                        "BookCommand", "A journal '%1' lies beside '%2'; it is left alone, and the "
@@ -186,7 +186,7 @@ int import(const Options &o, QTextStream &out, QTextStream &err)
     }
     // The people are met with the book's own before anything is written, so
     // that a file imported twice does not double the book.
-    AdoConnection book;
+    BookConnection book;
     openBook(book, o.plain.at(0), o.dryRun, err);
     ImportPlan plan(*source);
     plan.matchAgainst(std::make_shared<ImportMatch::BookIndex>(book));
@@ -244,7 +244,7 @@ int exportBook(const Options &o, QTextStream &out, QTextStream &err)
         format = Exchange::Format::Csv;
     else if (QFileInfo(target).suffix().compare(QLatin1String("ldif"), Qt::CaseInsensitive) == 0)
         format = Exchange::Format::Ldif;
-    AdoConnection book;
+    BookConnection book;
     openBook(book, o.plain.at(0), true, err);
     const qint64 n = Exchange::exportSelection(book, statement, target, format, o.version);
     out << QCoreApplication::translate("BookCommand", "Records written: %1 to %2\n")

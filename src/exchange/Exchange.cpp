@@ -7,7 +7,7 @@
 #include "exchange/VCard.h"
 #include "platform/ProgramFolder.h"
 #include "platform/VarnelError.h"
-#include "store/AdoConnection.h"
+#include "store/BookConnection.h"
 #include "store/BookCopy.h"
 #include "store/RecordIds.h"
 
@@ -154,7 +154,7 @@ std::unique_ptr<RecordSource> Exchange::open(const QString &path, Format format,
     return nullptr;
 }
 
-qint64 Exchange::exportSelection(AdoConnection &book, const QStringList &statement, const QString &path,
+qint64 Exchange::exportSelection(BookConnection &book, const QStringList &statement, const QString &path,
                                  Format format, int vcardVersion)
 {
     if (format == Format::Access)
@@ -283,8 +283,8 @@ qint64 Exchange::convert(const QString &accessFile, const QString &target, QStri
     NewBook made(target, blank);
     qint64 n = 0;
     {
-        AdoConnection book;
-        book.setConnectionString(AdoConnection::connectionStringFor(made.passingName()));
+        BookConnection book;
+        book.setConnectionString(BookConnection::connectionStringFor(made.passingName()));
         book.open();
         n = plan.apply(book);
         book.close();

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <memory>
 
-class AdoConnection;
+class BookConnection;
 
 // What the import and export commands share, whether run from a window or
 // from varnel-book.
@@ -30,7 +30,7 @@ std::unique_ptr<RecordSource> open(const QString &path, Format format, const QSt
 
 // Writes the rows of a statement of the book (the selection) to a file, in
 // full or not at all. Returns how many were written.
-qint64 exportSelection(AdoConnection &book, const QStringList &statement, const QString &path,
+qint64 exportSelection(BookConnection &book, const QStringList &statement, const QString &path,
                        Format format, int vcardVersion = 3);
 
 // A new address book at `target` (a copy of the blank book) holding every

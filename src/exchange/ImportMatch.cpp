@@ -2,7 +2,7 @@
 
 #include "exchange/TextInput.h"
 #include "platform/VarnelError.h"
-#include "store/AdoConnection.h"
+#include "store/BookConnection.h"
 #include "store/RecordIds.h"
 #include "store/SelectionStatements.h"
 
@@ -124,7 +124,7 @@ QString shortLine(const BookRecord &r)
     return line;
 }
 
-BookIndex::BookIndex(AdoConnection &book)
+BookIndex::BookIndex(BookConnection &book)
     : m_rows(book.fetch(SelectionStatements::all().join('\n'), storedNames()))
 {
     QHash<qint64, int> rowOf;
@@ -291,7 +291,7 @@ void Matches::note(const BookIndex &book, const BookRecord &incoming,
                        shortLine(book.record(found.row)), found.fields};
 }
 
-bool Matches::take(BookIndex &index, AdoConnection &book, qint64 at, const BookRecord &incoming,
+bool Matches::take(BookIndex &index, BookConnection &book, qint64 at, const BookRecord &incoming,
                    QString &uid, qint64 *updated)
 {
     switch (action(at)) {

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-class AdoConnection;
+class BookConnection;
 
 // How an import meets the people the book has already, so that a file
 // imported twice does not double the book.
@@ -48,7 +48,7 @@ OnMatch onMatchNamed(const QString &name);
 class BookIndex
 {
 public:
-    explicit BookIndex(AdoConnection &book);
+    explicit BookIndex(BookConnection &book);
 
     struct Found
     {
@@ -97,7 +97,7 @@ public:
     // While it is written: false for a person to leave out, whose record
     // was updated (counted in `updated`) or is left as it is; true for one
     // to add, `uid` set to the UID it is to keep (empty: a new one).
-    bool take(BookIndex &index, AdoConnection &book, qint64 at, const BookRecord &incoming,
+    bool take(BookIndex &index, BookConnection &book, qint64 at, const BookRecord &incoming,
               QString &uid, qint64 *updated);
     // The import committed, or undone: the index is put back as it was.
     void keep();

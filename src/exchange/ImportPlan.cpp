@@ -1,8 +1,8 @@
 #include "exchange/ImportPlan.h"
 
 #include "platform/VarnelError.h"
-#include "store/AdoConnection.h"
-#include "store/AdoQuery.h"
+#include "store/BookConnection.h"
+#include "store/BookQuery.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -115,7 +115,7 @@ QString BookDates::toStored(const QString &text, bool *noYear, Order order)
     }
     // The user's own way of writing dates, as typed into the program.
     bool ok = false;
-    const QDateTime dt = AdoQuery::parseDateTime(t, &ok);
+    const QDateTime dt = BookQuery::parseDateTime(t, &ok);
     if (!ok || !dt.isValid())
         return QString();
     if (dt.time() == QTime(0, 0))
@@ -313,7 +313,7 @@ void ImportPlan::forgetUpdates()
         m_matches.undo(*m_book);
 }
 
-qint64 ImportPlan::apply(AdoConnection &book, const std::function<bool(qint64)> &progress)
+qint64 ImportPlan::apply(BookConnection &book, const std::function<bool(qint64)> &progress)
 {
     if (!problems().isEmpty())
         throw VarnelError(QStringLiteral("%1: %2").arg(problems().first().where,
@@ -321,7 +321,7 @@ qint64 ImportPlan::apply(AdoConnection &book, const std::function<bool(qint64)> 
     const QStringList columns = AddressFields::storedNames();
     qint64 written = 0;
     try {
-        AdoConnection::Transaction transaction(book);
+        BookConnection::Transaction transaction(book);
         // Where the spool could not be written (a full disk), the input is
         // read a second time.
         const bool reread = !m_spooled;

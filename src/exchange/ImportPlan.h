@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-class AdoConnection;
+class BookConnection;
 
 // What an import will do, worked out by reading the whole input once before
 // anything is written: how many people come in, which values do not fit
@@ -48,7 +48,7 @@ public:
     // Writes every record, all or none. `progress` gets the records written
     // so far and returns false to stop, which leaves the book as it was.
     // Returns the records written; throws VarnelError on a refusal.
-    qint64 apply(AdoConnection &book, const std::function<bool(qint64)> &progress = {});
+    qint64 apply(BookConnection &book, const std::function<bool(qint64)> &progress = {});
 
     // Fits a record to the field lengths and puts its extra lines into Notes.
     // `cut` gets a readable line for each value that did not fit. Phone

@@ -6,7 +6,7 @@
 #include "platform/Guard.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
-#include "store/AdoConnection.h"
+#include "store/BookConnection.h"
 #include "widgets/ReplaceQuestion.h"
 
 #include <QApplication>
@@ -66,32 +66,32 @@ QString matchSummary(const ImportMatch::Matches &m)
 }
 } // namespace
 
-ImportWindow::ImportWindow(AdoConnection *book, const QString &file, QWidget *parent)
+ImportWindow::ImportWindow(BookConnection *book, const QString &file, QWidget *parent)
     : QDialog(parent), m_book(book), m_file(file), m_format(Exchange::formatOf(file)),
       m_index(std::make_shared<ImportMatch::BookIndex>(*book))
 {
     setObjectName(QStringLiteral("fmImport"));
     setWindowTitle(tr("Import"));
     auto *layout = new QVBoxLayout(this);
-    m_lbSource = new QLabel(tr("From: ") + QFileInfo(file).absoluteFilePath(), this);
-    m_lbSource->setObjectName(QStringLiteral("lbSource"));
-    layout->addWidget(m_lbSource);
-    m_cbTable = new QComboBox(this);
-    m_cbTable->setObjectName(QStringLiteral("cbTable"));
-    layout->addWidget(m_cbTable);
-    m_cbDateOrder = new QComboBox(this);
-    m_cbDateOrder->setObjectName(QStringLiteral("cbDateOrder"));
-    m_cbDateOrder->hide();
-    layout->addWidget(m_cbDateOrder);
+    m_sourceLabel = new QLabel(tr("From: ") + QFileInfo(file).absoluteFilePath(), this);
+    m_sourceLabel->setObjectName(QStringLiteral("lbSource"));
+    layout->addWidget(m_sourceLabel);
+    m_tableBox = new QComboBox(this);
+    m_tableBox->setObjectName(QStringLiteral("cbTable"));
+    layout->addWidget(m_tableBox);
+    m_dateOrderBox = new QComboBox(this);
+    m_dateOrderBox->setObjectName(QStringLiteral("cbDateOrder"));
+    m_dateOrderBox->hide();
+    layout->addWidget(m_dateOrderBox);
     m_tbMapping = new QTableWidget(0, 3, this);
     m_tbMapping->setObjectName(QStringLiteral("tbMapping"));
     m_tbMapping->setHorizontalHeaderLabels({tr("Column"), tr("First value"), tr("Goes to")});
     m_tbMapping->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(m_tbMapping);
-    m_lbSummary = new QLabel(this);
-    m_lbSummary->setObjectName(QStringLiteral("lbSummary"));
-    m_lbSummary->setWordWrap(true);
-    layout->addWidget(m_lbSummary);
+    m_summaryLabel = new QLabel(this);
+    m_summaryLabel->setObjectName(QStringLiteral("lbSummary"));
+    m_summaryLabel->setWordWrap(true);
+    layout->addWidget(m_summaryLabel);
     auto *lists = new QHBoxLayout;
     m_lvRecords = new QListWidget(this);
     m_lvRecords->setObjectName(QStringLiteral("lvRecords"));
@@ -105,17 +105,17 @@ ImportWindow::ImportWindow(AdoConnection *book, const QString &file, QWidget *pa
     connect(m_matchPanel, &MatchPanel::choiceChanged, this, &ImportWindow::showSummary);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    m_btnImport = new QPushButton(tr("&Import"), this);
-    m_btnImport->setObjectName(QStringLiteral("btnImport"));
-    m_btnCancel = new QPushButton(tr("Cancel"), this);
-    m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    buttons->addWidget(m_btnImport);
-    buttons->addWidget(m_btnCancel);
+    m_importButton = new QPushButton(tr("&Import"), this);
+    m_importButton->setObjectName(QStringLiteral("btnImport"));
+    m_cancelButton = new QPushButton(tr("Cancel"), this);
+    m_cancelButton->setObjectName(QStringLiteral("btnCancel"));
+    buttons->addWidget(m_importButton);
+    buttons->addWidget(m_cancelButton);
     layout->addLayout(buttons);
     resize(760, 560);
 
-    connect(m_btnImport, &QPushButton::clicked, this, [this] { guarded(this, [this] { runImport(); }); });
-    connect(m_btnCancel, &QPushButton::clicked, this, [this] {
+    connect(m_importButton, &QPushButton::clicked, this, [this] { guarded(this, [this] { runImport(); }); });
+    connect(m_cancelButton, &QPushButton::clicked, this, [this] {
         if (m_running)
             m_cancelled = true;
         else
@@ -125,27 +125,27 @@ ImportWindow::ImportWindow(AdoConnection *book, const QString &file, QWidget *pa
     if (m_format == Exchange::Format::Access) {
         m_access = std::make_unique<AccessBook>(file);
         const QStringList tables = m_access->tables();
-        m_cbTable->addItems(tables);
-        connect(m_cbTable, &QComboBox::currentTextChanged, this,
+        m_tableBox->addItems(tables);
+        connect(m_tableBox, &QComboBox::currentTextChanged, this,
                 [this](const QString &t) { guarded(this, [this, t] { openTable(t); }); });
         const int home = tables.indexOf(QStringLiteral("HomeAd"));
         if (home > 0)
-            m_cbTable->setCurrentIndex(home);
-        openTable(m_cbTable->currentText());
+            m_tableBox->setCurrentIndex(home);
+        openTable(m_tableBox->currentText());
         if (tables.isEmpty()) {
-            m_lbSummary->setText(tr("%1 holds no tables: there is nobody to import.")
+            m_summaryLabel->setText(tr("%1 holds no tables: there is nobody to import.")
                                      .arg(QFileInfo(file).fileName()));
-            m_btnImport->setEnabled(false);
+            m_importButton->setEnabled(false);
         }
     } else {
-        m_cbTable->hide();
+        m_tableBox->hide();
         m_source = Exchange::open(file, m_format);
         if (m_format == Exchange::Format::Csv) {
             m_mapping = &static_cast<CsvReader *>(m_source.get())->mapping;
-            connect(m_cbDateOrder, &QComboBox::activated, this, [this] {
+            connect(m_dateOrderBox, &QComboBox::activated, this, [this] {
                 guarded(this, [this] {
                     static_cast<CsvReader *>(m_source.get())
-                        ->setDateOrder(BookDates::Order(m_cbDateOrder->currentData().toInt()));
+                        ->setDateOrder(BookDates::Order(m_dateOrderBox->currentData().toInt()));
                     rescan();
                 });
             });
@@ -159,7 +159,7 @@ ImportWindow::ImportWindow(AdoConnection *book, const QString &file, QWidget *pa
 
 ImportWindow::~ImportWindow() = default;
 
-void ImportWindow::chooseTable(const QString &name) { m_cbTable->setCurrentText(name); }
+void ImportWindow::chooseTable(const QString &name) { m_tableBox->setCurrentText(name); }
 
 void ImportWindow::openTable(const QString &name)
 {
@@ -230,7 +230,7 @@ void ImportWindow::rescan()
         m_plan->scan();
     } catch (...) {
         QApplication::restoreOverrideCursor();
-        m_btnImport->setEnabled(false);
+        m_importButton->setEnabled(false);
         throw;
     }
     QApplication::restoreOverrideCursor();
@@ -257,26 +257,26 @@ void ImportWindow::showSummary()
         return;
     const QString book = QFileInfo(m_book->fileName()).fileName();
     if (!m_plan->problems().isEmpty())
-        m_lbSummary->setText(tr("%1 cannot be imported as it stands: %2 place(s) in it cannot be "
+        m_summaryLabel->setText(tr("%1 cannot be imported as it stands: %2 place(s) in it cannot be "
                                 "read (listed). Nothing will be written.")
                                  .arg(QFileInfo(m_file).fileName())
                                  .arg(m_plan->problems().size()));
     else if (m_plan->count() == 0)
-        m_lbSummary->setText(tr("There is nobody to import."));
+        m_summaryLabel->setText(tr("There is nobody to import."));
     else if (m_plan->cutCount() == 0)
-        m_lbSummary->setText(tr("%1 record(s) will be added to %2.")
+        m_summaryLabel->setText(tr("%1 record(s) will be added to %2.")
                                  .arg(QString::number(m_plan->matches().toAdd()), book) +
                              matchSummary(m_plan->matches()));
     else
-        m_lbSummary->setText(tr("%1 record(s) will be added to %2. %3 value(s) are longer than "
+        m_summaryLabel->setText(tr("%1 record(s) will be added to %2. %3 value(s) are longer than "
                                 "their field: the field gets what fits, Notes the whole value.")
                                  .arg(QString::number(m_plan->matches().toAdd()), book,
                                       QString::number(m_plan->cutCount())) +
                              matchSummary(m_plan->matches()));
     if (m_plan->count() > 0 && !m_plan->skipped().isEmpty() && m_plan->problems().isEmpty())
-        m_lbSummary->setText(m_lbSummary->text() + ' ' +
+        m_summaryLabel->setText(m_summaryLabel->text() + ' ' +
                              tr("%1 line(s) cannot be read and are skipped (listed).").arg(m_plan->skipped().size()));
-    m_btnImport->setEnabled(m_plan->writable() &&
+    m_importButton->setEnabled(m_plan->writable() &&
                             m_plan->matches().toAdd() + m_plan->matches().toUpdate() > 0);
 }
 
@@ -288,7 +288,7 @@ void ImportWindow::showDateOrder()
     if (csv)
         for (int t : csv->mapping.target)
             dates = dates || t == AddressFields::Birthday || t == ColumnTitles::BirthDay;
-    m_cbDateOrder->setVisible(dates);
+    m_dateOrderBox->setVisible(dates);
     if (!dates)
         return;
     const bool fromFile = csv->dateOrderFromFile();
@@ -296,12 +296,12 @@ void ImportWindow::showDateOrder()
     const QString why = csv->dateOrderChosen() ? tr("as chosen")
                         : fromFile            ? tr("as the file's own dates show")
                                               : tr("as your locale writes dates");
-    m_cbDateOrder->clear();
-    m_cbDateOrder->addItem(tr("Birthdays read as day/month/year"), int(BookDates::Order::DayFirst));
-    m_cbDateOrder->addItem(tr("Birthdays read as month/day/year"), int(BookDates::Order::MonthFirst));
+    m_dateOrderBox->clear();
+    m_dateOrderBox->addItem(tr("Birthdays read as day/month/year"), int(BookDates::Order::DayFirst));
+    m_dateOrderBox->addItem(tr("Birthdays read as month/day/year"), int(BookDates::Order::MonthFirst));
     const int current = order == BookDates::Order::MonthFirst ? 1 : 0;
-    m_cbDateOrder->setItemText(current, m_cbDateOrder->itemText(current) + QStringLiteral(" (") + why + ')');
-    m_cbDateOrder->setCurrentIndex(current);
+    m_dateOrderBox->setItemText(current, m_dateOrderBox->itemText(current) + QStringLiteral(" (") + why + ')');
+    m_dateOrderBox->setCurrentIndex(current);
 }
 
 void ImportWindow::runImport()
@@ -310,37 +310,37 @@ void ImportWindow::runImport()
         return;
     m_running = true;
     m_cancelled = false;
-    m_btnImport->setEnabled(false);
+    m_importButton->setEnabled(false);
     m_tbMapping->setEnabled(false);
     qint64 written = 0;
     try {
         written = m_plan->apply(*m_book, [this](qint64 n) {
-            m_lbSummary->setText(tr("Writing... %1 of %2").arg(n).arg(m_plan->count()));
+            m_summaryLabel->setText(tr("Writing... %1 of %2").arg(n).arg(m_plan->count()));
             QApplication::processEvents();
             return !m_cancelled;
         });
     } catch (...) {
         m_running = false;
-        m_btnImport->setEnabled(true);
+        m_importButton->setEnabled(true);
         m_tbMapping->setEnabled(true);
         throw;
     }
     m_running = false;
-    m_btnCancel->setText(tr("Close"));
+    m_cancelButton->setText(tr("Close"));
     if (m_cancelled) {
-        m_lbSummary->setText(tr("Cancelled: nothing was added; the book is as it was."));
-        m_btnImport->setEnabled(true);
+        m_summaryLabel->setText(tr("Cancelled: nothing was added; the book is as it was."));
+        m_importButton->setEnabled(true);
         m_tbMapping->setEnabled(true);
         return;
     }
     const QString updated =
         m_plan->updated() > 0 ? ' ' + tr("Updated %1 record(s).").arg(m_plan->updated()) : QString();
     if (m_plan->cutCount() == 0)
-        m_lbSummary->setText(tr("Added %1 record(s) to %2.")
+        m_summaryLabel->setText(tr("Added %1 record(s) to %2.")
                                  .arg(QString::number(written), QFileInfo(m_book->fileName()).fileName()) +
                              updated);
     else
-        m_lbSummary->setText(tr("Added %1 record(s) to %2; %3 value(s) were kept whole in Notes.")
+        m_summaryLabel->setText(tr("Added %1 record(s) to %2; %3 value(s) were kept whole in Notes.")
                                  .arg(QString::number(written), QFileInfo(m_book->fileName()).fileName(),
                                       QString::number(m_plan->cutCount())) +
                              updated);
@@ -360,56 +360,56 @@ QString besideBooks(const QString &typed)
 }
 } // namespace
 
-ExportWindow::ExportWindow(AdoConnection *book, std::function<QStringList()> selection, QWidget *parent)
+ExportWindow::ExportWindow(BookConnection *book, std::function<QStringList()> selection, QWidget *parent)
     : QDialog(parent), m_book(book), m_selection(std::move(selection))
 {
     setObjectName(QStringLiteral("fmExport"));
     setWindowTitle(tr("Export"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("The records the grid shows are written."), this));
-    m_cbFormat = new QComboBox(this);
-    m_cbFormat->setObjectName(QStringLiteral("cbFormat"));
-    m_cbFormat->addItem(tr("vCard 3.0 (*.vcf)"), 3);
-    m_cbFormat->addItem(tr("vCard 4.0 (*.vcf)"), 4);
-    m_cbFormat->addItem(tr("LDIF, as Thunderbird reads it (*.ldif)"), kLdif);
-    m_cbFormat->addItem(tr("CSV, UTF-8 (*.csv)"), 0);
-    layout->addWidget(m_cbFormat);
+    m_formatBox = new QComboBox(this);
+    m_formatBox->setObjectName(QStringLiteral("cbFormat"));
+    m_formatBox->addItem(tr("vCard 3.0 (*.vcf)"), 3);
+    m_formatBox->addItem(tr("vCard 4.0 (*.vcf)"), 4);
+    m_formatBox->addItem(tr("LDIF, as Thunderbird reads it (*.ldif)"), kLdif);
+    m_formatBox->addItem(tr("CSV, UTF-8 (*.csv)"), 0);
+    layout->addWidget(m_formatBox);
     auto *row = new QHBoxLayout;
-    m_edFile = new QLineEdit(this);
-    m_edFile->setObjectName(QStringLiteral("edFile"));
+    m_fileEdit = new QLineEdit(this);
+    m_fileEdit->setObjectName(QStringLiteral("edFile"));
     auto *browse = new QPushButton(tr("&Browse..."), this);
     browse->setObjectName(QStringLiteral("btnBrowse"));
-    row->addWidget(m_edFile);
+    row->addWidget(m_fileEdit);
     row->addWidget(browse);
     layout->addLayout(row);
-    m_lbSummary = new QLabel(this);
-    m_lbSummary->setObjectName(QStringLiteral("lbSummary"));
-    layout->addWidget(m_lbSummary);
+    m_summaryLabel = new QLabel(this);
+    m_summaryLabel->setObjectName(QStringLiteral("lbSummary"));
+    layout->addWidget(m_summaryLabel);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    m_btnExport = new QPushButton(tr("&Export"), this);
-    m_btnExport->setObjectName(QStringLiteral("btnExport"));
+    m_exportButton = new QPushButton(tr("&Export"), this);
+    m_exportButton->setObjectName(QStringLiteral("btnExport"));
     auto *close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("btnClose"));
-    buttons->addWidget(m_btnExport);
+    buttons->addWidget(m_exportButton);
     buttons->addWidget(close);
     layout->addLayout(buttons);
     connect(browse, &QPushButton::clicked, this, [this] { guarded(this, [this] { this->browse(); }); });
-    connect(m_btnExport, &QPushButton::clicked, this, [this] { guarded(this, [this] { runExport(); }); });
+    connect(m_exportButton, &QPushButton::clicked, this, [this] { guarded(this, [this] { runExport(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void ExportWindow::browse()
 {
     FileDialogRequest r;
-    r.filters = {m_cbFormat->currentText()};
-    const int chosen = m_cbFormat->currentData().toInt();
+    r.filters = {m_formatBox->currentText()};
+    const int chosen = m_formatBox->currentData().toInt();
     r.defaultSuffix = chosen == kLdif ? QStringLiteral("ldif")
                       : chosen        ? QStringLiteral("vcf")
                                       : QStringLiteral("csv");
     // Where the user's books are, as every other file dialog starts, or
     // where the file named so far is.
-    const QString typed = besideBooks(m_edFile->text());
+    const QString typed = besideBooks(m_fileEdit->text());
     r.folder = typed.isEmpty() ? ProgramFolder::path() : QFileInfo(typed).absolutePath();
     r.fileName = typed.isEmpty() ? QFileInfo(m_book->fileName()).completeBaseName() + '.' + r.defaultSuffix
                                  : QFileInfo(typed).fileName();
@@ -417,19 +417,19 @@ void ExportWindow::browse()
     r.confirmOverwrite = false;
     const QString file = Platform::dialogs().saveFile(this, r);
     if (!file.isEmpty())
-        m_edFile->setText(file);
+        m_fileEdit->setText(file);
 }
 
 void ExportWindow::runExport()
 {
-    QString path = besideBooks(m_edFile->text());
+    QString path = besideBooks(m_fileEdit->text());
     if (path.isEmpty()) {
         browse();
-        if (m_edFile->text().trimmed().isEmpty())
+        if (m_fileEdit->text().trimmed().isEmpty())
             return;
         return runExport();
     }
-    int version = m_cbFormat->currentData().toInt();
+    int version = m_formatBox->currentData().toInt();
     // The file's ending says what it holds: a bare name gets the type's, and
     // a name ending as another type does is asked about.
     const auto endingOf = [](int v) {
@@ -459,19 +459,19 @@ void ExportWindow::runExport()
             path = renamed;
         } else if (answer == 1) {
             version = named;
-            m_cbFormat->setCurrentIndex(m_cbFormat->findData(version));
+            m_formatBox->setCurrentIndex(m_formatBox->findData(version));
         } else {
             return;
         }
     }
     if (!ReplaceQuestion::mayWrite(this, path))
         return;
-    if (path != besideBooks(m_edFile->text()))
-        m_edFile->setText(path);
+    if (path != besideBooks(m_fileEdit->text()))
+        m_fileEdit->setText(path);
     const Exchange::Format format = version == kLdif ? Exchange::Format::Ldif
                                     : version        ? Exchange::Format::VCard
                                                      : Exchange::Format::Csv;
     const qint64 n = Exchange::exportSelection(*m_book, m_selection(), path, format,
                                                version > 0 ? version : 3);
-    m_lbSummary->setText(tr("Wrote %1 record(s) to %2.").arg(n).arg(QFileInfo(path).fileName()));
+    m_summaryLabel->setText(tr("Wrote %1 record(s) to %2.").arg(n).arg(QFileInfo(path).fileName()));
 }

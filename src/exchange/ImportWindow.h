@@ -8,7 +8,7 @@
 #include <memory>
 
 class AccessBook;
-class AdoConnection;
+class BookConnection;
 class ImportPlan;
 class MatchPanel;
 namespace ImportMatch {
@@ -30,7 +30,7 @@ class ImportWindow : public QDialog
 {
     Q_OBJECT
 public:
-    ImportWindow(AdoConnection *book, const QString &file, QWidget *parent = nullptr);
+    ImportWindow(BookConnection *book, const QString &file, QWidget *parent = nullptr);
     ~ImportWindow() override;
     // Access: which table to read (empty: HomeAd, else the first).
     void chooseTable(const QString &name);
@@ -46,7 +46,7 @@ private:
     void runImport();
     void showSummary();
 
-    AdoConnection *m_book;
+    BookConnection *m_book;
     QString m_file;
     Exchange::Format m_format;
     std::unique_ptr<AccessBook> m_access;
@@ -57,11 +57,11 @@ private:
     MatchPanel *m_matchPanel;
     bool m_running = false, m_cancelled = false;
 
-    QLabel *m_lbSource, *m_lbSummary;
-    QComboBox *m_cbTable, *m_cbDateOrder;
+    QLabel *m_sourceLabel, *m_summaryLabel;
+    QComboBox *m_tableBox, *m_dateOrderBox;
     QTableWidget *m_tbMapping;
     QListWidget *m_lvRecords, *m_lvNotes;
-    QPushButton *m_btnImport, *m_btnCancel;
+    QPushButton *m_importButton, *m_cancelButton;
 };
 
 // Writes the selection the grid shows to a vCard or CSV file.
@@ -70,15 +70,15 @@ class ExportWindow : public QDialog
     Q_OBJECT
 public:
     // `selection` gives the statement of the records to write.
-    ExportWindow(AdoConnection *book, std::function<QStringList()> selection, QWidget *parent = nullptr);
+    ExportWindow(BookConnection *book, std::function<QStringList()> selection, QWidget *parent = nullptr);
 
 private:
     void browse();
     void runExport();
-    AdoConnection *m_book;
+    BookConnection *m_book;
     std::function<QStringList()> m_selection;
-    QComboBox *m_cbFormat;
-    class QLineEdit *m_edFile;
-    QLabel *m_lbSummary;
-    QPushButton *m_btnExport;
+    QComboBox *m_formatBox;
+    class QLineEdit *m_fileEdit;
+    QLabel *m_summaryLabel;
+    QPushButton *m_exportButton;
 };

@@ -9,8 +9,8 @@
 #include "reports/ReportPainter.h"
 #include "store/AddressFields.h"
 #include "store/BookAddress.h"
-#include "store/AdoConnection.h"
-#include "store/AdoQuery.h"
+#include "store/BookConnection.h"
+#include "store/BookQuery.h"
 #include "store/SelectionStatements.h"
 
 #include <QCoreApplication>
@@ -241,16 +241,16 @@ int PrintCommand::run(const QStringList &args, QTextStream &out, QTextStream &er
             throw VarnelError(
                 QCoreApplication::translate("PrintCommand", "Address book \"%1\" not found")
                     .arg(o.book));
-        AdoConnection connection;
+        BookConnection connection;
         // Printing only reads the book: it is opened read-only and never
         // changed, and a journal left beside it is said and left alone.
         connection.setReadOnlyUse(true);
-        QObject::connect(&connection, &AdoConnection::journalFound, [&err](const QString &notice) {
+        QObject::connect(&connection, &BookConnection::journalFound, [&err](const QString &notice) {
             err << "varnel-print: " << notice << "\n";
             err.flush();
         });
         connection.setBook(server ? o.book : QFileInfo(o.book).absoluteFilePath());
-        AdoQuery query(&connection);
+        BookQuery query(&connection);
         query.setObjectName(QStringLiteral("HomeQuery"));
         query.setSql(o.statement);
         query.open();

@@ -1,8 +1,8 @@
 #include "store/AddressBook.h"
 
 #include "platform/VarnelError.h"
-#include "store/AdoConnection.h"
-#include "store/AdoQuery.h"
+#include "store/BookConnection.h"
+#include "store/BookQuery.h"
 #include "store/BookAddress.h"
 #include "store/BookCopy.h"
 #include "store/SelectionStatements.h"
@@ -15,19 +15,19 @@
 
 AddressBook::AddressBook(QObject *parent) : QObject(parent)
 {
-    m_connection = new AdoConnection(this);
+    m_connection = new BookConnection(this);
     m_connection->setObjectName(QStringLiteral("ADOConnection1"));
-    m_query = new AdoQuery(m_connection, this);
+    m_query = new BookQuery(m_connection, this);
     m_query->setObjectName(QStringLiteral("HomeQuery"));
     m_query->setSql(SelectionStatements::allOnOpening());
 
     // What another user saves reaches this book's windows as soon as no
     // record is being edited here: at once, or when the edit ends.
-    connect(m_connection, &AdoConnection::changedElsewhere, this, [this] {
+    connect(m_connection, &BookConnection::changedElsewhere, this, [this] {
         m_refreshWanted = true;
         refreshWhenIdle();
     });
-    connect(m_query, &AdoQuery::stateChanged, this, [this](DataSetState state) {
+    connect(m_query, &BookQuery::stateChanged, this, [this](DataSetState state) {
         if (state != DataSetState::Inactive)
             m_passwordsAsked = 0;
         if (state == DataSetState::Browse && m_refreshWanted)
@@ -93,7 +93,7 @@ void AddressBook::switchTo(const QString &address, const QStringList &statement)
     // stays open: only a book that opens takes its place.
     QString password;
     {
-        AdoConnection trial;
+        BookConnection trial;
         trial.setBook(address);
         int asked = BookAddress::isServer(address) && !BookAddress::parse(address).password.isEmpty();
         trial.setPasswordPrompt([this, &asked](const QString &shown) {

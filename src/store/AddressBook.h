@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <functional>
 
-class AdoConnection;
-class AdoQuery;
+class BookConnection;
+class BookQuery;
 
 // The address book the program works on: the connection to its file, the
 // main query whose selection every window shows, and the name of the file in
@@ -17,8 +17,8 @@ class AddressBook : public QObject
 public:
     explicit AddressBook(QObject *parent = nullptr);
 
-    AdoConnection *connection() const { return m_connection; }
-    AdoQuery *query() const { return m_query; }
+    BookConnection *connection() const { return m_connection; }
+    BookQuery *query() const { return m_query; }
     const QString &fileInUse() const { return m_fileInUse; }
 
     // Makes the path (or server address) the book in use and points the
@@ -60,8 +60,8 @@ public:
 private:
     void refreshWhenIdle();
 
-    AdoConnection *m_connection;
-    AdoQuery *m_query;
+    BookConnection *m_connection;
+    BookQuery *m_query;
     QString m_fileInUse;
     bool m_refreshWanted = false;
     PasswordPrompt m_passwordPrompt;

@@ -2,7 +2,7 @@
 
 #include "platform/VarnelError.h"
 #include "store/AddressFields.h"
-#include "store/AdoConnection.h"
+#include "store/BookConnection.h"
 #include "store/EngineErrors.h"
 #include "store/EngineWait.h"
 
@@ -152,7 +152,7 @@ void CopyBook(const QString &source, const QString &destination)
     const EngineWait::Scope wait;
     // A journal another program left beside the source is not copied into
     // the new book: the copy is the book as its file holds it.
-    Handle from = AdoConnection::journalBeside(source).isEmpty()
+    Handle from = BookConnection::journalBeside(source).isEmpty()
                       ? openBook(source, SQLITE_OPEN_READONLY)
                       : openBook(QUrl::fromLocalFile(QFileInfo(source).absoluteFilePath())
                                          .toString(QUrl::FullyEncoded) +

@@ -2,7 +2,7 @@
 
 #include "platform/VarnelError.h"
 #include "store/AddressFields.h"
-#include "store/AdoConnection.h"
+#include "store/BookConnection.h"
 #include "store/BookAddress.h"
 #include "store/BookCopy.h"
 #include "store/RecordIds.h"
@@ -15,17 +15,17 @@ namespace {
 
 const QString kAll = QStringLiteral("SELECT * FROM HomeAd");
 
-int countOf(AdoConnection &book)
+int countOf(BookConnection &book)
 {
     return int(book.select(kAll, {QStringLiteral("Surname")}).rows.size());
 }
 
 // The UIDs of the rows read from the source, for the copy to keep.
-QVector<RecordIds::Identity> identities(AdoConnection &source, const AdoConnection::Result &rows)
+QVector<RecordIds::Identity> identities(BookConnection &source, const BookConnection::Result &rows)
 {
     QVector<RecordIds::Identity> ids;
     ids.reserve(qsizetype(rows.rows.size()));
-    for (const AdoConnection::Row &row : rows.rows) {
+    for (const BookConnection::Row &row : rows.rows) {
         RecordIds::Identity r;
         r.key = row.key;
         r.surname = row.values.value(AddressFields::Surname);
@@ -43,7 +43,7 @@ QVector<RecordIds::Identity> identities(AdoConnection &source, const AdoConnecti
 BookTransfer::Counts BookTransfer::copy(const QString &from, const QString &to, bool createTable,
                                         const QString &blankBook)
 {
-    AdoConnection source;
+    BookConnection source;
     source.setBook(from);
     Destination d;
     d.address = to;
@@ -54,13 +54,13 @@ BookTransfer::Counts BookTransfer::copy(const QString &from, const QString &to, 
     return counts;
 }
 
-BookTransfer::Counts BookTransfer::copy(AdoConnection &source, const Destination &destination)
+BookTransfer::Counts BookTransfer::copy(BookConnection &source, const Destination &destination)
 {
     const QString &to = destination.address;
     const QString &blankBook = destination.blankBook;
     Counts counts;
     const QStringList columns = AddressFields::storedNames();
-    const AdoConnection::Result rows = source.select(kAll, columns);
+    const BookConnection::Result rows = source.select(kAll, columns);
     counts.read = int(rows.rows.size());
 
     auto complete = [&counts] {
@@ -108,7 +108,7 @@ BookTransfer::Counts BookTransfer::copy(AdoConnection &source, const Destination
         // Filled under a passing name and put in place only when whole.
         NewBook book(to, blankBook);
         {
-            AdoConnection file;
+            BookConnection file;
             file.setBook(book.passingName());
             if (countOf(file) != 0)
                 throw VarnelError(
@@ -116,8 +116,8 @@ BookTransfer::Counts BookTransfer::copy(AdoConnection &source, const Destination
                         .arg(blankBook));
             QStringList withKey = columns;
             withKey.prepend(QStringLiteral("ID"));
-            AdoConnection::Transaction transaction(file);
-            for (const AdoConnection::Row &row : rows.rows) {
+            BookConnection::Transaction transaction(file);
+            for (const BookConnection::Row &row : rows.rows) {
                 QVector<QVariant> values = row.values;
                 values.prepend(row.key);
                 file.insertRow(withKey, values);

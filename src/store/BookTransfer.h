@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-class AdoConnection;
+class BookConnection;
 
 // Copies every record of one address book into another, between a file and a
 // server either way, keeping the record numbers. The whole copy is one
@@ -36,6 +36,6 @@ struct Destination
 };
 
 // The same from a connection already open (the book in use); it stays open.
-Counts copy(AdoConnection &source, const Destination &to);
+Counts copy(BookConnection &source, const Destination &to);
 
 } // namespace BookTransfer

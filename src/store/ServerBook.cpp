@@ -286,12 +286,12 @@ void ServerBook::refuse(const QSqlQuery &q, bool writing)
     throw VarnelError(why);
 }
 
-AdoConnection::Result ServerBook::select(const QString &statement, const QStringList &columns)
+BookConnection::Result ServerBook::select(const QString &statement, const QStringList &columns)
 {
     ensureConnected();
     QSqlDatabase db = QSqlDatabase::database(m_name, false);
     const StatementTranslator::Selection s = StatementTranslator::parse(statement);
-    AdoConnection::Result result;
+    BookConnection::Result result;
     result.columns = columns;
     if (s.recognised && m_table.isEmpty())
         throw VarnelError(tr("%1 holds no table HomeAd").arg(describe()));
@@ -326,7 +326,7 @@ AdoConnection::Result ServerBook::select(const QString &statement, const QString
                 map[i] = j;
     const int keyIndex = record.indexOf(QStringLiteral("ID"));
     while (q.next()) {
-        AdoConnection::Row row;
+        BookConnection::Row row;
         row.key = keyIndex >= 0 ? q.value(keyIndex).toLongLong() : -1;
         row.values.resize(fetched.size());
         for (int i = 0; i < map.size(); ++i)
@@ -340,7 +340,7 @@ AdoConnection::Result ServerBook::select(const QString &statement, const QString
         return result;
 
     // The book's own match and order, as a file book applies them.
-    auto fieldText = [&](const AdoConnection::Row &row, int field, bool *isNull) {
+    auto fieldText = [&](const BookConnection::Row &row, int field, bool *isNull) {
         const int source = field == AddressFields::Cap ? AddressFields::Surname : field;
         const int at = int(source);
         const QVariant v = at >= 0 ? row.values.at(at) : QVariant();
@@ -349,8 +349,8 @@ AdoConnection::Result ServerBook::select(const QString &statement, const QString
         return field == AddressFields::Cap ? text.left(1) : text;
     };
     if (s.whereField >= 0) {
-        std::vector<AdoConnection::Row> kept;
-        for (AdoConnection::Row &row : result.rows) {
+        std::vector<BookConnection::Row> kept;
+        for (BookConnection::Row &row : result.rows) {
             bool isNull = false;
             const QString text = fieldText(row, s.whereField, &isNull);
             if (!isNull && TextMatch::like(s.pattern, text) != s.negated)
@@ -379,7 +379,7 @@ AdoConnection::Result ServerBook::select(const QString &statement, const QString
                                     fieldText(result.rows[b], s.orderField, &n),
                                     Qt::CaseSensitive) < 0;
         });
-        std::vector<AdoConnection::Row> sorted;
+        std::vector<BookConnection::Row> sorted;
         sorted.reserve(order.size());
         for (size_t i : order)
             sorted.push_back(std::move(result.rows[i]));
@@ -388,7 +388,7 @@ AdoConnection::Result ServerBook::select(const QString &statement, const QString
     QVector<int> pick;
     for (const QString &c : wanted)
         pick << AddressFields::indexOf(c);
-    for (AdoConnection::Row &row : result.rows) {
+    for (BookConnection::Row &row : result.rows) {
         QVector<QVariant> values(pick.size());
         for (int i = 0; i < pick.size(); ++i)
             if (pick.at(i) >= 0 && pick.at(i) < AddressFields::StoredCount)
@@ -549,10 +549,10 @@ void ServerBook::createTable()
     findTable();
 }
 
-void ServerBook::appendRows(const QStringList &columns, const std::vector<AdoConnection::Row> &rows)
+void ServerBook::appendRows(const QStringList &columns, const std::vector<BookConnection::Row> &rows)
 {
     ensureConnected();
-    for (const AdoConnection::Row &row : rows)
+    for (const BookConnection::Row &row : rows)
         refuseNul(columns, row.values, row.key);
     QSqlDatabase db = QSqlDatabase::database(m_name, false);
     const bool own = !m_inTransaction;

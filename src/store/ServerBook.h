@@ -1,13 +1,13 @@
 #pragma once
 
-#include "store/AdoConnection.h"
+#include "store/BookConnection.h"
 #include "store/BookAddress.h"
 
 #include <QObject>
 #include <functional>
 
 // An address book kept in a PostgreSQL database, reached through Qt's QPSQL
-// driver: the server side of AdoConnection, with the same operations and the
+// driver: the server side of BookConnection, with the same operations and the
 // same rules.
 //
 // What the server's dialect would make differ is done by the program: its
@@ -42,7 +42,7 @@ public:
     bool readOnly() const { return !m_readOnlyReason.isEmpty(); }
     QString readOnlyReason() const { return m_readOnlyReason; }
 
-    AdoConnection::Result select(const QString &statement, const QStringList &columns);
+    BookConnection::Result select(const QString &statement, const QStringList &columns);
     qint64 insertRow(const QStringList &columns, const QVector<QVariant> &values);
     void updateRow(qint64 key, const QStringList &columns, const QVector<QVariant> &original,
                    const QVector<QVariant> &values);
@@ -63,7 +63,7 @@ public:
     bool hasTable() const { return !m_table.isEmpty(); }
     // HomeAd as the database spells it, quoted for a statement.
     QString table() const { return m_table; }
-    void appendRows(const QStringList &columns, const std::vector<AdoConnection::Row> &rows);
+    void appendRows(const QStringList &columns, const std::vector<BookConnection::Row> &rows);
 
 signals:
     void changedElsewhere();

@@ -180,7 +180,7 @@ StatementTranslator::Translated StatementTranslator::translate(const QString &st
     t.sql = QStringLiteral("SELECT * FROM HomeAd");
     if (s.whereField >= 0) {
         // The program's own LIKE and order, under their own names (see
-        // AdoConnection): SQLite's built-in ones fold only A to Z.
+        // BookConnection): SQLite's built-in ones fold only A to Z.
         t.sql += QStringLiteral(" WHERE ") + (s.negated ? QStringLiteral("NOT ") : QString()) +
                  QStringLiteral("varnel_like(?, ") + columnExpression(s.whereField) + ')';
         t.values << s.pattern;

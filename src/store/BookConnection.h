@@ -24,12 +24,12 @@ struct sqlite3;
 // Several programs may have the same file open. A write waits a few seconds
 // for another program's lock, and never overwrites or brings back a row that
 // another program changed or deleted after we read it.
-class AdoConnection : public QObject
+class BookConnection : public QObject
 {
     Q_OBJECT
 public:
-    explicit AdoConnection(QObject *parent = nullptr);
-    ~AdoConnection() override;
+    explicit BookConnection(QObject *parent = nullptr);
+    ~BookConnection() override;
 
     // `path` is a file path or a server address (BookAddress); a password
     // in an address is left out of the string.
@@ -135,7 +135,7 @@ public:
     class Transaction
     {
     public:
-        explicit Transaction(AdoConnection &book);
+        explicit Transaction(BookConnection &book);
         ~Transaction();
         Transaction(const Transaction &) = delete;
         Transaction &operator=(const Transaction &) = delete;
@@ -143,7 +143,7 @@ public:
         void rollback();
 
     private:
-        AdoConnection &m_book;
+        BookConnection &m_book;
         bool m_open = false;
     };
 

@@ -1,4 +1,4 @@
-#include "store/AdoConnection.h"
+#include "store/BookConnection.h"
 
 #include "platform/VarnelError.h"
 #include "store/AddressFields.h"
@@ -80,18 +80,18 @@ int instanceCounter = 0;
 
 } // namespace
 
-AdoConnection::AdoConnection(QObject *parent)
+BookConnection::BookConnection(QObject *parent)
     : QObject(parent), m_name(QStringLiteral("varnel-%1").arg(++instanceCounter))
 {
 }
 
-AdoConnection::~AdoConnection()
+BookConnection::~BookConnection()
 {
     if (m_connected)
         close();
 }
 
-QString AdoConnection::connectionStringFor(const QString &address)
+QString BookConnection::connectionStringFor(const QString &address)
 {
     const QString path = BookAddress::display(address);
     const QString head = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=");
@@ -107,18 +107,18 @@ QString AdoConnection::connectionStringFor(const QString &address)
     return head + '"' + quoted + '"' + tail;
 }
 
-void AdoConnection::setBook(const QString &address)
+void BookConnection::setBook(const QString &address)
 {
     setConnectionString(connectionStringFor(address));
     m_password = BookAddress::isServer(address) ? BookAddress::parse(address).password : QString();
 }
 
-bool AdoConnection::isServerBook() const
+bool BookConnection::isServerBook() const
 {
     return BookAddress::isServer(fileName());
 }
 
-void AdoConnection::openServer()
+void BookConnection::openServer()
 {
     auto server = std::make_unique<ServerBook>(fileName(), m_name);
     m_passwordWanted = false;
@@ -132,7 +132,7 @@ void AdoConnection::openServer()
     if (!server->hasTable())
         throw VarnelError(tr("%1 holds no table %2")
                               .arg(BookAddress::display(fileName()), QLatin1String(kTable)));
-    connect(server.get(), &ServerBook::changedElsewhere, this, &AdoConnection::changedElsewhere);
+    connect(server.get(), &ServerBook::changedElsewhere, this, &BookConnection::changedElsewhere);
     m_readOnlyReason = server->readOnlyReason();
     m_readOnly = server->readOnly();
     m_server = std::move(server);
@@ -142,7 +142,7 @@ void AdoConnection::openServer()
         emit openedReadOnly(readOnlyNotice(fileName()));
 }
 
-void AdoConnection::setConnectionString(const QString &text)
+void BookConnection::setConnectionString(const QString &text)
 {
     if (m_connected)
         throw VarnelError(tr("Cannot change the connection string of an open connection"));
@@ -151,12 +151,12 @@ void AdoConnection::setConnectionString(const QString &text)
     m_connectionString = text;
 }
 
-QString AdoConnection::fileName() const
+QString BookConnection::fileName() const
 {
     return dataSource(m_connectionString);
 }
 
-QString AdoConnection::dataSource(const QString &connectionString)
+QString BookConnection::dataSource(const QString &connectionString)
 {
     const QString &t = connectionString;
     const qsizetype n = t.size();
@@ -309,7 +309,7 @@ QStringList columnsOf(sqlite3 *h, bool *uniqueKey)
 
 } // namespace
 
-bool AdoConnection::connectFile(const QString &path, Mode mode, QString *problem)
+bool BookConnection::connectFile(const QString &path, Mode mode, QString *problem)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=0");
@@ -349,7 +349,7 @@ bool AdoConnection::connectFile(const QString &path, Mode mode, QString *problem
     return true;
 }
 
-void AdoConnection::dropFile()
+void BookConnection::dropFile()
 {
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
@@ -358,7 +358,7 @@ void AdoConnection::dropFile()
     QSqlDatabase::removeDatabase(m_name);
 }
 
-void AdoConnection::open()
+void BookConnection::open()
 {
     if (m_connected)
         return;
@@ -401,7 +401,7 @@ void AdoConnection::open()
     }
 }
 
-void AdoConnection::openFile(const QString &path, Mode mode)
+void BookConnection::openFile(const QString &path, Mode mode)
 {
     for (;;) {
         QString problem;
@@ -459,7 +459,7 @@ void AdoConnection::openFile(const QString &path, Mode mode)
 
 // The records' UIDs: their table is made and filled at an open for writing,
 // only looked for at an open for reading.
-void AdoConnection::attachRecordIds()
+void BookConnection::attachRecordIds()
 {
     m_ids = std::make_unique<RecordIds>(m_name,
                                         m_server ? RecordIds::Engine::Server : RecordIds::Engine::File,
@@ -525,7 +525,7 @@ QString backupName(const QString &path)
 // book by the first open: it may be the end of a write cut short, or a file
 // left by another book. It is said before the book is used, and applied only
 // when the user agrees, after a backup copy of the book as the file holds it.
-bool AdoConnection::strayJournal(const QString &path, Mode *mode)
+bool BookConnection::strayJournal(const QString &path, Mode *mode)
 {
     const QString journal = journalBeside(path);
     if (journal.isEmpty())
@@ -561,7 +561,7 @@ bool AdoConnection::strayJournal(const QString &path, Mode *mode)
     return false;
 }
 
-QString AdoConnection::journalBeside(const QString &path)
+QString BookConnection::journalBeside(const QString &path)
 {
     const QString wal = path + QStringLiteral("-wal");
     const QString hot = path + QStringLiteral("-journal");
@@ -572,7 +572,7 @@ QString AdoConnection::journalBeside(const QString &path)
     return QString();
 }
 
-QString AdoConnection::readOnlyNotice(const QString &path) const
+QString BookConnection::readOnlyNotice(const QString &path) const
 {
     return tr("'%1' is opened read-only: %2. Its records can be read and printed but "
               "not changed; save a copy with File > Save As to change them")
@@ -583,7 +583,7 @@ QString AdoConnection::readOnlyNotice(const QString &path) const
 // file is refused; a table whose rows cannot be told apart, or that lacks
 // columns, is opened read-only with the reason; a book whose indexes the
 // program may have put out of order is put right once.
-QString AdoConnection::inspect(sqlite3 *h, const QString &path, Mode mode, void *failureOut)
+QString BookConnection::inspect(sqlite3 *h, const QString &path, Mode mode, void *failureOut)
 {
     Failure &failure = *static_cast<Failure *>(failureOut);
     const QVariant check = scalar(h, "PRAGMA quick_check", &failure);
@@ -660,7 +660,7 @@ QString AdoConnection::inspect(sqlite3 *h, const QString &path, Mode mode, void 
 // and LIKE, so an index that names NOCASE (or a column declared with it) may
 // be out of order for every other tool. Rebuilt once, in one transaction, and
 // checked before it is kept; user_version 1 records that it was done.
-QString AdoConnection::migrate(sqlite3 *h, const QString &path, void *failureOut)
+QString BookConnection::migrate(sqlite3 *h, const QString &path, void *failureOut)
 {
     Failure &failure = *static_cast<Failure *>(failureOut);
     if (scalar(h, "PRAGMA user_version", &failure).toLongLong() != 0 || failure.code != SQLITE_OK)
@@ -689,7 +689,7 @@ QString AdoConnection::migrate(sqlite3 *h, const QString &path, void *failureOut
     return QString();
 }
 
-void AdoConnection::close()
+void BookConnection::close()
 {
     if (!m_connected)
         return;
@@ -703,7 +703,7 @@ void AdoConnection::close()
     m_readOnly = false;
 }
 
-void AdoConnection::requireConnected()
+void BookConnection::requireConnected()
 {
     if (!m_connected)
         open();
@@ -762,7 +762,7 @@ void addColumn(RowStore &store, sqlite3_stmt *st, int column)
 
 } // namespace
 
-AdoConnection::Result AdoConnection::select(const QString &statement, const QStringList &columns)
+BookConnection::Result BookConnection::select(const QString &statement, const QStringList &columns)
 {
     const RowStore store = fetch(statement, columns);
     Result result;
@@ -773,7 +773,7 @@ AdoConnection::Result AdoConnection::select(const QString &statement, const QStr
     return result;
 }
 
-RowStore AdoConnection::fetch(const QString &statement, const QStringList &columns)
+RowStore BookConnection::fetch(const QString &statement, const QStringList &columns)
 {
     const EngineWait::Scope wait;
     requireConnected();
@@ -840,7 +840,7 @@ RowStore AdoConnection::fetch(const QString &statement, const QStringList &colum
     return result;
 }
 
-void AdoConnection::eachRow(const QString &statement, const QStringList &columns, const RowTexts &row)
+void BookConnection::eachRow(const QString &statement, const QStringList &columns, const RowTexts &row)
 {
     const EngineWait::Scope wait;
     requireConnected();
@@ -904,7 +904,7 @@ void AdoConnection::eachRow(const QString &statement, const QStringList &columns
                                                 QString::fromUtf8(sqlite3_errmsg(h)), fileName()));
 }
 
-void AdoConnection::refuse(const QSqlQuery &q)
+void BookConnection::refuse(const QSqlQuery &q)
 {
     sqlite3 *h = sqliteHandle(QSqlDatabase::database(m_name, false));
     const int code = h ? sqlite3_extended_errcode(h) : SQLITE_ERROR;
@@ -912,14 +912,14 @@ void AdoConnection::refuse(const QSqlQuery &q)
                                             h ? sqlite3_system_errno(h) : 0));
 }
 
-void AdoConnection::requireWritable()
+void BookConnection::requireWritable()
 {
     requireConnected();
     if (m_readOnly)
         throw VarnelError(readOnlyNotice(fileName()));
 }
 
-qint64 AdoConnection::insertRow(const QStringList &columns, const QVector<QVariant> &values)
+qint64 BookConnection::insertRow(const QStringList &columns, const QVector<QVariant> &values)
 {
     const EngineWait::Scope wait;
     requireWritable();
@@ -945,13 +945,13 @@ qint64 AdoConnection::insertRow(const QStringList &columns, const QVector<QVaria
     return key;
 }
 
-qint64 AdoConnection::insertRows(const QStringList &columns,
+qint64 BookConnection::insertRows(const QStringList &columns,
                                  const std::function<bool(QVector<QVariant> &values)> &next)
 {
     return insertRows(columns, [&next](QVector<QVariant> &values, QString &) { return next(values); });
 }
 
-qint64 AdoConnection::insertRows(const QStringList &columns,
+qint64 BookConnection::insertRows(const QStringList &columns,
                                  const std::function<bool(QVector<QVariant> &values, QString &uid)> &next)
 {
     requireWritable();
@@ -1052,12 +1052,12 @@ void requireKey(qint64 key)
 {
     if (key < 0)
         throw VarnelError(QCoreApplication::translate(
-            "AdoConnection", "This record cannot be changed: the selection holds no row key"));
+            "BookConnection", "This record cannot be changed: the selection holds no row key"));
 }
 
 } // namespace
 
-void AdoConnection::updateRow(qint64 key, const QStringList &columns, const QVector<QVariant> &original,
+void BookConnection::updateRow(qint64 key, const QStringList &columns, const QVector<QVariant> &original,
                               const QVector<QVariant> &values)
 {
     const EngineWait::Scope wait;
@@ -1096,7 +1096,7 @@ void AdoConnection::updateRow(qint64 key, const QStringList &columns, const QVec
     m_ids->changed(key, columns, original);
 }
 
-void AdoConnection::deleteRow(qint64 key, const QStringList &columns, const QVector<QVariant> &original)
+void BookConnection::deleteRow(qint64 key, const QStringList &columns, const QVector<QVariant> &original)
 {
     const EngineWait::Scope wait;
     requireWritable();
@@ -1118,7 +1118,7 @@ void AdoConnection::deleteRow(qint64 key, const QStringList &columns, const QVec
     m_ids->removed(key);
 }
 
-void AdoConnection::beginTransaction()
+void BookConnection::beginTransaction()
 {
     const EngineWait::Scope wait;
     requireWritable();
@@ -1131,7 +1131,7 @@ void AdoConnection::beginTransaction()
         refuse(q);
 }
 
-void AdoConnection::commitTransaction()
+void BookConnection::commitTransaction()
 {
     const EngineWait::Scope wait;
     if (m_server)
@@ -1141,7 +1141,7 @@ void AdoConnection::commitTransaction()
         refuse(q);
 }
 
-void AdoConnection::rollbackTransaction()
+void BookConnection::rollbackTransaction()
 {
     if (!m_connected)
         return;
@@ -1151,19 +1151,19 @@ void AdoConnection::rollbackTransaction()
     q.exec(QStringLiteral("ROLLBACK"));
 }
 
-AdoConnection::Transaction::Transaction(AdoConnection &book) : m_book(book)
+BookConnection::Transaction::Transaction(BookConnection &book) : m_book(book)
 {
     m_book.beginTransaction();
     m_open = true;
 }
 
-AdoConnection::Transaction::~Transaction()
+BookConnection::Transaction::~Transaction()
 {
     if (m_open)
         rollback();
 }
 
-void AdoConnection::Transaction::commit()
+void BookConnection::Transaction::commit()
 {
     if (!m_open)
         return;
@@ -1176,7 +1176,7 @@ void AdoConnection::Transaction::commit()
     m_open = false;
 }
 
-void AdoConnection::Transaction::rollback()
+void BookConnection::Transaction::rollback()
 {
     if (!m_open)
         return;
@@ -1187,7 +1187,7 @@ void AdoConnection::Transaction::rollback()
     }
 }
 
-void AdoConnection::execute(const QString &statement)
+void BookConnection::execute(const QString &statement)
 {
     const EngineWait::Scope wait;
     requireConnected();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/AdoConnection.h"
+#include "store/BookConnection.h"
 #include "store/AddressFields.h"
 #include "reports/ReportDataSet.h"
 
@@ -21,14 +21,14 @@ enum class DataSetState { Inactive, Browse, Edit, Insert };
 // Rows are fetched whole when the statement is opened. The current record is
 // finished (saved when something was typed, otherwise dropped) before every
 // move and insert. Each save, insert and delete goes to the file at once.
-class AdoQuery : public QObject, public ReportDataSet
+class BookQuery : public QObject, public ReportDataSet
 {
     Q_OBJECT
 public:
-    explicit AdoQuery(AdoConnection *connection, QObject *parent = nullptr);
-    ~AdoQuery() override;
+    explicit BookQuery(BookConnection *connection, QObject *parent = nullptr);
+    ~BookQuery() override;
 
-    AdoConnection *connection() const { return m_connection; }
+    BookConnection *connection() const { return m_connection; }
 
     // The statement, as lines joined by line breaks when sent.
     QStringList sql() const { return m_sql; }
@@ -139,9 +139,9 @@ private:
     QVariant storedToValue(int field, const QVariant &stored) const;
     QVariant valueToStored(int field, const QVariant &value) const;
     QString textOf(int row, int field) const;
-    void emitIfEnabled(void (AdoQuery::*signal)(int), int arg);
+    void emitIfEnabled(void (BookQuery::*signal)(int), int arg);
 
-    AdoConnection *m_connection;
+    BookConnection *m_connection;
     QStringList m_sql;
     DataSetState m_state = DataSetState::Inactive;
     RowStore m_rows{AddressFields::StoredCount}; // as fetched: text or null

@@ -1,4 +1,4 @@
-#include "store/AdoQuery.h"
+#include "store/BookQuery.h"
 
 #include "platform/VarnelError.h"
 #include "store/TextOrder.h"
@@ -10,9 +10,9 @@
 namespace {
 
 const char *const kClosed =
-    QT_TRANSLATE_NOOP("AdoQuery", "Cannot perform this operation on a closed dataset");
+    QT_TRANSLATE_NOOP("BookQuery", "Cannot perform this operation on a closed dataset");
 const char *const kEmpty =
-    QT_TRANSLATE_NOOP("AdoQuery", "Cannot perform this operation on an empty dataset");
+    QT_TRANSLATE_NOOP("BookQuery", "Cannot perform this operation on an empty dataset");
 
 // Birthdays are kept in the file as ISO text; a time is kept only when set.
 QString storedDate(const QDateTime &dt)
@@ -65,21 +65,21 @@ QString singleByte(QChar c)
 
 } // namespace
 
-AdoQuery::AdoQuery(AdoConnection *connection, QObject *parent)
+BookQuery::BookQuery(BookConnection *connection, QObject *parent)
     : QObject(parent), m_connection(connection)
 {
-    connect(m_connection, &AdoConnection::aboutToDisconnect, this, &AdoQuery::close);
+    connect(m_connection, &BookConnection::aboutToDisconnect, this, &BookQuery::close);
 }
 
-AdoQuery::~AdoQuery() = default;
+BookQuery::~BookQuery() = default;
 
-void AdoQuery::checkActive() const
+void BookQuery::checkActive() const
 {
     if (m_state == DataSetState::Inactive)
         throw VarnelError(tr(kClosed));
 }
 
-void AdoQuery::setState(DataSetState s)
+void BookQuery::setState(DataSetState s)
 {
     if (m_state == s)
         return;
@@ -88,20 +88,20 @@ void AdoQuery::setState(DataSetState s)
         emit stateChanged(s);
 }
 
-void AdoQuery::emitIfEnabled(void (AdoQuery::*signal)(int), int arg)
+void BookQuery::emitIfEnabled(void (BookQuery::*signal)(int), int arg)
 {
     if (!m_disabled)
         (this->*signal)(arg);
 }
 
-void AdoQuery::setCurrent(int row, bool signal)
+void BookQuery::setCurrent(int row, bool signal)
 {
     m_cur = row;
     if (signal)
-        emitIfEnabled(&AdoQuery::currentChanged, row);
+        emitIfEnabled(&BookQuery::currentChanged, row);
 }
 
-void AdoQuery::open()
+void BookQuery::open()
 {
     if (active())
         return;
@@ -121,7 +121,7 @@ void AdoQuery::open()
     }
 }
 
-void AdoQuery::close()
+void BookQuery::close()
 {
     if (!active())
         return;
@@ -138,19 +138,19 @@ void AdoQuery::close()
     }
 }
 
-void AdoQuery::addPendingEditor(const QObject *owner, std::function<void()> handOver)
+void BookQuery::addPendingEditor(const QObject *owner, std::function<void()> handOver)
 {
     m_pendingEditors.emplace_back(owner, std::move(handOver));
 }
 
-void AdoQuery::removePendingEditor(const QObject *owner)
+void BookQuery::removePendingEditor(const QObject *owner)
 {
     m_pendingEditors.erase(std::remove_if(m_pendingEditors.begin(), m_pendingEditors.end(),
                                           [owner](const auto &e) { return e.first == owner; }),
                            m_pendingEditors.end());
 }
 
-void AdoQuery::updateRecord()
+void BookQuery::updateRecord()
 {
     // Also while browsing: a control may hold typed text that has not yet
     // started the edit; handing it over starts it.
@@ -161,7 +161,7 @@ void AdoQuery::updateRecord()
         e.second();
 }
 
-void AdoQuery::checkBrowseMode()
+void BookQuery::checkBrowseMode()
 {
     checkActive();
     updateRecord();
@@ -173,7 +173,7 @@ void AdoQuery::checkBrowseMode()
     }
 }
 
-void AdoQuery::moveTo(int row)
+void BookQuery::moveTo(int row)
 {
     checkBrowseMode();
     if (m_rows.empty())
@@ -184,7 +184,7 @@ void AdoQuery::moveTo(int row)
         setCurrent(row);
 }
 
-void AdoQuery::first()
+void BookQuery::first()
 {
     checkBrowseMode();
     m_bof = true;
@@ -193,7 +193,7 @@ void AdoQuery::first()
         setCurrent(0);
 }
 
-void AdoQuery::last()
+void BookQuery::last()
 {
     checkBrowseMode();
     m_eof = true;
@@ -203,7 +203,7 @@ void AdoQuery::last()
         setCurrent(lastRow);
 }
 
-void AdoQuery::next()
+void BookQuery::next()
 {
     checkBrowseMode();
     m_bof = false;
@@ -215,7 +215,7 @@ void AdoQuery::next()
     setCurrent(m_cur + 1);
 }
 
-void AdoQuery::prior()
+void BookQuery::prior()
 {
     checkBrowseMode();
     m_eof = false;
@@ -227,7 +227,7 @@ void AdoQuery::prior()
     setCurrent(m_cur - 1);
 }
 
-void AdoQuery::insert()
+void BookQuery::insert()
 {
     checkBrowseMode();
     const int at = m_cur < 0 ? 0 : m_cur;
@@ -246,7 +246,7 @@ void AdoQuery::insert()
     }
 }
 
-void AdoQuery::edit()
+void BookQuery::edit()
 {
     checkActive();
     if (m_state == DataSetState::Edit || m_state == DataSetState::Insert)
@@ -260,7 +260,7 @@ void AdoQuery::edit()
     setState(DataSetState::Edit);
 }
 
-void AdoQuery::post()
+void BookQuery::post()
 {
     checkActive();
     updateRecord();
@@ -277,10 +277,10 @@ void AdoQuery::post()
     m_buffer.clear();
     m_modified = false;
     setState(DataSetState::Browse);
-    emitIfEnabled(&AdoQuery::recordChanged, m_cur);
+    emitIfEnabled(&BookQuery::recordChanged, m_cur);
 }
 
-void AdoQuery::cancel()
+void BookQuery::cancel()
 {
     checkActive();
     if (m_state == DataSetState::Insert) {
@@ -289,11 +289,11 @@ void AdoQuery::cancel()
         m_buffer.clear();
         m_modified = false;
         setState(DataSetState::Browse);
-        emitIfEnabled(&AdoQuery::recordChanged, m_cur);
+        emitIfEnabled(&BookQuery::recordChanged, m_cur);
     }
 }
 
-void AdoQuery::removeCurrentRow()
+void BookQuery::removeCurrentRow()
 {
     const int at = m_cur;
     m_rows.removeRow(at);
@@ -310,7 +310,7 @@ void AdoQuery::removeCurrentRow()
     }
 }
 
-void AdoQuery::cancelUpdates()
+void BookQuery::cancelUpdates()
 {
     // Nothing is held back for later: every save is written at once. So this
     // is a cancel, and a closed view has nothing to cancel.
@@ -321,7 +321,7 @@ void AdoQuery::cancelUpdates()
         emit dataSetChanged();
 }
 
-void AdoQuery::deleteRecord()
+void BookQuery::deleteRecord()
 {
     checkActive();
     if (m_state == DataSetState::Insert) {
@@ -334,7 +334,7 @@ void AdoQuery::deleteRecord()
     removeCurrentRow();
 }
 
-QVariant AdoQuery::stored(int row, int field) const
+QVariant BookQuery::stored(int row, int field) const
 {
     if (row == m_cur && editing())
         return m_buffer.at(field);
@@ -343,7 +343,7 @@ QVariant AdoQuery::stored(int row, int field) const
     return m_rows.value(row, field);
 }
 
-QVariant AdoQuery::storedToValue(int field, const QVariant &stored) const
+QVariant BookQuery::storedToValue(int field, const QVariant &stored) const
 {
     if (stored.isNull())
         return QVariant();
@@ -354,7 +354,7 @@ QVariant AdoQuery::storedToValue(int field, const QVariant &stored) const
     return stored.toString();
 }
 
-QVariant AdoQuery::valueToStored(int field, const QVariant &value) const
+QVariant BookQuery::valueToStored(int field, const QVariant &value) const
 {
     if (value.isNull())
         return QVariant();
@@ -373,7 +373,7 @@ QVariant AdoQuery::valueToStored(int field, const QVariant &value) const
     return s.isEmpty() ? QVariant() : QVariant(s);
 }
 
-QString AdoQuery::textOf(int row, int field) const
+QString BookQuery::textOf(int row, int field) const
 {
     if (field == AddressFields::Cap) {
         const QString surname = textOf(row, AddressFields::Surname);
@@ -390,7 +390,7 @@ QString AdoQuery::textOf(int row, int field) const
     return v.toString();
 }
 
-QVariant AdoQuery::fieldValue(int field) const
+QVariant BookQuery::fieldValue(int field) const
 {
     if (field < 0 || field >= AddressFields::Count)
         throw VarnelError(tr("Field index out of range"));
@@ -401,7 +401,7 @@ QVariant AdoQuery::fieldValue(int field) const
     return storedToValue(field, stored(m_cur, field));
 }
 
-QVariant AdoQuery::fieldValue(const QString &name) const
+QVariant BookQuery::fieldValue(const QString &name) const
 {
     const int i = AddressFields::indexOf(name);
     if (i < 0)
@@ -409,14 +409,14 @@ QVariant AdoQuery::fieldValue(const QString &name) const
     return fieldValue(i);
 }
 
-QString AdoQuery::displayText(int field) const
+QString BookQuery::displayText(int field) const
 {
     if (field < 0 || field >= AddressFields::Count)
         throw VarnelError(tr("Field index out of range"));
     return textOf(m_cur, field);
 }
 
-QString AdoQuery::displayText(const QString &name) const
+QString BookQuery::displayText(const QString &name) const
 {
     const int i = AddressFields::indexOf(name);
     if (i < 0)
@@ -424,7 +424,7 @@ QString AdoQuery::displayText(const QString &name) const
     return displayText(i);
 }
 
-QString AdoQuery::displayText(int row, int field) const
+QString BookQuery::displayText(int row, int field) const
 {
     if (row == m_cur)
         return displayText(field);
@@ -433,7 +433,7 @@ QString AdoQuery::displayText(int row, int field) const
     return textOf(row, field);
 }
 
-void AdoQuery::setFieldValue(int field, const QVariant &value)
+void BookQuery::setFieldValue(int field, const QVariant &value)
 {
     checkActive();
     if (field < 0 || field >= AddressFields::StoredCount)
@@ -452,10 +452,10 @@ void AdoQuery::setFieldValue(int field, const QVariant &value)
         return;
     slot = stored;
     m_modified = true;
-    emitIfEnabled(&AdoQuery::recordChanged, m_cur);
+    emitIfEnabled(&BookQuery::recordChanged, m_cur);
 }
 
-void AdoQuery::setFieldValue(const QString &name, const QVariant &value)
+void BookQuery::setFieldValue(const QString &name, const QVariant &value)
 {
     const int i = AddressFields::indexOf(name);
     if (i < 0)
@@ -463,17 +463,17 @@ void AdoQuery::setFieldValue(const QString &name, const QVariant &value)
     setFieldValue(i, value);
 }
 
-void AdoQuery::setFieldText(int field, const QString &text)
+void BookQuery::setFieldText(int field, const QString &text)
 {
     setFieldValue(field, text.isEmpty() ? QVariant() : QVariant(text));
 }
 
-void AdoQuery::setFieldText(const QString &name, const QString &text)
+void BookQuery::setFieldText(const QString &name, const QString &text)
 {
     setFieldValue(name, text.isEmpty() ? QVariant() : QVariant(text));
 }
 
-QString AdoQuery::dateTimeText(const QDateTime &value)
+QString BookQuery::dateTimeText(const QDateTime &value)
 {
     if (!value.isValid())
         return QString();
@@ -483,7 +483,7 @@ QString AdoQuery::dateTimeText(const QDateTime &value)
     return date + ' ' + QLocale::system().toString(value.time(), QLocale::ShortFormat);
 }
 
-QDateTime AdoQuery::parseDateTime(const QString &text, bool *ok)
+QDateTime BookQuery::parseDateTime(const QString &text, bool *ok)
 {
     *ok = true;
     const QString t = text.trimmed();
@@ -515,7 +515,7 @@ QDateTime AdoQuery::parseDateTime(const QString &text, bool *ok)
     return QDateTime();
 }
 
-void AdoQuery::setSort(const QString &sortText)
+void BookQuery::setSort(const QString &sortText)
 {
     checkActive();
     checkBrowseMode();
@@ -581,9 +581,9 @@ void AdoQuery::setSort(const QString &sortText)
     }
 }
 
-void AdoQuery::disableControls() { ++m_disabled; }
+void BookQuery::disableControls() { ++m_disabled; }
 
-void AdoQuery::enableControls()
+void BookQuery::enableControls()
 {
     if (m_disabled == 0)
         return;
@@ -594,7 +594,7 @@ void AdoQuery::enableControls()
     }
 }
 
-bool AdoQuery::refresh()
+bool BookQuery::refresh()
 {
     if (m_state != DataSetState::Browse)
         return false;

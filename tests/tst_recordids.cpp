@@ -188,6 +188,7 @@ private slots:
     void uidsOutliveRenamesAndReopening();
     void copiesKeepTheirUids();
     void serverRoleThatMayNotMakeTables();
+    void importedRowsTakeTheirUidsPastWhatIsInTheWay();
 };
 
 void RecordIdsTest::everyRecordKeepsItsUid(const QString &book)
@@ -435,6 +436,51 @@ void RecordIdsTest::serverRoleThatMayNotMakeTables()
     again.query.deleteRecord();
     QCOMPARE(keyOf(server, "Clerk"), -1);
     QVERIFY(keyOf(server, "Second") > 0);
+}
+
+void RecordIdsTest::importedRowsTakeTheirUidsPastWhatIsInTheWay()
+{
+    QTemporaryDir dir;
+    const QString book = copyOfSample(dir);
+    QString takenUid;
+    qint64 next = -1;
+    {
+        Book b(book); // opened for writing: every record has its UID
+        takenUid = uidsOf(book).first();
+        next = keysOf(book).last() + 1;
+    }
+    // Another tool left a UID row for a record number no record has: the
+    // number the next new record gets.
+    other(book, QStringLiteral("INSERT INTO varnel_record_uid (record_id, uid, rev) VALUES "
+                               "(%1, 'left-behind', '20000101T000000Z')")
+                    .arg(next));
+    Book b(book);
+    const QStringList columns{QStringLiteral("Surname")};
+    const QStringList names{QStringLiteral("Newcomer"), QStringLiteral("Namesake"),
+                            QStringLiteral("Fresh")};
+    const QStringList uids{QString(), takenUid, QStringLiteral("card-uid-3")};
+    int at = 0;
+    {
+        BookConnection::Transaction t(b.connection);
+        b.connection.insertRows(columns, [&](QVector<QVariant> &values, QString &uid) {
+            if (at == names.size())
+                return false;
+            values[0] = names.at(at);
+            uid = uids.at(at++);
+            return true;
+        });
+        t.commit();
+    }
+    const QMap<qint64, QString> after = uidsOf(book);
+    // The new record holds the number: its own new UID replaced the stale row.
+    QCOMPARE(keyOf(book, "Newcomer"), next);
+    QVERIFY2(isNewUuid(after.value(next)), qPrintable(after.value(next)));
+    // A UID another record holds is not taken twice: a new one instead.
+    const QString namesake = after.value(keyOf(book, "Namesake"));
+    QVERIFY2(isNewUuid(namesake), qPrintable(namesake));
+    QCOMPARE(after.values().count(takenUid), 1);
+    QCOMPARE(after.value(keyOf(book, "Fresh")), QStringLiteral("card-uid-3"));
+    QVERIFY(!after.values().contains("left-behind"));
 }
 
 QTEST_MAIN(RecordIdsTest)

@@ -228,6 +228,8 @@ RecordIds::RecordIds(const QString &connection, Engine engine, const QString &ho
 
 RecordIds::~RecordIds()
 {
+    if (m_add)
+        sqlite3_finalize(m_add);
     for (sqlite3_stmt *st : std::as_const(m_statements))
         sqlite3_finalize(st);
     if (m_sqlite)
@@ -497,6 +499,38 @@ void RecordIds::added(qint64 key, const QString &uid)
     if (!m_present || !m_writable || key < 0)
         return;
     const QString rev = now();
+    // An import adds people by the hundred thousand: a file book takes each
+    // one's row through one statement kept ready, with plain binds. A new
+    // record's number is above every other, so only a row left by a record
+    // another tool removed, or a UID another record holds, can stand in the
+    // way; the statement then fails alone and the general way below sorts
+    // it out.
+    if (m_sqlite) {
+        if (!m_add) {
+            const QByteArray text = QStringLiteral("INSERT INTO %1 (record_id, uid, rev) VALUES (?, ?, ?)")
+                                        .arg(tableName())
+                                        .toUtf8();
+            if (sqlite3_prepare_v3(m_sqlite, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT,
+                                   &m_add, nullptr) != SQLITE_OK)
+                m_add = nullptr;
+        }
+        if (m_add) {
+            if (m_addRev != rev) {
+                m_addRev = rev;
+                m_addRevUtf8 = rev.toUtf8();
+            }
+            // The book's own encoding, UTF-8, so that SQLite need not convert.
+            const QByteArray given = (uid.isEmpty() ? newUid() : uid).toUtf8();
+            sqlite3_bind_int64(m_add, 1, key);
+            sqlite3_bind_text(m_add, 2, given.constData(), int(given.size()), SQLITE_STATIC);
+            sqlite3_bind_text(m_add, 3, m_addRevUtf8.constData(), int(m_addRevUtf8.size()), SQLITE_STATIC);
+            const int rc = sqlite3_step(m_add);
+            sqlite3_reset(m_add);
+            sqlite3_clear_bindings(m_add);
+            if (rc == SQLITE_DONE)
+                return;
+        }
+    }
     // A UID another record holds already is not taken twice: the new record
     // gets a random one instead. SQLite refuses the one statement and goes
     // on; a server, whose transaction a refused statement would end, is

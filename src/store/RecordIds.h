@@ -116,4 +116,8 @@ private:
     // A file book's own SQLite connection, and the statements made on it.
     sqlite3 *m_sqlite = nullptr;
     QHash<QString, sqlite3_stmt *> m_statements;
+    // added()'s own statement on a file book, and the REV it last bound.
+    sqlite3_stmt *m_add = nullptr;
+    QString m_addRev;
+    QByteArray m_addRevUtf8;
 };

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QElapsedTimer>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <limits>
@@ -225,6 +226,31 @@ int main(int argc, char **argv)
     const double shellHomeAdMs = shellMs(dir, homeAdScript) - shellStartMs;
     const double shellHomeAdCpuMs = shellCpuMs(dir, homeAdScript) - shellCpuMs(dir, QString());
 
+    // The peer for the vCard export: abook (a terminal address book, Debian
+    // package abook) writing the same people from its own file as vCards,
+    // timed as a whole command; its own file is made from ours first.
+    double abookMs = -1, abookCpuMs = -1;
+    const QString abookFile = dir.filePath(QStringLiteral("people.abook"));
+    if (!QStandardPaths::findExecutable(QStringLiteral("abook")).isEmpty() &&
+        Bench::timed(QStringLiteral("abook"), {QStringLiteral("--convert"), QStringLiteral("--informat"),
+                                               QStringLiteral("vcard"), QStringLiteral("--infile"), vcf,
+                                               QStringLiteral("--outformat"), QStringLiteral("abook"),
+                                               QStringLiteral("--outfile"), abookFile})
+                .ok) {
+        for (int i = 0; i < 3; ++i) {
+            const Bench::Measure m = Bench::timed(
+                QStringLiteral("abook"), {QStringLiteral("--convert"), QStringLiteral("--informat"),
+                                          QStringLiteral("abook"), QStringLiteral("--infile"), abookFile,
+                                          QStringLiteral("--outformat"), QStringLiteral("vcard"),
+                                          QStringLiteral("--outfile"),
+                                          dir.filePath(QStringLiteral("abook-%1.vcf").arg(i))}); // it will not overwrite
+            if (abookMs < 0 || m.seconds * 1e3 < abookMs)
+                abookMs = m.seconds * 1e3;
+            if (abookCpuMs < 0 || m.cpuSeconds * 1e3 < abookCpuMs)
+                abookCpuMs = m.cpuSeconds * 1e3;
+        }
+    }
+
     const QString photo = photoFile(dir, vcf);
     qint64 photoCards = 0;
     const double photoMs = Bench::bestMs(1, [&] {
@@ -239,6 +265,12 @@ int main(int argc, char **argv)
     std::printf("vCard 3.0 file (MB)                          %.1f\n", QFile(vcf).size() / 1e6);
     std::printf("export CSV (ms)                              %.1f\n", csvOutMs);
     std::printf("export vCard 3.0 (ms)                        %.1f\n", vcfOutMs);
+    if (abookMs >= 0) {
+        std::printf("peer: abook --convert to vCard (ms)          %.1f wall, %.1f CPU\n", abookMs, abookCpuMs);
+        std::printf("ratio vCard export / abook                   %.2f\n", vcfOutMs / abookMs);
+    } else {
+        std::printf("peer: abook                                  not installed (apt-get install abook)\n");
+    }
     std::printf("resident at start (MiB)                      %.1f\n", startMiB);
     std::printf("peak memory, export CSV (MiB)                %.1f\n", csvOutPeak);
     std::printf("peak memory, export vCard (MiB)              %.1f\n", vcfOutPeak);

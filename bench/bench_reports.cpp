@@ -83,8 +83,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QList<int> sizes = Bench::sizesFrom(argc, argv, {1000, 10000, 100000});
 
-    std::printf("%7s %5s | %8s %7s %6s %8s | %6s | %7s %8s %5s | %8s | %8s %8s %7s\n",
-                "people", "pages", "run CPU", "ms/page", "us/row", "kept MiB", "us/row", "1st ms",
+    std::printf("%7s %5s | %8s %7s %6s %8s %7s | %6s | %7s %8s %5s | %8s | %8s %8s %7s\n",
+                "people", "pages", "run CPU", "ms/page", "us/row", "kept MiB", "KB/page", "us/row", "1st ms",
                 "close ms", "@page", "PDF ms", "print s", "CPU us/r", "peakMiB");
     for (int people : sizes) {
         const QString file = BookGenerator::cached(people);
@@ -104,6 +104,9 @@ int main(int argc, char **argv)
         const int pageCount = pages->pages.size();
         malloc_trim(0);
         const double keptMiB = Bench::residentMiB() - rssBefore;
+        qsizetype pageBytes = 0;
+        for (const PreparedPage &page : pages->pages)
+            pageBytes += page.bytes();
 
         // The preview of a long run: first page, then "&Close" well before the end.
         const PreviewTimes preview = previewOnce(*report, std::max(2, pageCount / 4));
@@ -115,15 +118,16 @@ int main(int argc, char **argv)
         const Bench::Measure printed =
             Bench::timed(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-print"),
                          {file, QStringLiteral("phone-list"), dir.filePath("printed.pdf")});
-        std::printf("%7d %5d | %8.1f %7.2f %6.2f %8.1f | %6.2f | %7.1f %8.2f %5d | %8.1f | %8.2f "
+        std::printf("%7d %5d | %8.1f %7.2f %6.2f %8.1f %7.1f | %6.2f | %7.1f %8.2f %5d | %8.1f | %8.2f "
                     "%8.1f %7.1f\n",
                     people, pageCount, runMs, runMs / pageCount, runMs * 1000 / people, keptMiB,
+                    pageBytes / 1024.0 / pageCount,
                     streamMs * 1000 / people, preview.firstPageMs, preview.closeMs, preview.pagesAtClose, pdfMs,
                     printed.seconds, printed.cpuSeconds * 1e6 / people, printed.peakMiB);
         std::fflush(stdout);
     }
     std::printf("run: CPU ms of the run that keeps its pages (the preview's); the us/row after "
-                "it: CPU of the run that hands them over and drops them.\nprint: varnel-print to a PDF, start-up included (CPU: user + system). goals: first page on screen "
+                "it: CPU of the run that hands them over and drops them; KB/page: what the kept pages hold.\nprint: varnel-print to a PDF, start-up included (CPU: user + system). goals: first page on screen "
                 "<= 200 ms at any size; run cost linear in rows; close <= 100 ms during a long "
                 "run; varnel-print's memory flat in the number of pages\n");
     return 0;

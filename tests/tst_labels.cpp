@@ -96,7 +96,7 @@ struct LayoutRun
 QList<const PreparedItem *> textItems(const PreparedPage &page)
 {
     QList<const PreparedItem *> out;
-    for (const PreparedItem &item : page.items)
+    for (const PreparedItem &item : page.items())
         if (item.kind == PreparedItem::TextLine)
             out << &item;
     return out;

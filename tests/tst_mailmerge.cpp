@@ -51,7 +51,7 @@ struct Line
 QList<Line> textLines(const PreparedPage &page)
 {
     QList<Line> lines;
-    for (const PreparedItem &item : page.items)
+    for (const PreparedItem &item : page.items())
         if (item.kind == PreparedItem::TextLine)
             lines << Line{item.rect.topLeft(), item.text, item.font};
     return lines;
@@ -59,7 +59,7 @@ QList<Line> textLines(const PreparedPage &page)
 
 const PreparedItem *richText(const PreparedPage &page)
 {
-    for (const PreparedItem &item : page.items)
+    for (const PreparedItem &item : page.items())
         if (item.kind == PreparedItem::RichText)
             return &item;
     return nullptr;
@@ -338,7 +338,7 @@ private slots:
         QVERIFY(lines.size() >= 3);
         const QRectF page(100, 100, 1900, 2770);
         int narrowed = 0;
-        for (const PreparedItem &item : report.preparedReport()->pages.at(0).items) {
+        for (const PreparedItem &item : report.preparedReport()->pages.at(0).items()) {
             if (item.kind != PreparedItem::TextLine)
                 continue;
             QVERIFY2(page.contains(item.rect), qPrintable(item.text));

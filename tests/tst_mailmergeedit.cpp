@@ -816,7 +816,7 @@ private slots:
         // The merged letter prints it in that colour too.
         QVERIFY(mergedLetters.report()->run());
         bool printedInColour = false;
-        for (const PreparedItem &item : mergedLetters.report()->preparedReport()->pages.at(0).items)
+        for (const PreparedItem &item : mergedLetters.report()->preparedReport()->pages.at(0).items())
             printedInColour = printedInColour || (item.kind == PreparedItem::RichText &&
                                                   item.text.contains("#800000"));
         QVERIFY(printedInColour);

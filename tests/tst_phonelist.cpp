@@ -79,7 +79,7 @@ struct PhoneListRun
 QList<const PreparedItem *> textItems(const PreparedPage &page)
 {
     QList<const PreparedItem *> out;
-    for (const PreparedItem &item : page.items)
+    for (const PreparedItem &item : page.items())
         if (item.kind == PreparedItem::TextLine)
             out << &item;
     return out;
@@ -154,12 +154,12 @@ void tst_phonelist::firstPageAndLaterPages()
         QCOMPARE(footer->rect.top(), 2809.0);
         QVERIFY(qAbs(footer->rect.right() - 2000) < 1e-6);
         // Nothing but the footer reaches below the footer's top.
-        for (const PreparedItem &item : page.items)
+        for (const PreparedItem &item : page.items())
             if (item.rect.bottom() > 2809 + 1e-6)
                 QVERIFY2(item.rect.top() >= 2809 - 1e-6, qPrintable(item.text));
         // Every row has a rule of one point along the top of its band, 190 mm long.
         int rules = 0;
-        for (const PreparedItem &item : page.items) {
+        for (const PreparedItem &item : page.items()) {
             if (item.kind != PreparedItem::FrameLine)
                 continue;
             ++rules;
@@ -226,7 +226,7 @@ void tst_phonelist::rowFieldsInTheirColumns()
     const PreparedItem *surname = findText(page, "Fairweather-Montgomery");
     QVERIFY(surname->rect.right() > 100 + 309.56);
     bool covered = false;
-    for (const PreparedItem &item : page.items) {
+    for (const PreparedItem &item : page.items()) {
         if (&item == surname)
             covered = false;
         else if (item.kind == PreparedItem::FilledBox && item.rect.left() == 100 + 309.56 &&

@@ -20,6 +20,8 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include <cstring>
+
 namespace {
 
 FontValue fontOf(const QString &family, qreal pt, bool bold = false)
@@ -39,7 +41,7 @@ ReportFont reportFont(const QString &family, qreal pt, bool bold = false)
 QStringList textsOf(const PreparedPage &page)
 {
     QStringList out;
-    for (const PreparedItem &item : page.items)
+    for (const PreparedItem &item : page.items())
         if (item.kind == PreparedItem::TextLine)
             out << item.text;
     return out;
@@ -47,7 +49,7 @@ QStringList textsOf(const PreparedPage &page)
 
 const PreparedItem *findText(const PreparedPage &page, const QString &text)
 {
-    for (const PreparedItem &item : page.items)
+    for (const PreparedItem &item : page.items())
         if (item.kind == PreparedItem::TextLine && item.text == text)
             return &item;
     return nullptr;
@@ -108,6 +110,7 @@ class tst_reportengine : public QObject
 {
     Q_OBJECT
 private slots:
+    void pageItemsReadBackExactly();
     void columnStarts_data();
     void columnStarts();
     void placement_data();
@@ -813,7 +816,7 @@ void tst_reportengine::textControlPlacement()
 
     QVERIFY(report.run());
     const PreparedPage &page = report.preparedReport()->pages.at(0);
-    const QVector<PreparedItem> &items = page.items;
+    const QVector<PreparedItem> &items = page.items();
 
     // The band's fill comes first and its frame last.
     QCOMPARE(items.first().kind, PreparedItem::FilledBox);
@@ -930,12 +933,12 @@ void tst_reportengine::fencedTextKeepsInside()
     QVERIFY(qAbs(narrowed->rect.top() + narrowed->baseline - wide->rect.top() - wide->baseline) <
             1e-6);
     // The memo's opaque box is as wide as its widest line now is.
-    const int at = int(findText(page, "Ann") - page.items.constData());
-    QCOMPARE(page.items[at - 1].kind, PreparedItem::FilledBox);
-    QCOMPARE(page.items[at - 1].rect.width(), narrowed->rect.width());
+    const int at = int(findText(page, "Ann") - page.items().constData());
+    QCOMPARE(page.items()[at - 1].kind, PreparedItem::FilledBox);
+    QCOMPARE(page.items()[at - 1].rect.width(), narrowed->rect.width());
 
     const PreparedItem *cut = nullptr;
-    for (const PreparedItem &item : page.items)
+    for (const PreparedItem &item : page.items())
         if (item.kind == PreparedItem::TextLine && item.text.startsWith("Page"))
             cut = &item;
     QVERIFY(cut);
@@ -972,7 +975,7 @@ void tst_reportengine::richTextCutAtBoxFoot()
     QCOMPARE(editor.toHtml(), before);
 
     const PreparedItem *rich = nullptr;
-    for (const PreparedItem &item : out->pages[0].items)
+    for (const PreparedItem &item : out->pages[0].items())
         if (item.kind == PreparedItem::RichText)
             rich = &item;
     QVERIFY(rich);
@@ -1019,7 +1022,7 @@ PreparedReport sampleReport()
     rich.rect = QRectF(10, 20, 300, 400);
     rich.text = "<p><b>Bold</b> body</p>";
     rich.clipHeight = 123.5;
-    out.pages[1].items << rich;
+    out.pages[1] << rich;
     out.orientation = QPageLayout::Landscape;
     return out;
 }
@@ -1224,7 +1227,7 @@ void tst_reportengine::paintScalesAndSubtractsPrinterOffset()
     hairline.kind = PreparedItem::FrameLine;
     hairline.rect = QRectF(100, 300, 500, 0.01);
     hairline.edge = PreparedItem::EdgeTop;
-    page.items << box << hairline;
+    page << box << hairline;
 
     QImage image(300, 400, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -1344,6 +1347,80 @@ void tst_reportengine::pdfTextLandsWhereItWasPlaced()
     }
     QCOMPARE(found, 2);
     QVERIFY(html.contains("<page width=\"595."));
+}
+
+void tst_reportengine::pageItemsReadBackExactly()
+{
+    // Every kind of item, with numbers that no shorter form holds exactly,
+    // texts in and beyond Latin-1 and half a surrogate pair, and a font and
+    // colour that differ only in their last bits from others on the page.
+    QVector<PreparedItem> added;
+    PreparedItem box;
+    box.kind = PreparedItem::FilledBox;
+    box.rect = QRectF(0.1, 1.0 / 3, 1e-300, -0.0);
+    box.color = QColor::fromRgba64(1, 2, 3, 65535);
+    added << box;
+    box.color = QColor::fromRgba64(1, 2, 4, 65535);
+    added << box;
+    PreparedItem line;
+    line.kind = PreparedItem::FrameLine;
+    line.edge = PreparedItem::EdgeRight;
+    line.rect = QRectF(100, 2000.0000000001, 1900, 254.0 / 72);
+    added << line;
+    PreparedItem text;
+    text.kind = PreparedItem::TextLine;
+    text.rect = QRectF(107.94, 105.29, 312.5, 40.77);
+    text.font.family = QStringLiteral("Times New Roman");
+    text.font.pointSize = 10.000000001;
+    text.font.weight = QFont::Bold;
+    text.font.underline = true;
+    text.baseline = 36.2;
+    for (const QString &t : {QString::fromUtf8("Åsa Ñoño 東京"), QString(QChar(0xD800)) + "x", QString()}) {
+        text.text = t;
+        added << text;
+    }
+    text.font.pointSize = 10;
+    added << text;
+    PreparedItem rich;
+    rich.kind = PreparedItem::RichText;
+    rich.rect = QRectF(10, 20, 300, 400);
+    rich.text = QStringLiteral("<p><b>Bold</b> body</p>");
+    rich.clipHeight = 123.456789;
+    rich.clipTop = 0.000001;
+    added << rich;
+
+    PreparedPage page;
+    for (const PreparedItem &item : added)
+        page << item;
+    page.squeeze();
+    page << line; // more after the page was squeezed share its numbers still
+    added << line;
+    QCOMPARE(page.size(), added.size());
+    const QVector<PreparedItem> back = page.items();
+    for (int i = 0; i < added.size(); ++i) {
+        const PreparedItem &a = added.at(i), &b = back.at(i);
+        QCOMPARE(b.kind, a.kind);
+        QCOMPARE(b.edge, a.edge);
+        for (const auto &[x, y] : {std::pair{a.rect.x(), b.rect.x()}, std::pair{a.rect.y(), b.rect.y()},
+                                   std::pair{a.rect.width(), b.rect.width()},
+                                   std::pair{a.rect.height(), b.rect.height()},
+                                   std::pair{a.baseline, b.baseline}, std::pair{a.clipHeight, b.clipHeight},
+                                   std::pair{a.clipTop, b.clipTop}})
+            QVERIFY2(std::memcmp(&x, &y, sizeof x) == 0, qPrintable(QString::number(i)));
+        QCOMPARE(b.color.rgba64(), a.color.rgba64());
+        QCOMPARE(b.text, a.text);
+        if (a.kind == PreparedItem::TextLine) {
+            QCOMPARE(b.font.family, a.font.family);
+            QVERIFY(std::memcmp(&b.font.pointSize, &a.font.pointSize, sizeof(qreal)) == 0);
+            QCOMPARE(b.font.weight, a.font.weight);
+            QCOMPARE(b.font.underline, a.font.underline);
+        }
+    }
+    // The same items one by one, as the painter reads them.
+    int i = 0;
+    for (const PreparedItem &item : page)
+        QCOMPARE(item, added.at(i++));
+    QCOMPARE(i, added.size());
 }
 
 QTEST_MAIN(tst_reportengine)

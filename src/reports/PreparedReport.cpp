@@ -297,8 +297,8 @@ void PreparedReport::save(QIODevice &device) const
         w.string(title);
         w.u32(quint32(pages.size()));
         for (const PreparedPage &page : pages) {
-            w.u32(quint32(page.items.size()));
-            for (const PreparedItem &item : page.items)
+            w.u32(quint32(page.size()));
+            for (const PreparedItem &item : page)
                 writeItem(w, item);
         }
     }
@@ -361,9 +361,9 @@ PreparedReport PreparedReport::load(QIODevice &device)
         const quint32 itemCount = r.u32();
         r.need(qint64(itemCount) * kMinItemBytes);
         PreparedPage page;
-        page.items.reserve(int(itemCount));
         for (quint32 i = 0; i < itemCount; ++i)
-            page.items.append(readItem(r, version));
+            page.append(readItem(r, version));
+        page.squeeze();
         report.pages.append(std::move(page));
     }
     if (!r.atEnd())

@@ -3,10 +3,14 @@
 #include "reports/ReportText.h"
 
 #include <QColor>
+#include <QHash>
 #include <QPageLayout>
 #include <QRectF>
 #include <QString>
 #include <QVector>
+
+#include <iterator>
+#include <memory>
 
 class QIODevice;
 
@@ -50,12 +54,72 @@ struct PreparedItem
     bool operator!=(const PreparedItem &o) const { return !(*this == o); }
 };
 
-struct PreparedPage
+// The items of one page, held compactly: a whole preview of a long phone
+// list stays in memory. Every number a page uses is kept once in a table of
+// the page's own and named by its place there (a list's columns and rows
+// share most of them), fonts and colours by their place in tables every page
+// shares, and the texts as UTF-8. Nothing is rounded: an item reads back
+// exactly as it was added.
+class PreparedPage
 {
-    QVector<PreparedItem> items;
+public:
+    void append(const PreparedItem &item);
+    PreparedPage &operator<<(const PreparedItem &item)
+    {
+        append(item);
+        return *this;
+    }
+    int size() const { return m_count; }
+    bool isEmpty() const { return m_count == 0; }
+    void clear();
+    // Gives back the room kept for adding items (once the page is finished).
+    void squeeze();
+    // The bytes the page holds, for measuring.
+    qsizetype bytes() const;
 
-    bool operator==(const PreparedPage &o) const { return items == o.items; }
+    // The items, read back one by one.
+    class const_iterator
+    {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = PreparedItem;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const PreparedItem *;
+        using reference = const PreparedItem &;
+        const PreparedItem &operator*() const { return m_item; }
+        const PreparedItem *operator->() const { return &m_item; }
+        const_iterator &operator++();
+        bool operator==(const const_iterator &o) const { return m_index == o.m_index; }
+        bool operator!=(const const_iterator &o) const { return m_index != o.m_index; }
+
+    private:
+        friend class PreparedPage;
+        const_iterator(const PreparedPage *page, int index);
+        const PreparedPage *m_page;
+        int m_index;
+        qsizetype m_at = 0;
+        PreparedItem m_item;
+    };
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, m_count); }
+    // All of them at once, read back on the first call and kept until the
+    // page changes: for tests and tools that point at items. The preview and
+    // the printing read them one by one and keep no such copy.
+    const QVector<PreparedItem> &items() const;
+
+    bool operator==(const PreparedPage &o) const { return items() == o.items(); }
     bool operator!=(const PreparedPage &o) const { return !(*this == o); }
+
+private:
+    quint32 valueIndex(qreal value);
+    qreal value(quint32 index) const { return m_values[index]; }
+    void decode(qsizetype *at, PreparedItem *item) const;
+
+    QByteArray m_data;          // the items, one after the other
+    QVector<qreal> m_values;    // the numbers they name
+    QHash<quint64, quint32> m_valueIndex; // while items are added
+    int m_count = 0;
+    mutable std::shared_ptr<const QVector<PreparedItem>> m_decoded; // items()'s
 };
 
 // The pages of a run, each the same paper, numbered from 1 (pages[0] is page 1).

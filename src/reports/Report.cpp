@@ -158,7 +158,7 @@ bool TCustomReport::run(const PageSink &sink)
     ReportPaginator::Listener listener;
     const auto beginPage = [&](int page) {
         if (sink) {
-            inHand.items.clear();
+            inHand.clear();
             run.ctx.page = &inHand;
         } else {
             out->pages.append(PreparedPage());
@@ -170,7 +170,7 @@ bool TCustomReport::run(const PageSink &sink)
         if (sink)
             sink(inHand, page);
         else // kept for the preview: no room beyond its items
-            out->pages.last().items.squeeze();
+            out->pages.last().squeeze();
         emit pageFinished(page);
     };
     listener.pageBegun = [&](int page) { beginPage(page + added); };

@@ -71,7 +71,7 @@ void paintPage(const PreparedPage &page, QPainter &painter, qreal pixelsPerMm,
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     const qreal onePixel = unitsPerDevicePixel(painter);
 
-    for (const PreparedItem &item : page.items) {
+    for (const PreparedItem &item : page) {
         switch (item.kind) {
         case PreparedItem::FilledBox:
             painter.fillRect(item.rect, item.color);

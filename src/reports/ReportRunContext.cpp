@@ -10,7 +10,7 @@ void TRpRunContext::addBox(const QRectF &rect, const QColor &color)
     item.kind = PreparedItem::FilledBox;
     item.rect = rect;
     item.color = color;
-    page->items.append(item);
+    page->append(item);
 }
 
 void TRpRunContext::addText(const QPointF &topLeft, const QString &text, const ReportFont &font,
@@ -26,7 +26,7 @@ void TRpRunContext::addText(const QPointF &topLeft, const QString &text, const R
     item.font = font;
     item.color = color;
     item.baseline = m.ascent();
-    page->items.append(item);
+    page->append(item);
 }
 
 void TRpRunContext::addFrame(const QRectF &box, const TRpFrame &frame)
@@ -38,7 +38,7 @@ void TRpRunContext::addFrame(const QRectF &box, const TRpFrame &frame)
         item.rect = ink;
         item.color = frame.Color;
         item.edge = edge;
-        page->items.append(item);
+        page->append(item);
     };
     if (frame.DrawTop)
         add(QRectF(box.left(), box.top(), box.width(), w), PreparedItem::EdgeTop);
@@ -59,5 +59,5 @@ void TRpRunContext::addRichText(const QRectF &box, const QString &html, qreal cl
     item.text = html;
     item.clipHeight = clipHeight;
     item.clipTop = clipTop;
-    page->items.append(item);
+    page->append(item);
 }

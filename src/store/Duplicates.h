@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// Likely duplicates among people, as imports from phones leave them: the
+// same name once accents, case and blanks are folded, together with one
+// shared phone number, e-mail or post code; or names one letter apart at the
+// same address.
+namespace Duplicates {
+
+struct Person
+{
+    qint64 key = -1;
+    QString surname, firstname, midname;
+    QStringList phones; // as typed: blanks and signs do not count
+    QStringList emails;
+    QString postcode;
+    QString address; // the street lines and the town
+};
+
+struct Group
+{
+    QVector<int> members; // places in the list given, in that list's order
+    int strength = 0;     // the more that is shared, the higher
+};
+
+// The groups, strongest first; nobody is in two groups.
+QVector<Group> find(const QVector<Person> &people);
+
+// A text as names are compared: letters and digits only, without accents, in
+// lower case ("Müller-Lüdenscheidt " → "mullerludenscheidt").
+QString folded(const QString &text);
+// A phone number's digits.
+QString digitsOf(const QString &phone);
+// Whether two texts are one letter apart: one letter more, less or other.
+bool oneApart(const QString &a, const QString &b);
+
+} // namespace Duplicates

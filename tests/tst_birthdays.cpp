@@ -1,0 +1,137 @@
+// Who has a birthday when, and the birthdays as a calendar file that another
+// calendar reads back.
+#include "exchange/ICalendar.h"
+#include "store/Birthdays.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_birthdays : public QObject
+{
+    Q_OBJECT
+private slots:
+    void upcoming_data();
+    void upcoming();
+    void monthOfALeapDay();
+    void calendarFile();
+    void calendarReadByAnotherReader();
+};
+
+namespace {
+
+QVector<Birthdays::Person> people()
+{
+    return {{1, "Ann Able", QDate(1970, 12, 31)},  {2, "Bob Best", QDate(1980, 1, 2)},
+            {3, "Cy Leap", QDate(1972, 2, 29)},    {4, "Dee Day", QDate(1990, 12, 13)},
+            {5, "Abe Able", QDate(1971, 12, 31)},  {6, "Eve Early", QDate(2000, 3, 1)},
+            {7, "No Date", QDate()},               {8, "Not Born", QDate(2030, 1, 1)}};
+}
+
+QString summary(const QVector<Birthdays::Date> &dates)
+{
+    QStringList out;
+    for (const Birthdays::Date &d : dates)
+        out << QStringLiteral("%1 %2 %3 +%4").arg(d.name, d.day.toString(Qt::ISODate)).arg(d.age).arg(d.inDays);
+    return out.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+void tst_birthdays::upcoming_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QString>("expected");
+    // Over the end of a year, today's own birthday first, equal days by name.
+    QTest::newRow("year end") << QDate(2026, 12, 13) << 30
+                              << "Dee Day 2026-12-13 36 +0, Abe Able 2026-12-31 55 +18, "
+                                 "Ann Able 2026-12-31 56 +18, Bob Best 2027-01-02 47 +20";
+    // 29 February on the 28th in a year without one, and on the 29th in a leap year.
+    QTest::newRow("leap day, common year") << QDate(2027, 2, 20) << 10
+                                           << "Cy Leap 2027-02-28 55 +8, Eve Early 2027-03-01 27 +9";
+    QTest::newRow("leap day, leap year") << QDate(2028, 2, 28) << 2
+                                         << "Cy Leap 2028-02-29 56 +1";
+    QTest::newRow("the last day is out") << QDate(2026, 12, 14) << 17 << "";
+}
+
+void tst_birthdays::upcoming()
+{
+    QFETCH(QDate, today);
+    QFETCH(int, days);
+    QFETCH(QString, expected);
+    QCOMPARE(summary(Birthdays::upcoming(people(), today, days)), expected);
+}
+
+void tst_birthdays::monthOfALeapDay()
+{
+    QCOMPARE(summary(Birthdays::ofMonth(people(), 2, 2027)), QStringLiteral("Cy Leap 2027-02-28 55 +27"));
+    QCOMPARE(summary(Birthdays::ofMonth(people(), 2, 2028)), QStringLiteral("Cy Leap 2028-02-29 56 +28"));
+    QCOMPARE(summary(Birthdays::ofMonth(people(), 12, 2026)),
+             QStringLiteral("Dee Day 2026-12-13 36 +12, Abe Able 2026-12-31 55 +30, Ann Able 2026-12-31 56 +30"));
+}
+
+void tst_birthdays::calendarFile()
+{
+    const QString longName = QStringLiteral("Ødegaard, Åsa; \"the tall one\"\nof Ålesund ") + QString(40, QChar(0x00E9));
+    const QByteArray ics = ICalendar::birthdays(
+        {{"uid-1", "Ann Able", QDate(1970, 3, 5)}, {"uid-2", longName, QDate(1972, 2, 29)}, {"uid-3", "x", QDate()}},
+        QDateTime(QDate(2026, 12, 13), QTime(9, 30), Qt::UTC));
+    const QList<QByteArray> lines = ics.split('\n');
+    QVERIFY(ics.endsWith("END:VCALENDAR\r\n"));
+    QCOMPARE(ics.count("BEGIN:VEVENT"), 2); // no event without a date
+    for (const QByteArray &line : lines) {
+        QVERIFY2(line.isEmpty() || line.endsWith('\r'), line.constData());
+        QVERIFY2(line.size() <= 76, line.constData()); // 75 and the CR
+        QVERIFY2(QString::fromUtf8(line).toUtf8() == line, line.constData()); // no character cut in two
+    }
+    QVERIFY(ics.contains("DTSTART;VALUE=DATE:19700305\r\nRRULE:FREQ=YEARLY\r\n"));
+    QVERIFY(ics.contains("DTSTART;VALUE=DATE:19720229\r\nRRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1\r\n"));
+    QVERIFY(ics.contains("UID:uid-1-birthday\r\nDTSTAMP:20261213T093000Z\r\n"));
+    // Unfolded, the summary is the name escaped.
+    QString unfolded = QString::fromUtf8(ics);
+    unfolded.replace(QStringLiteral("\r\n "), QString());
+    QVERIFY(unfolded.contains(QStringLiteral("SUMMARY:Birthday: Ødegaard\\, Åsa\\; \"the tall one\"\\nof Ålesund ") +
+                              QString(40, QChar(0x00E9)) + QStringLiteral("\r\n")));
+}
+
+void tst_birthdays::calendarReadByAnotherReader()
+{
+    QProcess probe;
+    probe.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import icalendar")});
+    if (!probe.waitForFinished() || probe.exitCode() != 0) {
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL("python3-icalendar is missing (scripts/setup installs it)");
+        QSKIP("python3-icalendar is missing (Debian package python3-icalendar)");
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("birthdays.ics"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(ICalendar::birthdays({{"uid-1", "Ann Able", QDate(1970, 3, 5)},
+                                  {"uid-2", QString::fromUtf8("Åsa Ødegaard, Jr."), QDate(1972, 2, 29)}},
+                                 QDateTime(QDate(2026, 12, 13), QTime(9, 30), Qt::UTC)));
+    f.close();
+    QProcess reader;
+    reader.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QStringLiteral(R"(
+import sys, datetime, icalendar
+from dateutil.rrule import rrulestr
+cal = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())
+for e in cal.walk('VEVENT'):
+    start = e['DTSTART'].dt
+    rule = rrulestr(e['RRULE'].to_ical().decode(), dtstart=datetime.datetime(start.year, start.month, start.day))
+    days = [rule.after(datetime.datetime(y, 1, 1)).date().isoformat() for y in (2027, 2028)]
+    print(e['UID'], start.isoformat(), *days, str(e['SUMMARY']), sep='|')
+)"),
+                  path});
+    QVERIFY(reader.waitForFinished());
+    QCOMPARE(reader.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()),
+             QString::fromUtf8("uid-1-birthday|1970-03-05|2027-03-05|2028-03-05|Birthday: Ann Able\n"
+                               "uid-2-birthday|1972-02-29|2027-02-28|2028-02-29|Birthday: Åsa Ødegaard, Jr.\n"));
+}
+
+QTEST_MAIN(tst_birthdays)
+#include "tst_birthdays.moc"

@@ -1,4 +1,5 @@
 // Likely duplicates found among people as imports leave them.
+#include "store/AddressFields.h"
 #include "store/Duplicates.h"
 
 #include <QtTest>
@@ -12,6 +13,7 @@ private slots:
     void oneLetterApart_data();
     void oneLetterApart();
     void groups();
+    void mergeKeepsEveryValue();
 };
 
 void tst_duplicates::folding_data()
@@ -83,6 +85,38 @@ void tst_duplicates::groups()
     QCOMPARE(found[2].members, (QVector<int>{4, 5}));
     QVERIFY(found[0].strength > found[1].strength);
     QVERIFY(found[1].strength > found[2].strength);
+}
+
+void tst_duplicates::mergeKeepsEveryValue()
+{
+    using namespace AddressFields;
+    auto record = [](std::initializer_list<std::pair<int, QString>> values) {
+        QVector<QString> r(StoredCount);
+        for (const auto &[f, v] : values)
+            r[f] = v;
+        return r;
+    };
+    const QVector<QVector<QString>> group = {
+        record({{Surname, "Muller"}, {Firstname, "Jurgen"}, {Town, "Glos"}, {Tel, "01632 960123"},
+                {Notes, "Met at the fair"}}),
+        record({{Surname, QString::fromUtf8("Müller")}, {Firstname, QString::fromUtf8("Jürgen")},
+                {Town, "Gloucester"}, {Email, "j@example.org"}, {Notes, "Met at the fair"}}),
+        record({{Surname, "Muller"}, {Tel, "+44 1632 960 123"}, {Notes, "Plays chess"}}),
+    };
+    QVector<int> choice = Duplicates::fullerChoices(group);
+    QCOMPARE(choice[Town], 1);    // the longer
+    QCOMPARE(choice[Surname], 0); // a tie: the first
+    QCOMPARE(choice[Tel], 2);
+    QCOMPARE(choice[Email], 1);
+    choice[Surname] = 1; // the user's choice
+    const QVector<QString> out = Duplicates::merged(group, choice);
+    QCOMPARE(out[Surname], QString::fromUtf8("Müller"));
+    QCOMPARE(out[Town], "Gloucester");
+    QCOMPARE(out[Tel], "+44 1632 960 123");
+    QCOMPARE(out[Email], "j@example.org");
+    QCOMPARE(out[Firstname], "Jurgen"); // a tie: the first
+    QCOMPARE(out[Notes], QString::fromUtf8("Met at the fair\nPlays chess\nSurname: Muller\nFirstname: Jürgen\n"
+                                           "Town: Glos\nTel: 01632 960123"));
 }
 
 QTEST_MAIN(tst_duplicates)

@@ -1,5 +1,9 @@
 #include "store/Duplicates.h"
 
+#include "store/AddressFields.h"
+
+#include <QCoreApplication>
+
 #include <QHash>
 #include <algorithm>
 #include <numeric>
@@ -165,6 +169,47 @@ QVector<Group> find(const QVector<Person> &people)
             return a.strength > b.strength;
         return a.members.first() < b.members.first();
     });
+    return out;
+}
+
+QVector<int> fullerChoices(const QVector<QVector<QString>> &records)
+{
+    QVector<int> choice(AddressFields::StoredCount, 0);
+    for (int f = 0; f < AddressFields::StoredCount; ++f)
+        for (int m = 1; m < records.size(); ++m)
+            if (records[m].value(f).trimmed().size() > records[choice[f]].value(f).trimmed().size())
+                choice[f] = m;
+    return choice;
+}
+
+QVector<QString> merged(const QVector<QVector<QString>> &records, const QVector<int> &choice)
+{
+    const QVector<FieldDef> &fields = AddressFields::stored();
+    QVector<QString> out(AddressFields::StoredCount);
+    QStringList notes;
+    const auto addNote = [&notes](const QString &text) {
+        const QString t = text.trimmed();
+        if (!t.isEmpty() && !notes.contains(t))
+            notes << t;
+    };
+    for (int f = 0; f < AddressFields::StoredCount; ++f) {
+        if (f == AddressFields::Notes)
+            continue;
+        const int chosen = qBound(0, choice.value(f), int(records.size()) - 1);
+        out[f] = records[chosen].value(f);
+    }
+    for (const QVector<QString> &r : records)
+        addNote(r.value(AddressFields::Notes));
+    for (int f = 0; f < AddressFields::StoredCount; ++f) {
+        if (f == AddressFields::Notes)
+            continue;
+        for (const QVector<QString> &r : records) {
+            const QString v = r.value(f).trimmed();
+            if (!v.isEmpty() && v != out[f].trimmed())
+                addNote(QCoreApplication::translate("Duplicates", "%1: %2").arg(fields[f].name, v));
+        }
+    }
+    out[AddressFields::Notes] = notes.join(QLatin1Char('\n'));
     return out;
 }
 

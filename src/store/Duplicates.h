@@ -29,6 +29,17 @@ struct Group
 // The groups, strongest first; nobody is in two groups.
 QVector<Group> find(const QVector<Person> &people);
 
+// Merging a group into one record, field by field. `records` hold each
+// member's stored values in the order of AddressFields::stored() (null or
+// empty: no value). The default choice for a field is the fuller value: the
+// longest, the first member's on a tie.
+QVector<int> fullerChoices(const QVector<QVector<QString>> &records);
+// The kept record's values: for each field the value of the member chosen.
+// Nothing is lost: every other member's value that differs from the one kept
+// becomes a line of Notes ("Town: Henley"), and every member's notes are
+// kept, each once.
+QVector<QString> merged(const QVector<QVector<QString>> &records, const QVector<int> &choice);
+
 // A text as names are compared: letters and digits only, without accents, in
 // lower case ("Müller-Lüdenscheidt " → "mullerludenscheidt").
 QString folded(const QString &text);

@@ -12,6 +12,26 @@ namespace Duplicates {
 
 QString folded(const QString &text)
 {
+    // Most names and addresses are plain ASCII: no need to decompose them.
+    bool ascii = true;
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii) {
+        QString out(text.size(), Qt::Uninitialized);
+        QChar *to = out.data();
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u >= 'A' && u <= 'Z')
+                *to++ = QChar(u + ('a' - 'A'));
+            else if ((u >= 'a' && u <= 'z') || (u >= '0' && u <= '9'))
+                *to++ = c;
+        }
+        out.truncate(to - out.constData());
+        return out;
+    }
     // Decomposed, so that an accent is a mark of its own and can be left out.
     const QString d = text.normalized(QString::NormalizationForm_KD);
     QString out;
@@ -34,10 +54,12 @@ QString folded(const QString &text)
 
 QString digitsOf(const QString &phone)
 {
-    QString out;
+    QString out(phone.size(), Qt::Uninitialized);
+    QChar *to = out.data();
     for (const QChar c : phone)
         if (c.isDigit())
-            out += QChar(QLatin1Char('0' + c.digitValue()));
+            *to++ = QChar(QLatin1Char(char('0' + c.digitValue())));
+    out.truncate(to - out.constData());
     return out;
 }
 

@@ -83,6 +83,7 @@ private slots:
     void readers();
     void badInputs_data();
     void badInputs();
+    void cardAfterAnUnendedOneIsWhole();
     void roundTrip_data();
     void roundTrip();
     void importWritesTextAsRead();
@@ -304,6 +305,19 @@ void TestExchange::badInputs_data()
     QTest::newRow("not a vCard") << "notvcard.vcf" << "notvcard.vcf, line 1: this is not part of a card";
     QTest::newRow("stray quote") << "strayquote.csv" << "strayquote.csv, line 3: a stray quote in column 1";
     QTest::newRow("quote never closed") << "openquote.csv" << "openquote.csv, line 2: a quoted value that begins";
+}
+
+void TestExchange::cardAfterAnUnendedOneIsWhole()
+{
+    // The file is refused for the card without an end, and says so at that
+    // card; the card after it is read whole, its first line included.
+    ImportPlan *plan = nullptr;
+    const QVector<BookRecord> records = readAll(kData + "unended.vcf", &plan);
+    QVERIFY(!plan->writable());
+    QCOMPARE(plan->problems().first().where, QStringLiteral("unended.vcf, line 1"));
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records.at(1)[AddressFields::Surname], QStringLiteral("Two"));
+    QCOMPARE(records.at(1)[AddressFields::Tel], QStringLiteral("0123"));
 }
 
 void TestExchange::badInputs()

@@ -154,6 +154,7 @@ void VCardReader::rewind()
 {
     m_in.rewind();
     m_hasPending = false;
+    m_hasAgain = false;
     m_card = 0;
 }
 
@@ -228,6 +229,12 @@ qsizetype headEnd(const QByteArray &line)
 bool VCardReader::logicalLine(QByteArray &line, int *number, qint64 *leftOut)
 {
     *leftOut = -1;
+    if (m_hasAgain) {
+        line = m_again;
+        *number = m_againLine;
+        m_hasAgain = false;
+        return true;
+    }
     QByteArray &raw = m_raw;
     if (m_hasPending) {
         line.swap(m_pending);
@@ -428,9 +435,9 @@ bool VCardReader::next(BookRecord &record)
             }
             if (q.kind == K_BEGIN) {
                 // The card before never ended; this line starts the next one.
-                m_pending = line;
-                m_pendingLine = number;
-                m_hasPending = true;
+                m_again = line;
+                m_againLine = number;
+                m_hasAgain = true;
                 break;
             }
             ++used;

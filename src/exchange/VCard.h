@@ -54,6 +54,11 @@ private:
     QByteArray m_pending;
     bool m_hasPending = false;
     int m_pendingLine = 0;
+    // A whole line read once already and to be read again first: the BEGIN
+    // of a card that began before the one before it ended.
+    QByteArray m_again;
+    bool m_hasAgain = false;
+    int m_againLine = 0;
     int m_card = 0;
     int m_cardLine = 0;
 };

@@ -23,6 +23,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
@@ -446,6 +447,23 @@ void ContactFilesTest::importWindowShowsTheGroups()
     QCOMPARE(list->topLevelItem(1)->text(0),
              QStringLiteral("Already here and identical, left out: 1"));
     QCOMPARE(list->topLevelItem(1)->child(0)->text(0), QStringLiteral("Ann Lee, Bath"));
+
+    // Beside the people, the one chosen as the book will hold them; a click
+    // on another shows that one.
+    auto *person = named<QTableWidget>(&w, "tbPerson");
+    const auto shown = [person] {
+        QStringList out;
+        for (int r = 0; r < person->rowCount(); ++r)
+            out << person->item(r, 0)->text() + '=' + person->item(r, 1)->text();
+        return out.join(' ');
+    };
+    QCOMPARE(shown(), QStringLiteral("Surname=Lee Firstname=Ann Address1=1 High St Town=Bath "
+                                     "PostCode=BA1 1AA Email=Ann@Example.ORG"));
+    QVERIFY(!named<QListWidget>(&w, "lvNotes")->isVisible()); // nothing to say of the file
+    auto *people = named<QListWidget>(&w, "lvRecords");
+    QTest::mouseClick(people->viewport(), Qt::LeftButton, {},
+                      people->visualItemRect(people->item(3)).center());
+    QCOMPARE(shown(), QStringLiteral("Surname=Diaz Firstname=Cara"));
 
     // The user updates them all, then leaves Dan as he is.
     auto *forAll = named<QComboBox>(&w, "cbOnMatch");

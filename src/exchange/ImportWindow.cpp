@@ -3,6 +3,7 @@
 #include "exchange/AccessBook.h"
 #include "exchange/ImportPlan.h"
 #include "exchange/MatchPanel.h"
+#include "store/AddressFields.h"
 #include "platform/Guard.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
@@ -83,23 +84,38 @@ ImportWindow::ImportWindow(BookConnection *book, const QString &file, QWidget *p
     m_dateOrderBox->setObjectName(QStringLiteral("cbDateOrder"));
     m_dateOrderBox->hide();
     layout->addWidget(m_dateOrderBox);
-    m_tbMapping = new QTableWidget(0, 3, this);
-    m_tbMapping->setObjectName(QStringLiteral("tbMapping"));
-    m_tbMapping->setHorizontalHeaderLabels({tr("Column"), tr("First value"), tr("Goes to")});
-    m_tbMapping->horizontalHeader()->setStretchLastSection(true);
-    layout->addWidget(m_tbMapping);
+    m_mappingTable = new QTableWidget(0, 3, this);
+    m_mappingTable->setObjectName(QStringLiteral("tbMapping"));
+    m_mappingTable->setHorizontalHeaderLabels({tr("Column"), tr("First value"), tr("Goes to")});
+    m_mappingTable->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(m_mappingTable);
     m_summaryLabel = new QLabel(this);
     m_summaryLabel->setObjectName(QStringLiteral("lbSummary"));
     m_summaryLabel->setWordWrap(true);
     layout->addWidget(m_summaryLabel);
     auto *lists = new QHBoxLayout;
-    m_lvRecords = new QListWidget(this);
-    m_lvRecords->setObjectName(QStringLiteral("lvRecords"));
-    m_lvNotes = new QListWidget(this);
-    m_lvNotes->setObjectName(QStringLiteral("lvNotes"));
-    lists->addWidget(m_lvRecords);
-    lists->addWidget(m_lvNotes, 2);
+    m_recordList = new QListWidget(this);
+    m_recordList->setObjectName(QStringLiteral("lvRecords"));
+    // Beside the people, the one chosen as the book will hold them; below
+    // it, what the file holds that cannot come in as it stands.
+    m_personTable = new QTableWidget(0, 2, this);
+    m_personTable->setObjectName(QStringLiteral("tbPerson"));
+    m_personTable->horizontalHeader()->setVisible(false);
+    m_personTable->verticalHeader()->setVisible(false);
+    m_personTable->horizontalHeader()->setStretchLastSection(true);
+    m_personTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_personTable->setSelectionMode(QAbstractItemView::NoSelection);
+    m_personTable->setAccessibleName(tr("The person chosen, as the book will hold them"));
+    m_noteList = new QListWidget(this);
+    m_noteList->setObjectName(QStringLiteral("lvNotes"));
+    m_noteList->setAccessibleName(tr("What cannot come in as it stands"));
+    auto *right = new QVBoxLayout;
+    right->addWidget(m_personTable, 3);
+    right->addWidget(m_noteList, 1);
+    lists->addWidget(m_recordList);
+    lists->addLayout(right, 2);
     layout->addLayout(lists);
+    connect(m_recordList, &QListWidget::currentRowChanged, this, &ImportWindow::showPerson);
     m_matchPanel = new MatchPanel(this);
     layout->addWidget(m_matchPanel);
     connect(m_matchPanel, &MatchPanel::choiceChanged, this, &ImportWindow::showSummary);
@@ -150,7 +166,7 @@ ImportWindow::ImportWindow(BookConnection *book, const QString &file, QWidget *p
                 });
             });
         } else {
-            m_tbMapping->hide();
+            m_mappingTable->hide();
         }
         fillMapping();
         rescan();
@@ -186,11 +202,11 @@ void ImportWindow::fillMapping()
         static_cast<TableSource *>(m_source.get())->table.nextRow(first);
     m_source->rewind();
     m_source->problems.clear();
-    m_tbMapping->setRowCount(int(m_mapping->titles.size()));
+    m_mappingTable->setRowCount(int(m_mapping->titles.size()));
     for (int i = 0; i < m_mapping->titles.size(); ++i) {
-        m_tbMapping->setItem(i, 0, new QTableWidgetItem(m_mapping->titles.at(i)));
-        m_tbMapping->setItem(i, 1, new QTableWidgetItem(first.value(i).left(60)));
-        auto *field = new QComboBox(m_tbMapping);
+        m_mappingTable->setItem(i, 0, new QTableWidgetItem(m_mapping->titles.at(i)));
+        m_mappingTable->setItem(i, 1, new QTableWidgetItem(first.value(i).left(60)));
+        auto *field = new QComboBox(m_mappingTable);
         field->setObjectName(QStringLiteral("cbField%1").arg(i));
         field->addItem(ColumnTitles::describe(ColumnMapping::NotesLine), int(ColumnMapping::NotesLine));
         field->addItem(ColumnTitles::describe(ColumnMapping::LeftOut), int(ColumnMapping::LeftOut));
@@ -213,7 +229,7 @@ void ImportWindow::fillMapping()
             m_mapping->target[i] = f;
             guarded(this, [this] { rescan(); });
         });
-        m_tbMapping->setCellWidget(i, 2, field);
+        m_mappingTable->setCellWidget(i, 2, field);
     }
 }
 
@@ -235,20 +251,42 @@ void ImportWindow::rescan()
     }
     QApplication::restoreOverrideCursor();
     showDateOrder();
-    m_lvRecords->clear();
+    m_recordList->clear();
     for (const BookRecord &r : m_plan->preview())
-        m_lvRecords->addItem(shortLine(r));
+        m_recordList->addItem(shortLine(r));
     if (m_plan->count() > m_plan->preview().size())
-        m_lvRecords->addItem(tr("... and %1 more").arg(m_plan->count() - m_plan->preview().size()));
-    m_lvNotes->clear();
+        m_recordList->addItem(tr("... and %1 more").arg(m_plan->count() - m_plan->preview().size()));
+    m_noteList->clear();
     for (const ImportNote &p : m_plan->problems())
-        m_lvNotes->addItem(tr("Cannot read: %1: %2").arg(p.where, p.message));
+        m_noteList->addItem(tr("Cannot read: %1: %2").arg(p.where, p.message));
     for (const ImportNote &k : m_plan->skipped())
-        m_lvNotes->addItem(tr("Skipped: %1: %2").arg(k.where, k.message));
+        m_noteList->addItem(tr("Skipped: %1: %2").arg(k.where, k.message));
     for (const ImportNote &c : m_plan->cuts())
-        m_lvNotes->addItem(tr("Too long, kept whole in Notes: %1: %2").arg(c.where, c.message));
+        m_noteList->addItem(tr("Too long, kept whole in Notes: %1: %2").arg(c.where, c.message));
+    m_noteList->setVisible(m_noteList->count() > 0);
+    if (!m_plan->preview().isEmpty())
+        m_recordList->setCurrentRow(0);
+    showPerson(m_recordList->currentRow());
     m_matchPanel->showMatches(&m_plan->matches());
     showSummary();
+}
+
+void ImportWindow::showPerson(int row)
+{
+    m_personTable->setRowCount(0);
+    if (!m_plan || row < 0 || row >= m_plan->preview().size())
+        return;
+    const BookRecord &r = m_plan->preview().at(row);
+    const QVector<FieldDef> &fields = AddressFields::stored();
+    for (int f = 0; f < fields.size(); ++f) {
+        if (r[f].isEmpty())
+            continue;
+        const int at = m_personTable->rowCount();
+        m_personTable->insertRow(at);
+        m_personTable->setItem(at, 0, new QTableWidgetItem(fields[f].name));
+        m_personTable->setItem(at, 1, new QTableWidgetItem(r[f]));
+    }
+    m_personTable->resizeColumnToContents(0);
 }
 
 void ImportWindow::showSummary()
@@ -311,7 +349,7 @@ void ImportWindow::runImport()
     m_running = true;
     m_cancelled = false;
     m_importButton->setEnabled(false);
-    m_tbMapping->setEnabled(false);
+    m_mappingTable->setEnabled(false);
     qint64 written = 0;
     try {
         written = m_plan->apply(*m_book, [this](qint64 n) {
@@ -322,7 +360,7 @@ void ImportWindow::runImport()
     } catch (...) {
         m_running = false;
         m_importButton->setEnabled(true);
-        m_tbMapping->setEnabled(true);
+        m_mappingTable->setEnabled(true);
         throw;
     }
     m_running = false;
@@ -330,7 +368,7 @@ void ImportWindow::runImport()
     if (m_cancelled) {
         m_summaryLabel->setText(tr("Cancelled: nothing was added; the book is as it was."));
         m_importButton->setEnabled(true);
-        m_tbMapping->setEnabled(true);
+        m_mappingTable->setEnabled(true);
         return;
     }
     const QString updated =

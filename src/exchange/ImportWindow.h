@@ -45,6 +45,7 @@ private:
     void showDateOrder();
     void runImport();
     void showSummary();
+    void showPerson(int row);
 
     BookConnection *m_book;
     QString m_file;
@@ -59,8 +60,9 @@ private:
 
     QLabel *m_sourceLabel, *m_summaryLabel;
     QComboBox *m_tableBox, *m_dateOrderBox;
-    QTableWidget *m_tbMapping;
-    QListWidget *m_lvRecords, *m_lvNotes;
+    QTableWidget *m_mappingTable;
+    QListWidget *m_recordList, *m_noteList;
+    QTableWidget *m_personTable;
     QPushButton *m_importButton, *m_cancelButton;
 };
 

@@ -1,9 +1,12 @@
 // Who has a birthday when, and the birthdays as a calendar file that another
 // calendar reads back.
+#include "browse/BirthdaysWindow.h"
 #include "exchange/ICalendar.h"
 #include "store/Birthdays.h"
 
+#include <QComboBox>
 #include <QProcess>
+#include <QTreeWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,6 +20,7 @@ private slots:
     void monthOfALeapDay();
     void calendarFile();
     void calendarReadByAnotherReader();
+    void window();
 };
 
 namespace {
@@ -131,6 +135,41 @@ for e in cal.walk('VEVENT'):
     QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()),
              QString::fromUtf8("uid-1-birthday|1970-03-05|2027-03-05|2028-03-05|Birthday: Ann Able\n"
                                "uid-2-birthday|1972-02-29|2027-02-28|2028-02-29|Birthday: Åsa Ødegaard, Jr.\n"));
+}
+
+void tst_birthdays::window()
+{
+    int reads = 0;
+    BirthdaysWindow w([&reads] {
+        ++reads;
+        return people();
+    });
+    w.setToday(QDate(2026, 12, 13));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(reads, 1);
+    const auto rows = [&w](const char *name) {
+        auto *list = w.findChild<QTreeWidget *>(name);
+        QStringList out;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            out << list->topLevelItem(i)->text(1) + ' ' + list->topLevelItem(i)->text(2);
+        return out.join(", ");
+    };
+    QCOMPARE(rows("tvNext"), QStringLiteral("Dee Day 36, Abe Able 55, Ann Able 56, Bob Best 47"));
+    auto *next = w.findChild<QTreeWidget *>("tvNext");
+    QVERIFY(next->topLevelItem(0)->text(0).startsWith("Today, "));
+    QCOMPARE(rows("tvThisMonth"), QStringLiteral("Dee Day 36, Abe Able 55, Ann Able 56"));
+    // Another month, as the user picks it.
+    auto *month = w.findChild<QComboBox *>("cbMonth");
+    QCOMPARE(month->currentIndex(), 11);
+    month->setCurrentIndex(1);
+    QCOMPARE(rows("tvMonth"), QStringLiteral("Cy Leap 54"));
+    // Choosing a person asks for them in the grid.
+    QSignalSpy chosen(&w, &BirthdaysWindow::personChosen);
+    next->setCurrentItem(next->topLevelItem(3));
+    QTest::keyClick(next, Qt::Key_Return);
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.first().first().toLongLong(), 2);
 }
 
 QTEST_MAIN(tst_birthdays)

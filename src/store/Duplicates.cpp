@@ -194,6 +194,21 @@ QVector<Group> find(const QVector<Person> &people)
     return out;
 }
 
+Person personOf(qint64 key, const QVector<QString> &r)
+{
+    using namespace AddressFields;
+    Person p;
+    p.key = key;
+    p.surname = r.value(Surname);
+    p.firstname = r.value(Firstname);
+    p.midname = r.value(Midname);
+    p.phones = QStringList{r.value(Tel), r.value(Cell), r.value(WorkTel)};
+    p.emails = QStringList{r.value(Email)};
+    p.postcode = r.value(PostCode);
+    p.address = r.value(Address1) + QLatin1Char(' ') + r.value(Town);
+    return p;
+}
+
 QVector<int> fullerChoices(const QVector<QVector<QString>> &records)
 {
     QVector<int> choice(AddressFields::StoredCount, 0);

@@ -26,6 +26,9 @@ struct Group
     int strength = 0;     // the more that is shared, the higher
 };
 
+// A person as compared, from a record's stored values (AddressFields::stored()).
+Person personOf(qint64 key, const QVector<QString> &stored);
+
 // The groups, strongest first; nobody is in two groups.
 QVector<Group> find(const QVector<Person> &people);
 

@@ -1,0 +1,74 @@
+// The duplicates window as a user works it: a group side by side, a value
+// picked with the mouse, Merge.
+#include "browse/DuplicatesWindow.h"
+#include "store/AddressFields.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+class tst_duplicateswindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void mergeAGroup();
+};
+
+void tst_duplicateswindow::mergeAGroup()
+{
+    using namespace AddressFields;
+    auto record = [](std::initializer_list<std::pair<int, QString>> values) {
+        QVector<QString> r(StoredCount);
+        for (const auto &[f, v] : values)
+            r[f] = v;
+        return r;
+    };
+    DuplicatesWindow::Book book;
+    book.keys = {7, 8, 9};
+    book.values = {record({{Surname, "Lee"}, {Firstname, "Ann"}, {Town, "Bath"}, {Tel, "01225 1234"}}),
+                   record({{Surname, "Stone"}, {Firstname, "Bob"}, {Town, "Wells"}}),
+                   record({{Surname, "LEE"}, {Firstname, "Ann"}, {Town, "Bath Spa"}, {Tel, "012251234"},
+                           {Notes, "From the phone"}})};
+    DuplicatesWindow w([&book] { return book; });
+    QVector<std::tuple<qint64, QVector<QString>, QVector<qint64>>> asked;
+    connect(&w, &DuplicatesWindow::mergeRequested, &w,
+            [&](qint64 kept, const QVector<QString> &, const QVector<QString> &values, const QVector<qint64> &removed) {
+                asked.append({kept, values, removed});
+                // The book as the store leaves it: the kept record changed, the other gone.
+                book.values[0] = values;
+                book.keys.removeAt(2);
+                book.values.removeAt(2);
+            });
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.groupCount(), 1);
+    auto *table = w.findChild<QTableWidget *>("tbMerge");
+    QCOMPARE(table->columnCount(), 2);
+    // Rows: Surname, Firstname, Town, Tel, Notes; the fuller Town is ticked.
+    QCOMPARE(table->rowCount(), 5);
+    QCOMPARE(table->item(2, 1)->text(), QStringLiteral("Bath Spa"));
+    QCOMPARE(table->item(2, 1)->checkState(), Qt::Checked);
+    QCOMPARE(table->item(2, 0)->checkState(), Qt::Unchecked);
+    // The user keeps the first surname's spelling.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(0, 0)).center());
+    QCOMPARE(table->item(0, 0)->checkState(), Qt::Checked);
+    QCOMPARE(table->item(0, 1)->checkState(), Qt::Unchecked);
+    QVERIFY(w.findChild<QLabel *>("lbSummary")->text().contains("other 1 record(s)"));
+    QTest::mouseClick(w.findChild<QPushButton *>("btnMerge"), Qt::LeftButton);
+    QCOMPARE(asked.size(), 1);
+    const auto &[kept, values, removed] = asked.first();
+    QCOMPARE(kept, 7);
+    QCOMPARE(removed, QVector<qint64>{9});
+    QCOMPARE(values[Surname], QStringLiteral("Lee"));
+    QCOMPARE(values[Town], QStringLiteral("Bath Spa"));
+    QCOMPARE(values[Tel], QStringLiteral("01225 1234"));
+    QCOMPARE(values[Notes], QStringLiteral("From the phone\nSurname: LEE\nTown: Bath\nTel: 012251234"));
+    // Read again: no group is left.
+    QCOMPARE(w.groupCount(), 0);
+    QVERIFY(!w.findChild<QPushButton *>("btnMerge")->isEnabled());
+}
+
+QTEST_MAIN(tst_duplicateswindow)
+#include "tst_duplicateswindow.moc"

@@ -4,7 +4,7 @@
 #include "mailmerge/MailMergeEdit.h"
 #include "mailmerge/MailMergeRp.h"
 #include "mailmerge/PersonalizedMenu.h"
-#include "mailmerge/rtf/RtfWriter.h"
+#include "rtf/RtfWriter.h"
 #include "reports/PreparedReport.h"
 #include "reports/Report.h"
 #include "widgets/BringForward.h"
@@ -798,7 +798,7 @@ private slots:
         QFETCH(int, caretAt);
         SampleBook sample;
         EditorAlone alone;
-        TfmMailRp mergedLetters(sample.query(), alone.window.document());
+        TfmMailRp mergedLetters(sample.reportData(), alone.window.document());
         QTemporaryDir dir;
         openEditor();
         typeText(before);

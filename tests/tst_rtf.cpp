@@ -1,7 +1,7 @@
-#include "mailmerge/rtf/RichTextFile.h"
-#include "mailmerge/rtf/RtfError.h"
-#include "mailmerge/rtf/RtfReader.h"
-#include "mailmerge/rtf/RtfWriter.h"
+#include "rtf/RichTextFile.h"
+#include "rtf/RtfError.h"
+#include "rtf/RtfReader.h"
+#include "rtf/RtfWriter.h"
 
 #include <QDir>
 #include <QElapsedTimer>

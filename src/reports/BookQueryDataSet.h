@@ -1,13 +1,13 @@
 #pragma once
 
 #include "reports/ReportDataSet.h"
+#include "store/BookQuery.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <memory>
 
-class BookQuery;
 class RunInputGate;
 
 // The main query as the reports read it. A run walks the rows by a cursor of

@@ -23,6 +23,7 @@
 namespace {
 
 using TestServer::emptyDatabase;
+using TestServer::unavailable;
 using TestServer::uriFor;
 
 // A statement on a book behind the program's back: SQLite on a file, the

@@ -38,6 +38,7 @@
 namespace {
 
 using TestServer::emptyDatabase;
+using TestServer::unavailable;
 using TestServer::uriFor;
 
 // Fills in the server book dialog as a user does when it opens, and presses OK.

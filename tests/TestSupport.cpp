@@ -298,3 +298,34 @@ QString TestServer::emptyDatabase(const QString &name)
     run(QStringLiteral("CREATE DATABASE %1").arg(name));
     return uriFor(name);
 }
+
+#include <QProcess>
+
+QByteArray fileContents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void putFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + path.toStdString() + ": "
+                                 + f.errorString().toStdString());
+}
+
+int rowsInFile(const QString &path, const QString &where)
+{
+    BookConnection c;
+    c.setConnectionString(BookConnection::connectionStringFor(path));
+    return int(c.select("SELECT * FROM HomeAd " + where, {"Surname"}).rows.size());
+}
+
+QString sqliteShell(const QString &path, const QString &sql)
+{
+    QProcess p;
+    p.start("sqlite3", {"-batch", "-init", "/dev/null", path, sql});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();
+}

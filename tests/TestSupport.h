@@ -198,3 +198,14 @@ QString emptyDatabase(const QString &name);
             QSKIP(qPrintable("No PostgreSQL server: " + why));                                     \
         }                                                                                          \
     } while (0)
+
+// A file's bytes; "<missing>" when it cannot be read.
+QByteArray fileContents(const QString &path);
+// Writes a file whole, in place of what it held; throws std::runtime_error
+// when it cannot.
+void putFile(const QString &path, const QByteArray &bytes);
+// The number of records of a book file, all or those `where` picks
+// ("WHERE ...").
+int rowsInFile(const QString &path, const QString &where = QString());
+// What the sqlite3 shell, another tool on the same book, says of it.
+QString sqliteShell(const QString &path, const QString &sql);

@@ -18,13 +18,6 @@
 
 namespace {
 
-int rowsInFile(const QString &path, const QString &where = QString())
-{
-    BookConnection c;
-    c.setConnectionString(BookConnection::connectionStringFor(path));
-    return int(c.select("SELECT * FROM HomeAd " + where, {"Surname"}).rows.size());
-}
-
 QPushButton *button(const char *name) { return mainWindow()->findChild<QPushButton *>(name); }
 
 QAction *action(const char *name) { return mainWindow()->findChild<QAction *>(name); }

@@ -9,7 +9,7 @@
 #include "BenchSupport.h"
 #include "BookGenerator.h"
 
-#include "mailmerge/rtf/RtfReader.h"
+#include "rtf/RtfReader.h"
 #include "store/BookConnection.h"
 #include "store/BookQuery.h"
 #include "store/SelectionStatements.h"

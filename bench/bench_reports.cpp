@@ -10,6 +10,7 @@
 #include "BenchSupport.h"
 #include "BookGenerator.h"
 
+#include "reports/BookQueryDataSet.h"
 #include "reports/PreparedReport.h"
 #include "reports/ReportPainter.h"
 #include "reports/RpPhoneList.h"
@@ -90,7 +91,8 @@ int main(int argc, char **argv)
         const QString file = BookGenerator::cached(people);
         OpenedBook opened(file);
         BookQuery &query = opened.query;
-        auto report = RpPhoneList::makeReport(&query);
+        BookQueryDataSet rows(&query);
+        auto report = RpPhoneList::makeReport(&rows);
 
         // The same run handing each page over and keeping none, as varnel-print
         // and printing run it: the cost of the run itself, without the memory.

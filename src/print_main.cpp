@@ -1,3 +1,4 @@
+#include "mailmerge/MailMergeRp.h"
 #include "reports/PrintCommand.h"
 #include "store/BookAddress.h"
 
@@ -28,5 +29,6 @@ int main(int argc, char *argv[])
         err << "varnel-print: " << warning << '\n';
         err.flush();
     }
+    TfmMailRp::addPrintLayout();
     return PrintCommand::run(args, out, err);
 }

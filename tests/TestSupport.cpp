@@ -1,7 +1,14 @@
 #include "TestSupport.h"
 
+#include "mailmerge/MailMergeRp.h"
+
 #include <QDir>
 #include <QFile>
+
+namespace {
+// The tests run layouts by name as varnel-print does, the letters among them.
+const bool g_printLayoutsAdded = (TfmMailRp::addPrintLayout(), true);
+} // namespace
 
 ScratchProgramFolder::ScratchProgramFolder()
 {
@@ -177,4 +184,148 @@ QString errorOf(const std::function<void()> &action)
         return e.message();
     }
     return QString();
+}
+
+#include "store/AddressFields.h"
+#include "store/BookAddress.h"
+#include "store/BookConnection.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+QString copyOfBlankBook(const QTemporaryDir &dir, const QString &name)
+{
+    const QString target = dir.filePath(name);
+    QFile::copy(QStringLiteral(VARNEL_PROGRAM_DIR "/NewFile.vdf"), target);
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    return target;
+}
+
+QStringList rowsOfBook(const QString &address)
+{
+    BookConnection c;
+    c.setBook(address);
+    QStringList rows;
+    for (const BookConnection::Row &r :
+         c.select(QStringLiteral("SELECT * FROM HomeAd"), AddressFields::storedNames()).rows) {
+        QStringList v;
+        for (const QVariant &x : r.values)
+            v << (x.isNull() ? QStringLiteral("<null>") : x.toString());
+        rows << v.join('|');
+    }
+    rows.sort();
+    return rows;
+}
+
+namespace {
+// Read once: where the fixture's server listens, or why there is none.
+struct ServerState
+{
+    QString host;
+    QString unavailable;
+};
+
+const ServerState &serverState()
+{
+    static const ServerState state = [] {
+        ServerState s;
+        const QString dir = QStringLiteral(VARNEL_PG_STATE);
+        QFile env(dir + QStringLiteral("/server.env"));
+        if (env.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : env.readAll().split('\n'))
+                if (line.startsWith("PGHOST="))
+                    s.host = QString::fromUtf8(line.mid(7));
+            return s;
+        }
+        QFile reason(dir + QStringLiteral("/unavailable"));
+        if (reason.open(QIODevice::ReadOnly))
+            s.unavailable = QString::fromUtf8(reason.readAll()).trimmed();
+        else
+            s.unavailable = QStringLiteral(
+                "no server was started (run the tests through ctest, which starts "
+                "one with scripts/pgserver)");
+        return s;
+    }();
+    return state;
+}
+} // namespace
+
+QString TestServer::unavailable() { return serverState().unavailable; }
+
+QString TestServer::host() { return serverState().host; }
+
+QString TestServer::uriFor(const QString &database, const QString &user)
+{
+    BookAddress::Server s;
+    s.host = host();
+    s.port = 5432;
+    s.user = user;
+    s.database = database;
+    return BookAddress::uriFor(s);
+}
+
+QStringList TestServer::run(const QString &sql, const QString &database)
+{
+    QStringList out;
+    QString failure;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"),
+                                                    QStringLiteral("testServerAdmin"));
+        db.setHostName(host());
+        db.setPort(5432);
+        db.setUserName(QStringLiteral("varnel"));
+        db.setDatabaseName(database);
+        if (!db.open()) {
+            failure = db.lastError().text();
+        } else {
+            QSqlQuery q(db);
+            if (!q.exec(sql))
+                failure = q.lastError().text() + QStringLiteral(" in ") + sql;
+            while (failure.isEmpty() && q.next())
+                out << (q.value(0).isNull() ? QStringLiteral("<null>") : q.value(0).toString());
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("testServerAdmin"));
+    if (!failure.isEmpty())
+        throw std::runtime_error(failure.toStdString());
+    return out;
+}
+
+QString TestServer::emptyDatabase(const QString &name)
+{
+    run(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+    run(QStringLiteral("CREATE DATABASE %1").arg(name));
+    return uriFor(name);
+}
+
+#include <QProcess>
+
+QByteArray fileContents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void putFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + path.toStdString() + ": "
+                                 + f.errorString().toStdString());
+}
+
+int rowsInFile(const QString &path, const QString &where)
+{
+    BookConnection c;
+    c.setConnectionString(BookConnection::connectionStringFor(path));
+    return int(c.select("SELECT * FROM HomeAd " + where, {"Surname"}).rows.size());
+}
+
+QString sqliteShell(const QString &path, const QString &sql)
+{
+    QProcess p;
+    p.start("sqlite3", {"-batch", "-init", "/dev/null", path, sql});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();
 }

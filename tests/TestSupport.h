@@ -22,6 +22,7 @@ QString copyOfSample(const QTemporaryDir &dir, const QString &name = QStringLite
 
 #include "platform/ScriptedPlatform.h"
 
+#include "reports/BookQueryDataSet.h"
 #include "store/AddressBook.h"
 
 // A copy of the sample address book, open on every record in surname order:
@@ -35,6 +36,9 @@ public:
     const QString path;
     AddressBook book;
     BookQuery *query() const { return book.query(); }
+    // The query as the reports read it.
+    BookQueryDataSet reportRows{book.query()};
+    BookQueryDataSet *reportData() { return &reportRows; }
 };
 
 #include <memory>
@@ -159,3 +163,49 @@ TfmHomeAddMain *mainWindow();
 // The caption of the letter group's button that is checked ("A" to "Z",
 // "All"), empty when none is.
 QString letterGroupChoice();
+
+// A copy of the blank address book in a scratch folder.
+QString copyOfBlankBook(const QTemporaryDir &dir, const QString &name = QStringLiteral("book.vdf"));
+// Every row of a book, each as its stored fields joined by '|' (a null as
+// <null>), sorted.
+QStringList rowsOfBook(const QString &address);
+
+// The PostgreSQL server ctest's pgserver fixture starts for the run
+// (scripts/pgserver), for the tests of server books.
+namespace TestServer {
+// Why there is no server; empty when there is one.
+QString unavailable();
+QString host();
+// The address of a database on it.
+QString uriFor(const QString &database, const QString &user = QStringLiteral("varnel"));
+// Runs SQL on a database of it as the superuser; throws std::runtime_error
+// with the server's message when the statement fails. Gives the first column
+// of every row, a null as <null>.
+QStringList run(const QString &sql, const QString &database = QStringLiteral("postgres"));
+// A new, empty database of that name (an old one of that name is dropped);
+// gives its address.
+QString emptyDatabase(const QString &name);
+} // namespace TestServer
+
+// Skips a test where there is no server to run it against; under CI that
+// is a failure.
+#define REQUIRE_SERVER()                                                                           \
+    do {                                                                                           \
+        const QString why = TestServer::unavailable();                                             \
+        if (!why.isEmpty()) {                                                                      \
+            if (qEnvironmentVariableIsSet("CI"))                                                   \
+                QFAIL(qPrintable("CI must run the server tests: " + why));                         \
+            QSKIP(qPrintable("No PostgreSQL server: " + why));                                     \
+        }                                                                                          \
+    } while (0)
+
+// A file's bytes; "<missing>" when it cannot be read.
+QByteArray fileContents(const QString &path);
+// Writes a file whole, in place of what it held; throws std::runtime_error
+// when it cannot.
+void putFile(const QString &path, const QByteArray &bytes);
+// The number of records of a book file, all or those `where` picks
+// ("WHERE ...").
+int rowsInFile(const QString &path, const QString &where = QString());
+// What the sqlite3 shell, another tool on the same book, says of it.
+QString sqliteShell(const QString &path, const QString &sql);

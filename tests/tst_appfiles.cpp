@@ -23,22 +23,6 @@ namespace {
 
 const QString kStatus = QStringLiteral("File in use:  ");
 
-int rowsInFile(const QString &path)
-{
-    BookConnection c;
-    c.setConnectionString(BookConnection::connectionStringFor(path));
-    return int(c.select("SELECT * FROM HomeAd", {"Surname"}).rows.size());
-}
-
-// What the sqlite3 shell, another tool on the same book, says of it.
-QString shell(const QString &path, const QString &sql)
-{
-    QProcess p;
-    p.start("sqlite3", {"-batch", "-init", "/dev/null", path, sql});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();
-}
-
 // Another program in the middle of a big change: its transaction has spilled
 // pages into the file, so the file itself is half old, half new until it
 // commits. Finishes the change when it goes.
@@ -74,12 +58,6 @@ public:
 private:
     QProcess m_shell;
 };
-
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 void trigger(const char *name) { mainWindow()->findChild<QAction *>(name)->trigger(); }
 
@@ -213,7 +191,7 @@ private slots:
             named<DBGrid>(mainWindow(), "dbGrid1")->setColumnWidth(3, 222);
             outer = mainWindow()->frameGeometry();
             mainWindow()->close();
-            settings = contents(program.folder.file("VarnIni.ini"));
+            settings = fileContents(program.folder.file("VarnIni.ini"));
         }
         RunningProgram again({}, settings);
         QTRY_COMPARE(mainWindow()->frameGeometry(), outer);
@@ -333,7 +311,7 @@ private slots:
             program.platform.dialogs.answers << chosen;
             trigger(command);
             QCOMPARE(program.log(), (QStringList{"Open:  -> " + chosen, error.arg(chosen)}));
-            QCOMPARE(contents(chosen), bytes.isNull() ? QByteArray("<missing>") : bytes);
+            QCOMPARE(fileContents(chosen), bytes.isNull() ? QByteArray("<missing>") : bytes);
             QCOMPARE(w->book()->query()->state(), DataSetState::Browse);
             QCOMPARE(w->book()->fileInUse(), sample);
             QCOMPARE(w->book()->connection()->fileName(), sample);
@@ -346,7 +324,7 @@ private slots:
         // The book in use is still the one edits go to.
         w->book()->query()->setFieldValue("Town", "Kept");
         w->book()->query()->post();
-        QCOMPARE(shell(sample, "SELECT count(*) FROM HomeAd WHERE Town = 'Kept'"), QString("1"));
+        QCOMPARE(sqliteShell(sample, "SELECT count(*) FROM HomeAd WHERE Town = 'Kept'"), QString("1"));
     }
 
     void theUserIsNeverStuckOnAFileThatWillNotOpen()
@@ -438,12 +416,12 @@ private slots:
         QVERIFY(r.filters.isEmpty());
         QVERIFY(!r.confirmOverwrite);
 
-        QCOMPARE(shell(target, "PRAGMA integrity_check"), QString("ok"));
+        QCOMPARE(sqliteShell(target, "PRAGMA integrity_check"), QString("ok"));
         QCOMPARE(
-            shell(
+            sqliteShell(
                 target,
                 "SELECT group_concat(Surname, '|') FROM (SELECT Surname FROM HomeAd ORDER BY ID)"),
-            shell(
+            sqliteShell(
                 sample,
                 "SELECT group_concat(Surname, '|') FROM (SELECT Surname FROM HomeAd ORDER BY ID)"));
         QCOMPARE(QDir(other.path()).entryList(QDir::Files | QDir::Hidden).filter("varnel"),
@@ -476,10 +454,10 @@ private slots:
         const QString sample = program.folder.file("Varnel.vdf");
         QTemporaryDir other;
         const QString club = copyOfSample(other, "Club.vdf");
-        QCOMPARE(shell(club, "DELETE FROM HomeAd WHERE ID NOT IN (SELECT ID FROM HomeAd LIMIT 3)"), QString());
+        QCOMPARE(sqliteShell(club, "DELETE FROM HomeAd WHERE ID NOT IN (SELECT ID FROM HomeAd LIMIT 3)"), QString());
         const QString single = copyOfSample(other, "Single.vdf");
-        QCOMPARE(shell(single, "DELETE FROM HomeAd WHERE ID NOT IN (SELECT ID FROM HomeAd LIMIT 1)"), QString());
-        const QByteArray clubBefore = contents(club);
+        QCOMPARE(sqliteShell(single, "DELETE FROM HomeAd WHERE ID NOT IN (SELECT ID FROM HomeAd LIMIT 1)"), QString());
+        const QByteArray clubBefore = fileContents(club);
         const int rows = gridRows();
 
         program.platform.dialogs.answers << club; // and the question takes its default
@@ -488,8 +466,8 @@ private slots:
         trigger("miSaveAs");
         QCOMPARE(program.log(), (QStringList{"Save:  -> " + club, "Confirm: Replace Club.vdf? It holds 3 people. -> No",
                                              "Save:  -> " + single, "Confirm: Replace Single.vdf? It holds 1 person. -> No"}));
-        QCOMPARE(contents(club), clubBefore);
-        QCOMPARE(shell(single, "SELECT count(*) FROM HomeAd"), QString("1"));
+        QCOMPARE(fileContents(club), clubBefore);
+        QCOMPARE(sqliteShell(single, "SELECT count(*) FROM HomeAd"), QString("1"));
         QVERIFY(program.platform.sound.played.isEmpty());
         QCOMPARE(w->book()->fileInUse(), sample);
         QCOMPARE(w->statusPanel(2), kStatus + sample);
@@ -501,7 +479,7 @@ private slots:
         trigger("miSaveAs");
         QCOMPARE(program.log(), (QStringList{"Save:  -> " + club, "Confirm: Replace Club.vdf? It holds 3 people. -> Yes",
                                              "Message: " + club}));
-        QCOMPARE(shell(club, "SELECT count(*) FROM HomeAd"), QString::number(rowsInFile(sample)));
+        QCOMPARE(sqliteShell(club, "SELECT count(*) FROM HomeAd"), QString::number(rowsInFile(sample)));
         QCOMPARE(w->book()->fileInUse(), club);
 
         // Onto the book in use: refused as ever, without a question.
@@ -525,7 +503,7 @@ private slots:
         TfmHomeAddMain *w = mainWindow();
         QTemporaryDir other;
         const QString sample = program.folder.file("Varnel.vdf");
-        const QByteArray before = contents(sample);
+        const QByteArray before = fileContents(sample);
         const int rows = gridRows();
         QString target = how == "self" ? sample : how == "missing" ? other.filePath("no/such/Copy.vdf")
                                                                    : other.filePath("Copy.vdf");
@@ -543,7 +521,7 @@ private slots:
         else
             QCOMPARE(error, "Varnel: Cannot create file " + target + ".");
         QVERIFY(!QFile::exists(other.filePath("Copy.vdf")));
-        QCOMPARE(contents(sample), before);
+        QCOMPARE(fileContents(sample), before);
         QVERIFY(program.platform.sound.played.isEmpty());
         QCOMPARE(w->book()->fileInUse(), sample);
         QCOMPARE(w->statusPanel(2), kStatus + sample);
@@ -580,7 +558,7 @@ private slots:
         program.platform.dialogs.answers << target;
         trigger("miSaveAs");
         QCOMPARE(w->book()->fileInUse(), target);
-        QCOMPARE(shell(target, "PRAGMA integrity_check"), QString("ok"));
+        QCOMPARE(sqliteShell(target, "PRAGMA integrity_check"), QString("ok"));
         QCOMPARE(rowsInFile(target), rows + 3000);
         QCOMPARE(gridRows(), rows + 3000);
     }
@@ -642,7 +620,7 @@ private slots:
         TfmHomeAddMain *w = mainWindow();
         QTemporaryDir other;
         const QString book = other.filePath("Import.vdf");
-        QCOMPARE(shell(book,
+        QCOMPARE(sqliteShell(book,
                        "CREATE TABLE HomeAd (ID INTEGER, Surname TEXT, Town TEXT);"
                        "INSERT INTO HomeAd VALUES (1, 'Abbot', 'Marlow'), (1, 'Baker', 'Ely');"),
                  QString());
@@ -665,7 +643,7 @@ private slots:
         } catch (const VarnelError &e) {
             QCOMPARE(e.message(), notice);
         }
-        QCOMPARE(shell(book, "SELECT group_concat(Town) FROM HomeAd"), QString("Marlow,Ely"));
+        QCOMPARE(sqliteShell(book, "SELECT group_concat(Town) FROM HomeAd"), QString("Marlow,Ely"));
     }
 
     void closeFileKeepsTheFileForTheNextOpen()

@@ -41,31 +41,6 @@ namespace {
 const QString kData = QStringLiteral(VARNEL_TEST_DATA "/exchange/");
 const QString kTool = QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-book");
 
-QString blankBook(const QTemporaryDir &dir, const QString &name = QStringLiteral("book.vdf"))
-{
-    const QString target = dir.filePath(name);
-    QFile::copy(QStringLiteral(VARNEL_PROGRAM_DIR "/NewFile.vdf"), target);
-    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
-    return target;
-}
-
-// Every row of a book, each as its nineteen fields joined, sorted.
-QStringList rowsOf(const QString &path)
-{
-    BookConnection c;
-    c.setBook(path);
-    QStringList rows;
-    for (const BookConnection::Row &r :
-         c.select(QStringLiteral("SELECT * FROM HomeAd"), storedNames()).rows) {
-        QStringList v;
-        for (const QVariant &x : r.values)
-            v << (x.isNull() ? QStringLiteral("<null>") : x.toString());
-        rows << v.join('|');
-    }
-    rows.sort();
-    return rows;
-}
-
 // The book's UIDs, by record number, as another tool reads them.
 QMap<qint64, QString> uidsOf(const QString &path)
 {
@@ -259,14 +234,14 @@ void ContactFilesTest::importedTwiceAddsNobody()
     QFETCH(int, people);
     QTemporaryDir dir;
     const QString book = copyOfSample(dir);
-    const int before = rowsOf(book).size();
+    const int before = rowsOfBook(book).size();
     const Outcome first = import(book, kData + file);
     QVERIFY2(first.problems.isEmpty(), qPrintable(first.problems.join('\n')));
     if (people)
         QCOMPARE(first.read, qint64(people));
     QCOMPARE(first.same + first.differing, 0);
     QCOMPARE(first.added, first.read);
-    const QStringList once = rowsOf(book);
+    const QStringList once = rowsOfBook(book);
     QCOMPARE(once.size(), before + int(first.read));
 
     // The second time every person is already here, and identical.
@@ -275,7 +250,7 @@ void ContactFilesTest::importedTwiceAddsNobody()
     QCOMPARE(second.fresh + second.differing, 0);
     QCOMPARE(second.added, 0);
     QCOMPARE(second.updated, 0);
-    QCOMPARE(rowsOf(book), once);
+    QCOMPARE(rowsOfBook(book), once);
 
     // varnel-book the same, whatever it is told to do with different ones.
     for (const char *onMatch : {"skip", "update", "add"}) {
@@ -287,13 +262,13 @@ void ContactFilesTest::importedTwiceAddsNobody()
                     QStringLiteral("Already here and identical, left out: %1").arg(first.read)),
             qPrintable(said));
     }
-    QCOMPARE(rowsOf(book), once);
+    QCOMPARE(rowsOfBook(book), once);
 }
 
 void ContactFilesTest::matchedPeopleInThreeGroups()
 {
     QTemporaryDir dir;
-    const QString book = blankBook(dir);
+    const QString book = copyOfBlankBook(dir);
     QCOMPARE(import(book, write(dir, "before.vcf", kBefore)).added, 4);
     const QString after = write(dir, "after.vcf", kAfter);
 
@@ -329,7 +304,7 @@ void ContactFilesTest::differentOnesAreUpdatedAddedOrSkipped()
     const QString before = write(dir, "before.vcf", kBefore),
                   after = write(dir, "after.vcf", kAfter);
     auto fresh = [&](const QString &name) {
-        const QString book = blankBook(dir, name);
+        const QString book = copyOfBlankBook(dir, name);
         import(book, before);
         return book;
     };
@@ -337,13 +312,13 @@ void ContactFilesTest::differentOnesAreUpdatedAddedOrSkipped()
     // Skip (the default): only Cara comes in.
     const QString skipped = fresh("skip.vdf");
     const QMap<qint64, QString> uids = uidsOf(skipped);
-    QStringList rows = rowsOf(skipped);
+    QStringList rows = rowsOfBook(skipped);
     Outcome o = import(skipped, after);
     QCOMPARE(o.added, 1);
     QCOMPARE(o.updated, 0);
-    rows << rowsOf(skipped).filter("Diaz");
+    rows << rowsOfBook(skipped).filter("Diaz");
     rows.sort();
-    QCOMPARE(rowsOf(skipped), rows);
+    QCOMPARE(rowsOfBook(skipped), rows);
 
     // Update: Bob's town and Dan's first name change, nothing else of them;
     // their records keep their UIDs.
@@ -351,13 +326,13 @@ void ContactFilesTest::differentOnesAreUpdatedAddedOrSkipped()
     o = import(updated, after, OnMatch::Update);
     QCOMPARE(o.added, 1);
     QCOMPARE(o.updated, 2);
-    const QString all = rowsOf(updated).join('\n');
+    const QString all = rowsOfBook(updated).join('\n');
     QVERIFY2(all.contains("Stone|<null>|Bob|2 Low Rd|<null>|<null>|Frome|<null>|BA5 "
                           "2BB|<null>|<null>|07700 900001|"),
              qPrintable(all));
     QVERIFY(all.contains("Ford|<null>|Daniel|"));
     QVERIFY(!all.contains("|Dan|"));
-    QCOMPARE(rowsOf(updated).size(), 5);
+    QCOMPARE(rowsOfBook(updated).size(), 5);
     const QMap<qint64, QString> after2 = uidsOf(updated);
     for (auto it = uids.cbegin(); it != uids.cend(); ++it)
         if (it.value() != QLatin1String("dan-ford-1"))
@@ -369,7 +344,7 @@ void ContactFilesTest::differentOnesAreUpdatedAddedOrSkipped()
     const QString added = fresh("add.vdf");
     o = import(added, after, OnMatch::Add);
     QCOMPARE(o.added, 3);
-    QCOMPARE(rowsOf(added).size(), 7);
+    QCOMPARE(rowsOfBook(added).size(), 7);
     QCOMPARE(uidsOf(added).size(), 7);
     QCOMPARE(uidsOf(added).values().count("dan-ford-1"), 1);
 
@@ -377,8 +352,8 @@ void ContactFilesTest::differentOnesAreUpdatedAddedOrSkipped()
     const QString chosen = fresh("chosen.vdf");
     o = import(chosen, after, OnMatch::Skip, {{1, OnMatch::Update}});
     QCOMPARE(o.updated, 1);
-    QVERIFY(rowsOf(chosen).join('\n').contains("|Frome|"));
-    QVERIFY(rowsOf(chosen).join('\n').contains("Ford|<null>|Dan|"));
+    QVERIFY(rowsOfBook(chosen).join('\n').contains("|Frome|"));
+    QVERIFY(rowsOfBook(chosen).join('\n').contains("Ford|<null>|Dan|"));
 
     // An update adds the notes lines a record lacks and keeps its own.
     const QString notes = fresh("notes.vdf");
@@ -389,13 +364,13 @@ void ContactFilesTest::differentOnesAreUpdatedAddedOrSkipped()
                      "END:VCARD\r\n"),
                OnMatch::Update);
     QCOMPARE(o.updated, 1);
-    QVERIFY(rowsOf(notes).join('\n').contains("Likes tea\nAllergic to nuts|"));
+    QVERIFY(rowsOfBook(notes).join('\n').contains("Likes tea\nAllergic to nuts|"));
 }
 
 void ContactFilesTest::commandLineOnMatch()
 {
     QTemporaryDir dir;
-    const QString book = blankBook(dir);
+    const QString book = copyOfBlankBook(dir);
     const QString before = write(dir, "before.vcf", kBefore),
                   after = write(dir, "after.vcf", kAfter);
     QString said;
@@ -407,22 +382,22 @@ void ContactFilesTest::commandLineOnMatch()
                      "after.vcf, card 2 (line 7): Bob Stone, Frome (differs in Town): skipped") &&
                  said.contains("(1 records would be added, 0 updated)"),
              qPrintable(said));
-    QCOMPARE(rowsOf(book).size(), 4);
+    QCOMPARE(rowsOfBook(book).size(), 4);
     QCOMPARE(run({"import", book, after, "--on-match", "update"}, &said), 0);
     QVERIFY2(said.contains("Records written: 1") && said.contains("Records updated: 2"),
              qPrintable(said));
-    QVERIFY(rowsOf(book).join('\n').contains("|Frome|"));
+    QVERIFY(rowsOfBook(book).join('\n').contains("|Frome|"));
     QCOMPARE(run({"import", book, after, "--on-match", "maybe"}, &said), 2);
     QVERIFY2(said.contains("--on-match is skip, update or add, not 'maybe'"), qPrintable(said));
     QCOMPARE(run({"import", book, after, "--on-match", "add"}, &said), 0);
     QVERIFY2(said.contains("Records written: 0"), qPrintable(said)); // all identical now
-    QCOMPARE(rowsOf(book).size(), 5);
+    QCOMPARE(rowsOfBook(book).size(), 5);
 }
 
 void ContactFilesTest::importWindowShowsTheGroups()
 {
     QTemporaryDir dir;
-    const QString book = blankBook(dir);
+    const QString book = copyOfBlankBook(dir);
     import(book, write(dir, "before.vcf", kBefore));
     BookConnection c;
     c.setBook(book);
@@ -483,7 +458,7 @@ void ContactFilesTest::importWindowShowsTheGroups()
                  summary->text().endsWith("Updated 1 record(s)."),
              qPrintable(summary->text()));
     c.close();
-    const QString all = rowsOf(book).join('\n');
+    const QString all = rowsOfBook(book).join('\n');
     QVERIFY(all.contains("|Frome|"));
     QVERIFY(all.contains("Ford|<null>|Dan|"));
     QVERIFY(all.contains("Diaz|<null>|Cara|"));
@@ -543,14 +518,14 @@ void ContactFilesTest::uidsGoOutInVCardsAndComeBack()
 
     // Imported into another book, each person keeps the UID of its card;
     // imported again (either version), nobody comes in twice.
-    const QString other = blankBook(dir);
+    const QString other = copyOfBlankBook(dir);
     QCOMPARE(import(other, v3).added, qint64(uids.size()));
     const QMap<qint64, QString> kept = uidsOf(other);
     QCOMPARE(QSet<QString>(kept.cbegin(), kept.cend()), stored);
     const Outcome again = import(other, v4);
     QCOMPARE(again.same, qint64(uids.size()));
     QCOMPARE(again.added, 0);
-    QCOMPARE(rowsOf(other), rowsOf(book));
+    QCOMPARE(rowsOfBook(other), rowsOfBook(book));
 }
 
 void ContactFilesTest::ldifAsThunderbirdWritesIt()
@@ -679,7 +654,7 @@ void ContactFilesTest::ldifRoundTrip()
     const QString out = dir.filePath("all.ldif");
     QString said;
     QCOMPARE(run({"export", book, out}, &said), 0);
-    const int people = rowsOf(book).size();
+    const int people = rowsOfBook(book).size();
     QVERIFY2(said.contains(QStringLiteral("Records written: %1").arg(people)), qPrintable(said));
     QFile f(out);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -691,11 +666,11 @@ void ContactFilesTest::ldifRoundTrip()
     QVERIFY(text.contains("mozillaHomeStreet:: PEZsYXQgMz4=\n")); // "<Flat 3>"
 
     // Into an empty book and out again: the same people, the same UIDs.
-    const QString copy = blankBook(dir);
+    const QString copy = copyOfBlankBook(dir);
     const Outcome in = import(copy, out);
     QVERIFY2(in.problems.isEmpty(), qPrintable(in.problems.join('\n')));
     QCOMPARE(in.added, qint64(people));
-    QCOMPARE(rowsOf(copy), rowsOf(book));
+    QCOMPARE(rowsOfBook(copy), rowsOfBook(book));
     const QMap<qint64, QString> a = uidsOf(book), b = uidsOf(copy);
     QCOMPARE(QSet<QString>(b.cbegin(), b.cend()), QSet<QString>(a.cbegin(), a.cend()));
     QCOMPARE(import(copy, out).added, 0);
@@ -831,7 +806,7 @@ void ContactFilesTest::contactFileOnTheCommandLineIsImported()
     QVERIFY(source.endsWith("thunderbird-book.csv"));
     QCOMPARE(mainWindow()->book()->fileInUse(), program.folder.file("Varnel.vdf"));
     QVERIFY(mainWindow()->book()->query()->recordCount() > 50);
-    QVERIFY(rowsOf(program.folder.file("Varnel.vdf")).join('\n').contains("Nilsson|<null>|Lars|"));
+    QVERIFY(rowsOfBook(program.folder.file("Varnel.vdf")).join('\n').contains("Nilsson|<null>|Lars|"));
 }
 
 QTEST_MAIN(ContactFilesTest)

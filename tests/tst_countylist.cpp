@@ -9,22 +9,6 @@
 #include <csignal>
 #include <sys/resource.h>
 
-namespace {
-
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void put(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-} // namespace
 
 class tst_countylist : public QObject
 {
@@ -72,7 +56,7 @@ private slots:
     {
         QFETCH(QByteArray, file);
         QFETCH(QStringList, items);
-        put(m_path, file);
+        putFile(m_path, file);
         QString problem = "<untouched>";
         QCOMPARE(CountyListFile::read(m_path, &problem), items);
         QCOMPARE(problem, QString());
@@ -120,14 +104,14 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QStringList, items);
         QFETCH(QString, lines);
-        put(m_path, file);
+        putFile(m_path, file);
         QString problem;
         QCOMPARE(CountyListFile::read(m_path, &problem), items);
         lines.replace('@', m_path);
         QVERIFY2(lines.isEmpty() ? problem.isEmpty() : problem.startsWith(lines),
                  qPrintable(problem));
         QCOMPARE(CountyListFile::readsWhole(m_path), lines.isEmpty());
-        QCOMPARE(contents(m_path), file);
+        QCOMPARE(fileContents(m_path), file);
     }
 
     void readsWholeWhenThereIsNoFileOrItCannotBeRead()
@@ -142,14 +126,14 @@ private slots:
     {
         CountyListFile::write(m_path, {"Tyne", "Avon", "berks", "", "Avon", "avon",
                                        QString::fromUtf8("Ynys M\xC3\xB4n")});
-        QCOMPARE(contents(m_path), QByteArray("\r\nAvon\r\nAvon\r\navon\r\nberks\r\nTyne\r\n"
+        QCOMPARE(fileContents(m_path), QByteArray("\r\nAvon\r\nAvon\r\navon\r\nberks\r\nTyne\r\n"
                                               "Ynys M\xC3\xB4n\r\n"));
         // Read back it is the same list, in the written order.
         QCOMPARE(CountyListFile::read(m_path),
                  (QStringList{"", "Avon", "Avon", "avon", "berks", "Tyne",
                               QString::fromUtf8("Ynys M\xC3\xB4n")}));
         CountyListFile::write(m_path, {});
-        QCOMPARE(contents(m_path), QByteArray());
+        QCOMPARE(fileContents(m_path), QByteArray());
     }
 
     // The list is in the grid's order: accented and stroked letters among
@@ -195,13 +179,13 @@ private slots:
     void linkIsNotWrittenThrough()
     {
         const QString other = m_dir.filePath("elsewhere.txt");
-        put(other, "Avon\r\n");
+        putFile(other, "Avon\r\n");
         QVERIFY(QFile::link(other, m_path));
         QCOMPARE(CountyListFile::read(m_path), QStringList{"Avon"});
         const QString said = errorOf([&] { CountyListFile::write(m_path, {"Avon", "Tyne"}); });
         QVERIFY2(said.startsWith("Cannot create file " + m_path + ": it is a link to " + other),
                  qPrintable(said));
-        QCOMPARE(contents(other), QByteArray("Avon\r\n"));
+        QCOMPARE(fileContents(other), QByteArray("Avon\r\n"));
         QVERIFY(QFileInfo(m_path).isSymLink());
         QFile::remove(m_path);
         QFile::remove(other);
@@ -211,7 +195,7 @@ private slots:
     void failedWriteKeepsTheOldList()
     {
         const QByteArray old = "Avon\r\nTyne\r\n";
-        put(m_path, old);
+        putFile(m_path, old);
         QStringList many;
         for (int i = 0; i < 1000; ++i)
             many << QStringLiteral("County %1").arg(i);
@@ -220,7 +204,7 @@ private slots:
             QCOMPARE(errorOf([&] { CountyListFile::write(m_path, many); }),
                      "Cannot create file " + m_path);
         }
-        QCOMPARE(contents(m_path), old);
+        QCOMPARE(fileContents(m_path), old);
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"ListFile.txt"});
     }
 
@@ -237,7 +221,7 @@ private slots:
         QCOMPARE(QSet<QString>(items.begin(), items.end()).size(), items.size());
         QVERIFY(items.contains("Antrim") && items.contains("Avon"));
         CountyListFile::write(m_path, items);
-        QCOMPARE(contents(m_path), contents(shipped));
+        QCOMPARE(fileContents(m_path), fileContents(shipped));
     }
 
 private:

@@ -4,7 +4,7 @@
 // must stay sound, and each file must be its old or its new version.
 #include "platform/IniFile.h"
 #include "browse/CountyListFile.h"
-#include "mailmerge/rtf/RichTextFile.h"
+#include "rtf/RichTextFile.h"
 #include "platform/VarnelError.h"
 #include "store/BookConnection.h"
 #include "store/BookQuery.h"

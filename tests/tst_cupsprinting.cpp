@@ -4,7 +4,7 @@
 // What comes out of the queue is what a printer would have been sent.
 #include "TestSupport.h"
 
-#include "mailmerge/rtf/RtfReader.h"
+#include "rtf/RtfReader.h"
 #include "reports/PreparedReport.h"
 #include "reports/ReportPainter.h"
 #include "reports/ReportLayouts.h"
@@ -253,8 +253,8 @@ private slots:
             RtfReader::read(letter.readAll(), &body);
         }
         std::unique_ptr<TReport> report =
-            entry->takesBody() ? entry->makeWithBody(sample.query(), &body)
-                               : entry->make(sample.query());
+            entry->takesBody() ? entry->makeWithBody(sample.reportData(), &body)
+                               : entry->make(sample.reportData());
 
         // The whole run written straight to a PDF file, as varnel-print
         // writes it: the pages the queue gives back are matched against it.
@@ -322,7 +322,7 @@ private slots:
     void copiesReachTheQueue()
     {
         SampleBook sample;
-        std::unique_ptr<TReport> report = ReportLayouts::find(QStringLiteral("phone-list"))->make(sample.query());
+        std::unique_ptr<TReport> report = ReportLayouts::find(QStringLiteral("phone-list"))->make(sample.reportData());
         report->printerSettings().PrinterName = m_queue;
         report->printerSettings().Copies = 2;
         report->printerSettings().Pages = ranges({{1, 1}});

@@ -102,13 +102,6 @@ struct OneWindow
     BookQuery *query() const { return sample.query(); }
 };
 
-int rowsInFile(const QString &path, const QString &where = QString())
-{
-    BookConnection c;
-    c.setConnectionString(BookConnection::connectionStringFor(path));
-    return int(c.select("SELECT * FROM HomeAd " + where, {"Surname"}).rows.size());
-}
-
 void click(ClickPanel *panel)
 {
     QTest::mouseClick(panel, Qt::LeftButton);
@@ -129,19 +122,6 @@ void showActive(QWidget *w)
     w->show();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void putFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
 }
 
 // Runs `inside` once the modal county editor is up, then lets the main
@@ -762,7 +742,7 @@ private slots:
         QCOMPARE(accepted.size(), 1);
         QCOMPARE(accepted.first().first().toStringList(),
                  (QStringList{"avon", "Berks", "Kent", "Tyne"}));
-        QCOMPARE(contents(program.folder.file("ListFile.txt")),
+        QCOMPARE(fileContents(program.folder.file("ListFile.txt")),
                  QByteArray("avon\r\nBerks\r\nKent\r\nTyne\r\n"));
         QVERIFY(program.log().isEmpty());
     }
@@ -807,7 +787,7 @@ private slots:
             QTest::mouseClick(countyButton("btOKEdit"), Qt::LeftButton);
             QVERIFY(!countyEditor()->isVisible());
         });
-        QCOMPARE(contents(list), QByteArray("\r\nAvon\r\navon\r\navon\r\nberks\r\nTyne\r\n"));
+        QCOMPARE(fileContents(list), QByteArray("\r\nAvon\r\navon\r\navon\r\nberks\r\nTyne\r\n"));
         QCOMPARE(grid->pickList(6), (QStringList{"", "Avon", "avon", "avon", "berks", "Tyne"}));
         QVERIFY(program.log().isEmpty());
     }
@@ -895,7 +875,7 @@ private slots:
             QCOMPARE(listItems(), (QStringList{"berks", "Kent", "Tyne"}));
             QTest::mouseClick(countyButton("BitBtn1"), Qt::LeftButton);
         });
-        QCOMPARE(contents(list), QByteArray("Tyne\r\nAvon\r\nberks\r\n"));
+        QCOMPARE(fileContents(list), QByteArray("Tyne\r\nAvon\r\nberks\r\n"));
         QCOMPARE(mainGrid()->pickList(6), (QStringList{"Tyne", "Avon", "berks"}));
         withCountyEditor([] {
             QCOMPARE(listItems(), (QStringList{"Avon", "berks", "Tyne"}));
@@ -919,7 +899,7 @@ private slots:
             QTest::mouseClick(countyButton("btAddEdit"), Qt::LeftButton);
             QTest::mouseClick(countyButton("btOKEdit"), Qt::LeftButton);
         });
-        QCOMPARE(contents(list), QByteArray("Rutland\r\n"));
+        QCOMPARE(fileContents(list), QByteArray("Rutland\r\n"));
     }
 
     // A list that was not read whole is named at start-up, and OK in the
@@ -955,7 +935,7 @@ private slots:
                                             " could not be read in full. Replace it with the "
                                             "list shown here? -> " +
                                             answer});
-        QCOMPARE(contents(list),
+        QCOMPARE(fileContents(list),
                  answer == "OK" ? QByteArray("Kent\r\nRutland\r\nTyne\r\n") : damaged);
         QCOMPARE(mainGrid()->pickList(6), (QStringList{"Kent", "Rutland", "Tyne"}));
     }
@@ -969,7 +949,7 @@ private slots:
         QCOMPARE(mainGrid()->pickList(6), (QStringList{"Kent", QString::fromUtf8("M\xC3\xB4n")}));
         withCountyEditor([] { QTest::mouseClick(countyButton("btOKEdit"), Qt::LeftButton); });
         QVERIFY(program.log().isEmpty());
-        QCOMPARE(contents(list), QByteArray("Kent\r\nM\xC3\xB4n\r\n"));
+        QCOMPARE(fileContents(list), QByteArray("Kent\r\nM\xC3\xB4n\r\n"));
     }
 
     void unwritableListFileKeepsTheNewListForTheRun()

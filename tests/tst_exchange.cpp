@@ -38,30 +38,6 @@ namespace {
 const QString kData = QStringLiteral(VARNEL_TEST_DATA "/exchange/");
 const QString kAccess = QStringLiteral(VARNEL_TEST_DATA "/../../../shared/fixtures/access/");
 
-QString blankBook(const QTemporaryDir &dir, const QString &name = QStringLiteral("book.vdf"))
-{
-    const QString target = dir.filePath(name);
-    QFile::copy(QStringLiteral(VARNEL_PROGRAM_DIR "/NewFile.vdf"), target);
-    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
-    return target;
-}
-
-// Every row of a book, each as its nineteen fields joined, sorted.
-QStringList rowsOf(const QString &path)
-{
-    BookConnection c;
-    c.setConnectionString(BookConnection::connectionStringFor(path));
-    QStringList rows;
-    for (const BookConnection::Row &r : c.select(QStringLiteral("SELECT * FROM HomeAd"), storedNames()).rows) {
-        QStringList v;
-        for (const QVariant &x : r.values)
-            v << (x.isNull() ? QStringLiteral("<null>") : x.toString());
-        rows << v.join('|');
-    }
-    rows.sort();
-    return rows;
-}
-
 QVector<BookRecord> readAll(const QString &file, ImportPlan **planOut = nullptr)
 {
     static std::unique_ptr<RecordSource> source;
@@ -326,7 +302,7 @@ void TestExchange::badInputs()
     QFETCH(QString, message);
     QTemporaryDir dir;
     const QString book = copyOfSample(dir);
-    const QStringList before = rowsOf(book);
+    const QStringList before = rowsOfBook(book);
     QString said;
     try {
         auto source = Exchange::open(kData + file, Exchange::formatOf(kData + file));
@@ -341,7 +317,7 @@ void TestExchange::badInputs()
         said = e.message();
     }
     QVERIFY2(said.startsWith(message), qPrintable(said));
-    QCOMPARE(rowsOf(book), before);
+    QCOMPARE(rowsOfBook(book), before);
 }
 
 void TestExchange::roundTrip_data()
@@ -364,8 +340,8 @@ void TestExchange::roundTrip()
     from.setConnectionString(BookConnection::connectionStringFor(sample));
     QCOMPARE(Exchange::exportSelection(from, SelectionStatements::all(), file,
                                        Exchange::Format(format), version),
-             qint64(rowsOf(sample).size()));
-    const QString target = blankBook(dir);
+             qint64(rowsOfBook(sample).size()));
+    const QString target = copyOfBlankBook(dir);
     auto source = Exchange::open(file, Exchange::Format(format));
     ImportPlan plan(*source);
     plan.scan();
@@ -375,7 +351,7 @@ void TestExchange::roundTrip()
     to.setConnectionString(BookConnection::connectionStringFor(target));
     plan.apply(to);
     to.close();
-    QCOMPARE(rowsOf(target), rowsOf(sample));
+    QCOMPARE(rowsOfBook(target), rowsOfBook(sample));
 }
 
 // The spool between reading and writing: every value lands as it was read,
@@ -407,12 +383,12 @@ void TestExchange::importWritesTextAsRead()
         expected << v.join('|');
     }
     expected.sort();
-    const QString target = blankBook(dir);
+    const QString target = copyOfBlankBook(dir);
     BookConnection to;
     to.setConnectionString(BookConnection::connectionStringFor(target));
     QCOMPARE(plan.apply(to), 30001);
     to.close();
-    QCOMPARE(rowsOf(target), expected);
+    QCOMPARE(rowsOfBook(target), expected);
 }
 
 void TestExchange::cutValuesGoWholeIntoNotes()
@@ -438,7 +414,7 @@ void TestExchange::cancelledImportLeavesBookAsItWas()
             f.write(QByteArray("Person") + QByteArray::number(i) + ",A\n");
     }
     const QString book = copyOfSample(dir);
-    const QStringList before = rowsOf(book);
+    const QStringList before = rowsOfBook(book);
     CsvReader source(csv);
     ImportPlan plan(source);
     plan.scan();
@@ -449,11 +425,11 @@ void TestExchange::cancelledImportLeavesBookAsItWas()
     QCOMPARE(plan.apply(c, [&](qint64 n) { seen = n; return n < 1000; }), 0);
     QCOMPARE(seen, 1000);
     c.close();
-    QCOMPARE(rowsOf(book), before);
+    QCOMPARE(rowsOfBook(book), before);
     // Done in full, it all lands.
     QCOMPARE(plan.apply(c), 1200);
     c.close();
-    QCOMPARE(rowsOf(book).size(), before.size() + 1200);
+    QCOMPARE(rowsOfBook(book).size(), before.size() + 1200);
 }
 
 void TestExchange::accessEmployees()
@@ -608,8 +584,8 @@ void TestExchange::accessDamagedFromCommandLine()
     if (!QFileInfo::exists(kAccess + "DateTestDatabase.mdb"))
         QSKIP("The shared Access sample files (../shared/fixtures/access) are not here");
     QTemporaryDir dir;
-    const QString book = blankBook(dir);
-    const int before = rowsOf(book).size();
+    const QString book = copyOfBlankBook(dir);
+    const int before = rowsOfBook(book).size();
     for (const QString how : {"row offset", "cut to a page"}) {
         const QString file = damagedDateTest(dir, how);
         QProcess p;
@@ -623,7 +599,7 @@ void TestExchange::accessDamagedFromCommandLine()
         QVERIFY2(err.count('\n') <= 2 && err.size() < 2000, err.left(2000).constData());
         QVERIFY2(err.contains("cannot be read"), err.constData());
         QVERIFY2(!out.contains("Records written"), qPrintable(out));
-        QCOMPARE(rowsOf(book).size(), before);
+        QCOMPARE(rowsOfBook(book).size(), before);
     }
 }
 
@@ -681,18 +657,18 @@ void TestExchange::commandLine()
             *out = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
         return p.exitCode();
     };
-    const QStringList before = rowsOf(book);
+    const QStringList before = rowsOfBook(book);
     QString said;
     QCOMPARE(run({"import", book, kData + "outlook.csv", "--dry-run"}, &said), 0);
     QVERIFY2(said.contains("Records read: 1") && said.contains("Work Tel: +1-418-656-9254;ext=102") &&
                  said.contains("Dry run"),
              qPrintable(said));
-    QCOMPARE(rowsOf(book), before);
+    QCOMPARE(rowsOfBook(book), before);
     QCOMPARE(run({"import", book, kData + "strayquote.csv"}, &said), 1);
     QVERIFY(said.contains("strayquote.csv, line 3"));
     QCOMPARE(run({"import", book, kData + "tabs.csv", "--map", "Cell=Phone 1 - Value"}), 0);
-    QVERIFY(rowsOf(book).join('\n').contains("Kim|<null>|Ji|"));
-    QVERIFY(rowsOf(book).join('\n').contains("|555 0101|"));
+    QVERIFY(rowsOfBook(book).join('\n').contains("Kim|<null>|Ji|"));
+    QVERIFY(rowsOfBook(book).join('\n').contains("|555 0101|"));
     QCOMPARE(run({"import", book, kData + "tabs.csv", "--map", "Nickname=Surname"}, &said), 1);
     QVERIFY(said.contains("'Nickname' is not a field"));
     const QString out = dir.filePath("b.csv");
@@ -711,7 +687,7 @@ void TestExchange::importWindow()
 {
     QTemporaryDir dir;
     const QString book = copyOfSample(dir);
-    const int before = rowsOf(book).size();
+    const int before = rowsOfBook(book).size();
     BookConnection c;
     c.setConnectionString(BookConnection::connectionStringFor(book));
     ImportWindow w(&c, kData + "outlook.csv");
@@ -728,14 +704,14 @@ void TestExchange::importWindow()
     QVERIFY(jobTitle);
     jobTitle->setCurrentIndex(jobTitle->findText("Flag2"));
     QCOMPARE(notes->count(), 2);
-    QCOMPARE(rowsOf(book).size(), before);
+    QCOMPARE(rowsOfBook(book).size(), before);
     QSignalSpy done(&w, &ImportWindow::imported);
     QTest::mouseClick(w.findChild<QPushButton *>("btnImport"), Qt::LeftButton);
     QCOMPARE(done.size(), 1);
     QVERIFY2(summary->text().startsWith("Added 1 record(s)"), qPrintable(summary->text()));
     QVERIFY(!w.findChild<QPushButton *>("btnImport")->isEnabled());
     c.close();
-    const QString all = rowsOf(book).join('\n');
+    const QString all = rowsOfBook(book).join('\n');
     QVERIFY(all.contains("Doe|<null>|John|12 Long Road|Upper Flat|<null>|Bath|"));
     QVERIFY(all.contains("|Manage"));
     QVERIFY(all.contains("Flag2: Manager"));
@@ -873,7 +849,7 @@ void TestExchange::accessTableIntoBookInUse()
     QVERIFY(!QFileInfo::exists(program.folder.file("old (converted).vdf")));
     QCOMPARE(mainWindow()->book()->fileInUse(), inUse);
     QCOMPARE(mainWindow()->book()->query()->recordCount(), before + 9);
-    verifyDavolio(rowsOf(inUse));
+    verifyDavolio(rowsOfBook(inUse));
 
     // Answered Cancel, nothing comes in.
     program.platform.dialogs.answers << program.folder.file("old.vdf") << QStringLiteral("Cancel");
@@ -886,7 +862,7 @@ void TestExchange::accessTableFromCommandLine()
     if (!QFileInfo::exists(kAccess + "nwind.mdb"))
         QSKIP("The shared Access sample files (../shared/fixtures/access) are not here");
     QTemporaryDir dir;
-    const QString book = blankBook(dir);
+    const QString book = copyOfBlankBook(dir);
     QProcess p;
     p.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-book"),
             {"import", book, kAccess + "nwind.mdb", "--format", "access", "--table", "Employees", "--map",
@@ -895,7 +871,7 @@ void TestExchange::accessTableFromCommandLine()
     const QString said = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
     QVERIFY2(p.exitCode() == 0 && said.contains("Records read: 9") && said.contains("Records written: 9"),
              qPrintable(said));
-    const QStringList rows = rowsOf(book);
+    const QStringList rows = rowsOfBook(book);
     QCOMPARE(rows.size(), 9);
     verifyDavolio(rows);
     // Without --table the tool cannot guess, and says which there are.
@@ -903,7 +879,7 @@ void TestExchange::accessTableFromCommandLine()
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitCode(), 1);
     QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains("choose one of its tables: "));
-    QCOMPARE(rowsOf(book).size(), 9);
+    QCOMPARE(rowsOfBook(book).size(), 9);
 }
 
 void TestExchange::exportWindowWritesTheSelection()
@@ -916,7 +892,7 @@ void TestExchange::exportWindowWritesTheSelection()
     for (int r = 0; r < q->recordCount(); ++r)
         shown << q->displayText(r, Surname);
     QVERIFY(!shown.isEmpty());
-    QVERIFY(shown.size() < rowsOf(mainWindow()->book()->fileInUse()).size());
+    QVERIFY(shown.size() < rowsOfBook(mainWindow()->book()->fileInUse()).size());
     const QString out = program.folder.file("b people.csv");
     program.platform.dialogs.answers << out;
     bool seen = false;
@@ -1026,7 +1002,7 @@ void TestExchange::exportNamesEndAsTheirType()
 void TestExchange::importSummaryNamesOnlyWhatIsThere()
 {
     QTemporaryDir dir;
-    const QString book = blankBook(dir);
+    const QString book = copyOfBlankBook(dir);
     const QString file = dir.filePath("two.csv");
     {
         QFile f(file);
@@ -1063,7 +1039,7 @@ void TestExchange::unreadableLinesAreSkippedAndListed()
     // The window says so before anything is written, and lets it go on.
     QTemporaryDir windowDir;
     BookConnection c;
-    c.setConnectionString(BookConnection::connectionStringFor(blankBook(windowDir)));
+    c.setConnectionString(BookConnection::connectionStringFor(copyOfBlankBook(windowDir)));
     c.open();
     ImportWindow w(&c, kData + "skiplines.vcf");
     QVERIFY2(w.findChild<QLabel *>("lbSummary")->text().contains("4 line(s) cannot be read and are skipped"),
@@ -1074,7 +1050,7 @@ void TestExchange::unreadableLinesAreSkippedAndListed()
 
     // The tool lists them before it writes, and writes the good cards.
     QTemporaryDir dir;
-    const QString book = blankBook(dir);
+    const QString book = copyOfBlankBook(dir);
     QProcess p;
     p.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-book"), {"import", book, kData + "badline.vcf"});
     QVERIFY(p.waitForFinished(60000));
@@ -1083,7 +1059,7 @@ void TestExchange::unreadableLinesAreSkippedAndListed()
     QVERIFY2(out.contains("Skipped: badline.vcf, line 4: this line cannot be read") &&
                  out.indexOf("Skipped:") < out.indexOf("Records written: 1"),
              qPrintable(out));
-    QCOMPARE(rowsOf(book).size(), 1);
+    QCOMPARE(rowsOfBook(book).size(), 1);
 }
 
 void TestExchange::longPhonesAreListed()
@@ -1168,7 +1144,7 @@ void TestExchange::birthdaysInCommonForms()
 void TestExchange::dateOrderIsShownAndSwitched()
 {
     QTemporaryDir dir;
-    const QString book = blankBook(dir);
+    const QString book = copyOfBlankBook(dir);
     BookConnection c;
     c.setConnectionString(BookConnection::connectionStringFor(book));
     c.open();
@@ -1186,7 +1162,7 @@ void TestExchange::dateOrderIsShownAndSwitched()
     QCOMPARE(order->currentText(), QStringLiteral("Birthdays read as month/day/year (as chosen)"));
     w.findChild<QPushButton *>("btnImport")->click();
     c.close();
-    QVERIFY2(rowsOf(book).join('\n').contains("|1970-03-04|"), qPrintable(rowsOf(book).join('\n')));
+    QVERIFY2(rowsOfBook(book).join('\n').contains("|1970-03-04|"), qPrintable(rowsOfBook(book).join('\n')));
 
     ImportWindow fromFile(&c, kData + "dates-dmy.csv");
     QCOMPARE(fromFile.findChild<QComboBox *>("cbDateOrder")->currentText(),
@@ -1219,7 +1195,7 @@ void TestExchange::exportIsReadByVobject()
     const QString sample = copyOfSample(dir);
     BookConnection book;
     book.setConnectionString(BookConnection::connectionStringFor(sample));
-    const QStringList rows = rowsOf(sample);
+    const QStringList rows = rowsOfBook(sample);
     const QString script = QStringLiteral(
         "import sys, vobject\n"
         "n = 0\n"

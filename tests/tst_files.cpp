@@ -10,19 +10,6 @@
 
 namespace {
 
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void put(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
 // Bytes that differ from block to block, so a block copied twice or skipped shows.
 QByteArray pattern(int size)
 {
@@ -43,7 +30,7 @@ private slots:
         m_dir.reset(new QTemporaryDir);
         QVERIFY(m_dir->isValid());
         m_source = m_dir->filePath(QStringLiteral("Varnel.vdf"));
-        put(m_source, pattern(20000));
+        putFile(m_source, pattern(20000));
     }
     void cleanup() { QDir::setCurrent(m_startFolder); }
 
@@ -57,19 +44,19 @@ private slots:
     void copiesEveryByte()
     {
         QFETCH(int, size);
-        put(m_source, pattern(size));
+        putFile(m_source, pattern(size));
         const QString copy = m_dir->filePath(QStringLiteral("Copy.vdf"));
         CopyWholeFile(m_source, copy);
-        QCOMPARE(contents(copy), pattern(size));
-        QCOMPARE(contents(m_source), pattern(size));
+        QCOMPARE(fileContents(copy), pattern(size));
+        QCOMPARE(fileContents(m_source), pattern(size));
     }
 
     void replacesAnExistingFile()
     {
         const QString copy = m_dir->filePath(QStringLiteral("Old.vdf"));
-        put(copy, QByteArray(50000, 'o'));
+        putFile(copy, QByteArray(50000, 'o'));
         CopyWholeFile(m_source, copy);
-        QCOMPARE(contents(copy), pattern(20000));
+        QCOMPARE(fileContents(copy), pattern(20000));
     }
 
     void folderAsDestinationTakesTheSourceName_data()
@@ -83,7 +70,7 @@ private slots:
         QFETCH(QString, suffix);
         QVERIFY(QDir(m_dir->path()).mkdir("Backup"));
         CopyWholeFile(m_source, m_dir->filePath("Backup") + suffix);
-        QCOMPARE(contents(m_dir->filePath("Backup/Varnel.vdf")), pattern(20000));
+        QCOMPARE(fileContents(m_dir->filePath("Backup/Varnel.vdf")), pattern(20000));
     }
 
     void relativeDestinationIsTakenFromTheCurrentFolder()
@@ -91,7 +78,7 @@ private slots:
         QVERIFY(QDir(m_dir->path()).mkdir("work"));
         QVERIFY(QDir::setCurrent(m_dir->filePath("work")));
         CopyWholeFile(m_source, QStringLiteral("../Mine.vdf"));
-        QCOMPARE(contents(m_dir->filePath("Mine.vdf")), pattern(20000));
+        QCOMPARE(fileContents(m_dir->filePath("Mine.vdf")), pattern(20000));
         QCOMPARE(errorOf([] { CopyWholeFile(QStringLiteral("gone.vdf"), QStringLiteral("x.vdf")); }),
                  QStringLiteral("Cannot open file gone.vdf")); // as passed, not expanded
         QCOMPARE(errorOf([&] { CopyWholeFile(m_source, QStringLiteral("no/x.vdf")); }),
@@ -129,7 +116,7 @@ private slots:
         QCOMPARE(link(QFile::encodeName(m_source), QFile::encodeName(m_dir->filePath("Link.vdf"))),
                  0);
         QCOMPARE(errorOf([&] { CopyWholeFile(source, destination); }), message);
-        QCOMPARE(contents(m_source), pattern(20000));
+        QCOMPARE(fileContents(m_source), pattern(20000));
         QVERIFY(!QFileInfo::exists(m_dir->filePath("Copy.vdf")));
     }
 
@@ -145,7 +132,7 @@ private slots:
         }
         QCOMPARE(message, "Cannot write file " + copy + ": File too large");
         QVERIFY(!QFileInfo::exists(copy));
-        QCOMPARE(contents(m_source), pattern(20000));
+        QCOMPARE(fileContents(m_source), pattern(20000));
     }
 
     void writeFailureOnADeviceLeavesTheDevice()
@@ -157,7 +144,7 @@ private slots:
         struct stat s {};
         QCOMPARE(stat("/dev/full", &s), 0);
         QVERIFY(S_ISCHR(s.st_mode));
-        QCOMPARE(contents(m_source), pattern(20000));
+        QCOMPARE(fileContents(m_source), pattern(20000));
     }
 
     void readFailureRemovesThePartialCopy()

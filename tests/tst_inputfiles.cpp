@@ -4,7 +4,7 @@
 #include "TestSupport.h"
 
 #include "browse/CountyListFile.h"
-#include "mailmerge/rtf/RichTextFile.h"
+#include "rtf/RichTextFile.h"
 #include "platform/VarnelError.h"
 #include "reports/PreparedReport.h"
 

@@ -31,13 +31,6 @@
 
 namespace {
 
-int rowsInFile(const QString &path, const QString &where = QString())
-{
-    BookConnection c;
-    c.setConnectionString(BookConnection::connectionStringFor(path));
-    return int(c.select("SELECT * FROM HomeAd " + where, {"Surname"}).rows.size());
-}
-
 BookQuery *query()
 {
     return mainWindow()->book()->query();

@@ -72,6 +72,7 @@ struct LayoutRun
 {
     BookConnection connection;
     BookQuery query{&connection};
+    BookQueryDataSet rows{&query};
     std::unique_ptr<TReport> report;
     std::shared_ptr<const PreparedReport> pages;
 
@@ -85,7 +86,7 @@ struct LayoutRun
         const ReportLayoutEntry *entry = ReportLayouts::find(layout);
         if (!entry)
             qFatal("no layout %s", qPrintable(layout));
-        report = entry->make(&query);
+        report = entry->make(&rows);
         if (font)
             entry->setFont(*report, *font);
         report->run();
@@ -781,11 +782,11 @@ void tst_labels::holdersAloneOnABook()
     SampleBook sample;
     const int people = sample.query()->recordCount();
     QVERIFY(people > 40);
-    TfmLabels labels21(sample.query());
-    TfmRpLabel16 labels16(sample.query());
-    TfmRpLabel14 labels14(sample.query());
-    TfmRpTel phoneList(sample.query());
-    TfmRpA5Diary a5Pages(sample.query());
+    TfmLabels labels21(sample.reportData());
+    TfmRpLabel16 labels16(sample.reportData());
+    TfmRpLabel14 labels14(sample.reportData());
+    TfmRpTel phoneList(sample.reportData());
+    TfmRpA5Diary a5Pages(sample.reportData());
     struct Holder
     {
         TfmReportHolder *window;

@@ -7,7 +7,7 @@
 #include "mailmerge/MailMergeInfo.h"
 #include "mailmerge/MailMergeRp.h"
 #include "mailmerge/MailMergeSetup.h"
-#include "mailmerge/rtf/RtfReader.h"
+#include "rtf/RtfReader.h"
 #include "reports/PrintCommand.h"
 #include "reports/Report.h"
 #include "reports/ReportBands.h"
@@ -109,7 +109,7 @@ struct Letters
 {
     SampleBook sample;
     TfmMailMergeEdit editor;
-    TfmMailRp letters{sample.query(), editor.document()};
+    TfmMailRp letters{sample.reportData(), editor.document()};
 
     BookQuery *query() const { return sample.query(); }
     void select(const QString &where) { selectWhere(query(), where); }
@@ -281,7 +281,7 @@ private slots:
         QVERIFY(!rp->isVisible());
         QCOMPARE(rp->windowTitle(), QString("Mail Merged"));
         TReport *r = rp->report();
-        QCOMPARE(r->dataSet(), static_cast<ReportDataSet *>(m.query()));
+        QCOMPARE(r->dataSet(), static_cast<ReportDataSet *>(m.sample.reportData()));
         QCOMPARE(r->font().font.family(), QString("Arial"));
         QCOMPARE(r->font().font.pointSizeF(), 10.0);
         QVERIFY(r->printIfEmpty());
@@ -406,8 +406,8 @@ private slots:
         QCOMPARE(baker.at(2).text, QString("Chipping Campden"));
         QCOMPARE(baker.at(3).text, QString("Gloucestershire"));
         QCOMPARE(baker.size(), 6 + 2);
-        // The run leaves the query on its last row.
-        QCOMPARE(m.query()->recNo(), 2);
+        // The run leaves the query on the record it was on.
+        QCOMPARE(m.query()->recNo(), 0);
     }
 
     void blankFieldsInTheAddressAndTheSalutation()

@@ -4,7 +4,7 @@
 #include "mailmerge/MailMergeEdit.h"
 #include "mailmerge/MailMergeRp.h"
 #include "mailmerge/PersonalizedMenu.h"
-#include "mailmerge/rtf/RtfWriter.h"
+#include "rtf/RtfWriter.h"
 #include "reports/PreparedReport.h"
 #include "reports/Report.h"
 #include "widgets/BringForward.h"
@@ -33,13 +33,6 @@ QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(data);
 }
 
 // The editor alone, with the desktop's dialogs scripted.
@@ -487,7 +480,7 @@ private slots:
         EditorAlone alone;
         QTemporaryDir dir;
         const QString target = dir.filePath("old.rtf");
-        writeFile(target, "old contents");
+        putFile(target, "old contents");
         openEditor();
         typeText("New letter");
         alone.platform.dialogs.answers << target;
@@ -513,7 +506,7 @@ private slots:
         TfmMailMergeEdit *ed = &alone.window;
         QTemporaryDir dir;
         const QString plain = dir.filePath("note.txt");
-        writeFile(plain, "Caf\xc3\xa9 line one\nline two\n");
+        putFile(plain, "Caf\xc3\xa9 line one\nline two\n");
         openEditor();
         typeText("to be replaced");
         alone.platform.dialogs.answers << plain;
@@ -538,7 +531,7 @@ private slots:
         bold.setFontPointSize(14);
         c.insertText("Bold heading", bold);
         const QString rtf = dir.filePath("letter.doc");
-        writeFile(rtf, RtfWriter::write(doc));
+        putFile(rtf, RtfWriter::write(doc));
         alone.platform.dialogs.answers << rtf;
         cmd("FileOpen1")->trigger();
         QCOMPARE(letter()->toPlainText(), QString("Bold heading"));
@@ -563,7 +556,7 @@ private slots:
 
         // A word processor's own file: what the editor reads, and how to get there.
         const QString binary = dir.filePath("letter.docx");
-        writeFile(binary, QByteArray("PK\x03\x04\x14\x00\x06\x00\x08\x00\x00\x00!\x00", 14));
+        putFile(binary, QByteArray("PK\x03\x04\x14\x00\x06\x00\x08\x00\x00\x00!\x00", 14));
         alone.platform.dialogs.answers << binary;
         cmd("FileOpen1")->trigger();
         QCOMPARE(alone.log().last(),
@@ -798,7 +791,7 @@ private slots:
         QFETCH(int, caretAt);
         SampleBook sample;
         EditorAlone alone;
-        TfmMailRp mergedLetters(sample.query(), alone.window.document());
+        TfmMailRp mergedLetters(sample.reportData(), alone.window.document());
         QTemporaryDir dir;
         openEditor();
         typeText(before);
@@ -837,7 +830,7 @@ private slots:
         openEditor();
         // Two pictures in the file; one message.
         const QString path = dir.filePath("map.rtf");
-        writeFile(path, "{\\rtf1 Map: {\\pict\\pngblip 89504e47} and {\\*\\shppict{\\pict\\pngblip "
+        putFile(path, "{\\rtf1 Map: {\\pict\\pngblip 89504e47} and {\\*\\shppict{\\pict\\pngblip "
                         "89504e47}}{\\nonshppict{\\pict\\wmetafile8 0100}} done.}");
         alone.platform.dialogs.answers << path;
         cmd("FileOpen1")->trigger();
@@ -848,7 +841,7 @@ private slots:
                          "Information: " + TfmMailMergeEdit::picturesLeftOutText() + " -> OK"}));
         // A letter without pictures opens without a word.
         const QString plain = dir.filePath("plain.rtf");
-        writeFile(plain, "{\\rtf1 Just text.}");
+        putFile(plain, "{\\rtf1 Just text.}");
         alone.log().clear();
         alone.platform.dialogs.answers << plain;
         cmd("FileOpen1")->trigger();

@@ -1,6 +1,9 @@
 #include "TestSupport.h"
 
 #include "app/HomeGrid.h"
+#include "dbaware/DBGrid.h"
+#include "platform/VarnelError.h"
+#include "store/AddressFields.h"
 #include "store/BookConnection.h"
 
 #include <QAction>
@@ -9,17 +12,11 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
 
 namespace {
-
-int rowsInFile(const QString &path, const QString &where = QString())
-{
-    BookConnection c;
-    c.setConnectionString(BookConnection::connectionStringFor(path));
-    return int(c.select("SELECT * FROM HomeAd " + where, {"Surname"}).rows.size());
-}
 
 QPushButton *button(const char *name) { return mainWindow()->findChild<QPushButton *>(name); }
 
@@ -39,6 +36,35 @@ class tst_mainwindow : public QObject
 {
     Q_OBJECT
 private slots:
+    // A value the book refuses, typed into a cell: the grid's model says so
+    // by signal and shows nothing itself; the main window shows the message.
+    void refusedCellValueIsShownByTheWindow()
+    {
+        const auto refuse = [] { throw VarnelError("The record may not be saved."); };
+        {
+            ScriptedPlatform platform;
+            SampleBook sample;
+            GridModel model(sample.query(), {{AddressFields::Surname, "Surname", 76}});
+            QSignalSpy refused(&model, &GridModel::editRefused);
+            sample.query()->setBeforePost(refuse);
+            QVERIFY(model.setData(model.index(0, 0), "Changed", Qt::EditRole));
+            // Moving on to another row saves the first: refused.
+            QVERIFY(!model.setData(model.index(2, 0), "Other", Qt::EditRole));
+            QCOMPARE(refused.size(), 1);
+            QCOMPARE(refused.at(0).at(0).toString(), QString("The record may not be saved."));
+            QVERIFY(platform.dialogs.log.isEmpty());
+            QCOMPARE(sample.query()->recNo(), 0);
+            sample.query()->cancel();
+        }
+        RunningProgram program;
+        auto *grid = named<DBGrid>(mainWindow(), "dbGrid1");
+        mainWindow()->book()->query()->setBeforePost(refuse);
+        QVERIFY(grid->model()->setData(grid->model()->index(0, 0), "Changed", Qt::EditRole));
+        QVERIFY(!grid->model()->setData(grid->model()->index(2, 0), "Other", Qt::EditRole));
+        QCOMPARE(program.log(), QStringList{"Varnel: The record may not be saved."});
+        mainWindow()->book()->query()->cancel();
+    }
+
     void startsOnTheSampleInSurnameOrder()
     {
         RunningProgram program;

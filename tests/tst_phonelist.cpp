@@ -61,6 +61,7 @@ struct PhoneListRun
 {
     BookConnection connection;
     BookQuery query{&connection};
+    BookQueryDataSet rows{&query};
     std::unique_ptr<TReport> report;
     std::shared_ptr<const PreparedReport> pages;
 
@@ -70,7 +71,7 @@ struct PhoneListRun
         query.setObjectName("HomeQuery");
         query.setSql(statement);
         query.open();
-        report = RpPhoneList::makeReport(&query);
+        report = RpPhoneList::makeReport(&rows);
         report->run();
         pages = report->preparedReport();
     }
@@ -170,8 +171,10 @@ void tst_phonelist::firstPageAndLaterPages()
         }
         QCOMPARE(rules, rowsOn(page, "Smith"));
     }
-    // The run leaves the query on its last row.
-    QCOMPARE(run.query.recNo(), 79);
+    // The run walks the rows by a cursor of its own, to the last row; the
+    // query stays on the record it was on.
+    QCOMPARE(run.rows.row(), 79);
+    QCOMPARE(run.query.recNo(), 0);
 }
 
 // 37 rows of A fill page 1 down to where the B heading still fits but its

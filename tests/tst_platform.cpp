@@ -1,4 +1,4 @@
-#include "mailmerge/rtf/RichTextFile.h"
+#include "rtf/RichTextFile.h"
 #include "TestSupport.h"
 #include "platform/Guard.h"
 #include "platform/Platform.h"

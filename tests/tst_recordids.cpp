@@ -22,64 +22,20 @@
 
 namespace {
 
-QString g_host;
-
-QString unavailable()
-{
-    static const QString why = [] {
-        const QString state = QStringLiteral(VARNEL_PG_STATE);
-        QFile env(state + QStringLiteral("/server.env"));
-        if (env.open(QIODevice::ReadOnly)) {
-            for (const QByteArray &line : env.readAll().split('\n'))
-                if (line.startsWith("PGHOST="))
-                    g_host = QString::fromUtf8(line.mid(7));
-            return QString();
-        }
-        QFile reason(state + QStringLiteral("/unavailable"));
-        if (reason.open(QIODevice::ReadOnly))
-            return QString::fromUtf8(reason.readAll()).trimmed();
-        return QStringLiteral("no server was started (run the tests through ctest, which starts "
-                              "one with scripts/pgserver)");
-    }();
-    return why;
-}
-
-#define REQUIRE_SERVER()                                                                           \
-    do {                                                                                           \
-        const QString why = unavailable();                                                         \
-        if (!why.isEmpty()) {                                                                      \
-            if (qEnvironmentVariableIsSet("CI"))                                                   \
-                QFAIL(qPrintable("CI must run the server tests: " + why));                         \
-            QSKIP(qPrintable("No PostgreSQL server: " + why));                                     \
-        }                                                                                          \
-    } while (0)
-
-QString uriFor(const QString &database, const QString &user = QStringLiteral("varnel"))
-{
-    BookAddress::Server s;
-    s.host = g_host;
-    s.port = 5432;
-    s.user = user;
-    s.database = database;
-    return BookAddress::uriFor(s);
-}
+using TestServer::emptyDatabase;
+using TestServer::unavailable;
+using TestServer::uriFor;
 
 // A statement on a book behind the program's back: SQLite on a file, the
 // superuser on a server database. Returns the first column of every row.
 QStringList other(const QString &book, const QString &sql)
 {
+    if (BookAddress::isServer(book))
+        return TestServer::run(sql, BookAddress::parse(book).database);
     QStringList out;
     {
-        const bool server = BookAddress::isServer(book);
-        QSqlDatabase db = QSqlDatabase::addDatabase(server ? "QPSQL" : "QSQLITE", "other");
-        if (server) {
-            db.setHostName(g_host);
-            db.setPort(5432);
-            db.setUserName("varnel");
-            db.setDatabaseName(BookAddress::parse(book).database);
-        } else {
-            db.setDatabaseName(book);
-        }
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "other");
+        db.setDatabaseName(book);
         if (!db.open())
             throw std::runtime_error(db.lastError().text().toStdString());
         QSqlQuery q(db);
@@ -90,13 +46,6 @@ QStringList other(const QString &book, const QString &sql)
     }
     QSqlDatabase::removeDatabase("other");
     return out;
-}
-
-QString emptyDatabase(const QString &name)
-{
-    other(uriFor("postgres"), QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
-    other(uriFor("postgres"), QStringLiteral("CREATE DATABASE %1").arg(name));
-    return uriFor(name);
 }
 
 bool hasUidTable(const QString &book)

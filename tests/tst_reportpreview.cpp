@@ -11,6 +11,7 @@
 #include "store/BookConnection.h"
 #include "store/SelectionStatements.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QButtonGroup>
 #include <QFile>
@@ -267,7 +268,7 @@ void tst_reportpreview::turningPagesAndZooming()
     RunningProgram program;
     QTemporaryDir dir;
     openBook(makeBook(dir, 200)); // 38 + 40 + 40 + 40 + 40 + 2: six pages
-    const int rows = mainWindow()->book()->query()->recordCount();
+    mainWindow()->book()->query()->moveTo(3);
     previewPhoneList(whenComplete, [&](TRpStandardPreview *w) {
         QCOMPARE(w->pageCount(), 6);
         struct Move
@@ -330,33 +331,60 @@ void tst_reportpreview::turningPagesAndZooming()
         key(w, Qt::Key_Escape);
     });
     QCOMPARE(previewWindows(), 0);
-    QCOMPARE(mainWindow()->book()->query()->recNo(), rows - 1); // the run leaves the last row current
+    // The run read every row without moving the record the grid shows.
+    QCOMPARE(mainWindow()->book()->query()->recNo(), 3);
+    QCOMPARE(named<QAbstractItemView>(mainWindow(), "dbGrid1")->currentIndex().row(), 3);
 }
 
 // The run's pages appear while it goes on, and closing the window stops it
-// before its next row.
+// before its next row. Meanwhile the other windows take no input: nothing
+// moves, edits or selects anew the rows the run reads.
 void tst_reportpreview::pagesShowWhileTheRunGoesOnAndCloseStopsIt()
 {
     RunningProgram program;
     QTemporaryDir dir;
     openBook(makeBook(dir, 20000));
+    BookQuery *query = mainWindow()->book()->query();
+    query->moveTo(5);
     QString statusWhileRunning;
     bool printWhileRunning = true;
+    int rowWhileRunning = -1;
+    DataSetState stateWhileRunning = DataSetState::Inactive;
     previewPhoneList([](TRpStandardPreview *w) { return w->pageCount() >= 2; },
                      [&](TRpStandardPreview *w) {
                          QVERIFY(!w->complete());
                          QCOMPARE(w->pageNumber(), 1);
                          statusWhileRunning = w->statusPanel(1);
                          printWhileRunning = named<QToolButton>(w, "Print")->isEnabled() || named<QToolButton>(w, "PrintSetup")->isEnabled();
+                         // The user turns to the main window: a key in the
+                         // grid, "&Record", a letter tab, Ctrl+End.
+                         auto *grid = named<QAbstractItemView>(mainWindow(), "dbGrid1");
+                         mainWindow()->activateWindow();
+                         QApplication::setActiveWindow(mainWindow());
+                         QTest::keyClick(grid, Qt::Key_Down);
+                         QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+                         QTest::mouseClick(named<QPushButton>(mainWindow(), "BitBtn3"), Qt::LeftButton);
+                         for (QRadioButton *tab : mainWindow()->findChildren<QRadioButton *>())
+                             if (tab->text() == "B")
+                                 QTest::mouseClick(tab, Qt::LeftButton);
+                         rowWhileRunning = query->recNo();
+                         stateWhileRunning = query->state();
+                         QVERIFY(!w->complete());
                          QTest::mouseClick(named<QToolButton>(w, "ExitButton"), Qt::LeftButton);
                      });
+    QCOMPARE(rowWhileRunning, 5);
+    QCOMPARE(stateWhileRunning, DataSetState::Browse);
+    QCOMPARE(query->recordCount(), 20000);
     QVERIFY(statusWhileRunning.startsWith("Page 1 of "));
     QVERIFY(!printWhileRunning);
     QCOMPARE(previewWindows(), 0);
     const auto pages = phoneList()->report()->preparedReport();
     QVERIFY2(pages->pages.size() < 20, qPrintable(QString::number(pages->pages.size())));
     QVERIFY(!phoneList()->report()->isRunning());
-    QVERIFY(mainWindow()->book()->query()->recNo() < 1000);
+    QCOMPARE(query->recNo(), 5);
+    // Once the run has ended the main window works again.
+    QTest::keyClick(named<QAbstractItemView>(mainWindow(), "dbGrid1"), Qt::Key_Down);
+    QCOMPARE(query->recNo(), 6);
 }
 
 void tst_reportpreview::progressPanel_data()
@@ -442,6 +470,7 @@ void tst_reportpreview::printingFollowsTheReportsSettings()
     const QString pdf = dir.filePath("printed.pdf");
     PdfPrinter printer(pdf);
     TRpPrinterSettings &settings = phoneList()->report()->printerSettings();
+    mainWindow()->book()->query()->moveTo(2);
     previewPhoneList(whenComplete, [&](TRpStandardPreview *w) {
         printer.installed = false;
         QTest::mouseClick(named<QToolButton>(w, "Print"), Qt::LeftButton);
@@ -461,6 +490,8 @@ void tst_reportpreview::printingFollowsTheReportsSettings()
         QCOMPARE(pages.size(), 2);
         QVERIFY(qAbs(size.width() - 595.28) < 0.5 && qAbs(size.height() - 841.89) < 0.5);
         QVERIFY(pages[0].contains("Varnel Phone List"));
+        // Printing runs the report again, with the record the grid shows kept.
+        QCOMPARE(mainWindow()->book()->query()->recNo(), 2);
 
         // Only page 2 of two; then the selection changes under the open
         // preview: printing follows it, the preview does not.
@@ -756,7 +787,7 @@ void tst_reportpreview::pageListsPrintThosePagesOnA4()
         QSKIP("poppler-utils are not installed");
     ScriptedPlatform platform;
     SampleBook sample;
-    std::unique_ptr<TReport> labels = LabelLayouts::make(LabelSheet::perSheet21(), sample.query());
+    std::unique_ptr<TReport> labels = LabelLayouts::make(LabelSheet::perSheet21(), sample.reportData());
     QTemporaryDir dir;
     const QString pdf = dir.filePath("printed.pdf");
     PdfPrinter printer(pdf);

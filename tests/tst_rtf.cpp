@@ -1,7 +1,9 @@
-#include "mailmerge/rtf/RichTextFile.h"
-#include "mailmerge/rtf/RtfError.h"
-#include "mailmerge/rtf/RtfReader.h"
-#include "mailmerge/rtf/RtfWriter.h"
+#include "TestSupport.h"
+
+#include "rtf/RichTextFile.h"
+#include "rtf/RtfError.h"
+#include "rtf/RtfReader.h"
+#include "rtf/RtfWriter.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -32,13 +34,6 @@ QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(data), data.size());
 }
 
 QString alignName(Qt::Alignment a)
@@ -569,7 +564,7 @@ private slots:
 
         const QByteArray rtf = RtfWriter::write(doc);
         if (qEnvironmentVariableIsSet("VARNEL_UPDATE_GOLDEN"))
-            writeFile(QStringLiteral(VARNEL_TEST_DATA "/rtf/ours-lists-for-lo.rtf"), rtf);
+            putFile(QStringLiteral(VARNEL_TEST_DATA "/rtf/ours-lists-for-lo.rtf"), rtf);
         QVERIFY(rtf.contains("\\listtable"));
         QVERIFY(rtf.contains("\\highlight"));
         QTextDocument read;
@@ -600,8 +595,8 @@ private slots:
         const QString golden = QStringLiteral(VARNEL_TEST_DATA "/rtf/golden-letter.rtf");
         const QString goldenLook = QStringLiteral(VARNEL_TEST_DATA "/rtf/golden-letter.txt");
         if (qEnvironmentVariableIsSet("VARNEL_UPDATE_GOLDEN")) {
-            writeFile(golden, written);
-            writeFile(goldenLook, describe(letter).join('\n').toUtf8() + '\n');
+            putFile(golden, written);
+            putFile(goldenLook, describe(letter).join('\n').toUtf8() + '\n');
         }
         const QList<QByteArray> expected = fileBytes(golden).split('\n');
         const QList<QByteArray> actual = written.split('\n');
@@ -895,7 +890,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("notes.rtf");
-        writeFile(path, "line one\r\nline two\xFC\r\n");
+        putFile(path, "line one\r\nline two\xFC\r\n");
         QTextDocument doc;
         RichTextFile::load(path, &doc);
         QCOMPARE(blockTexts(doc), (QStringList{"line one", QString::fromUtf8("line twoü"), ""}));
@@ -920,7 +915,7 @@ private slots:
         QFETCH(QString, message);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("folder"));
-        writeFile(dir.filePath("binary.dat"), QByteArray("\0\1\2", 3));
+        putFile(dir.filePath("binary.dat"), QByteArray("\0\1\2", 3));
         QTextDocument doc;
         doc.setPlainText("kept");
         QString raised;
@@ -961,7 +956,7 @@ private slots:
         QFETCH(QString, name);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("folder"));
-        writeFile(dir.filePath("earlier.rtf"), "earlier");
+        putFile(dir.filePath("earlier.rtf"), "earlier");
         QTextDocument doc;
         doc.setPlainText("new text");
         QString raised;
@@ -984,7 +979,7 @@ private slots:
             QSKIP("root writes into read-only folders; the other save tests cover the rule");
         QTemporaryDir dir;
         const QString path = dir.filePath("letter.rtf");
-        writeFile(path, "earlier");
+        putFile(path, "earlier");
         QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
         QTextDocument doc;
         doc.setPlainText("new");
@@ -1005,7 +1000,7 @@ private slots:
             QSKIP("root writes over read-only files");
         QTemporaryDir dir;
         const QString path = dir.filePath("letter.rtf");
-        writeFile(path, "earlier");
+        putFile(path, "earlier");
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
         QTextDocument doc;
         doc.setPlainText("new");
@@ -1025,7 +1020,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("letter.rtf");
         const QByteArray earlier("{\\rtf1 earlier letter\\par}");
-        writeFile(path, earlier);
+        putFile(path, earlier);
         QTextDocument doc;
         buildLetter(&doc);
 

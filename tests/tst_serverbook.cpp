@@ -37,71 +37,9 @@
 // started the tests skip and say why; under CI that is a failure.
 namespace {
 
-QString g_host;
-
-QString unavailable()
-{
-    static const QString why = [] {
-        const QString state = QStringLiteral(VARNEL_PG_STATE);
-        QFile env(state + QStringLiteral("/server.env"));
-        if (env.open(QIODevice::ReadOnly)) {
-            for (const QByteArray &line : env.readAll().split('\n'))
-                if (line.startsWith("PGHOST="))
-                    g_host = QString::fromUtf8(line.mid(7));
-            return QString();
-        }
-        QFile reason(state + QStringLiteral("/unavailable"));
-        if (reason.open(QIODevice::ReadOnly))
-            return QString::fromUtf8(reason.readAll()).trimmed();
-        return QStringLiteral("no server was started (run the tests through ctest, which starts "
-                              "one with scripts/pgserver)");
-    }();
-    return why;
-}
-
-#define REQUIRE_SERVER()                                                                           \
-    do {                                                                                           \
-        const QString why = unavailable();                                                         \
-        if (!why.isEmpty()) {                                                                      \
-            if (qEnvironmentVariableIsSet("CI"))                                                   \
-                QFAIL(qPrintable("CI must run the server tests: " + why));                         \
-            QSKIP(qPrintable("No PostgreSQL server: " + why));                                     \
-        }                                                                                          \
-    } while (0)
-
-QString uriFor(const QString &database, const QString &user = QStringLiteral("varnel"))
-{
-    BookAddress::Server s;
-    s.host = g_host;
-    s.port = 5432;
-    s.user = user;
-    s.database = database;
-    return BookAddress::uriFor(s);
-}
-
-// Runs SQL as the server's superuser on a database.
-void admin(const QString &sql, const QString &database = QStringLiteral("postgres"))
-{
-    {
-        QSqlDatabase db =
-            QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("admin"));
-        db.setHostName(g_host);
-        db.setPort(5432);
-        db.setUserName(QStringLiteral("varnel"));
-        db.setDatabaseName(database);
-        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
-        QSqlQuery q(db);
-        QVERIFY2(q.exec(sql), qPrintable(q.lastError().text() + " in " + sql));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("admin"));
-}
-
-QString emptyDatabase(const QString &name)
-{
-    admin(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
-    admin(QStringLiteral("CREATE DATABASE %1").arg(name));
-    return uriFor(name);
-}
+using TestServer::emptyDatabase;
+using TestServer::unavailable;
+using TestServer::uriFor;
 
 // Fills in the server book dialog as a user does when it opens, and presses OK.
 void answerServerDialog(const QString &database, const QString &user = QStringLiteral("varnel"))
@@ -109,7 +47,7 @@ void answerServerDialog(const QString &database, const QString &user = QStringLi
     QTimer::singleShot(0, [database, user] {
         auto *dialog = topLevel<QDialog>(QStringLiteral("fmServerBook"));
         const std::pair<const char *, QString> fields[] = {
-            {"edHost", g_host}, {"edDatabase", database}, {"edUser", user}};
+            {"edHost", TestServer::host()}, {"edDatabase", database}, {"edUser", user}};
         for (const auto &[name, text] : fields) {
             auto *edit = named<QLineEdit>(dialog, QLatin1String(name));
             edit->selectAll();
@@ -581,10 +519,10 @@ private slots:
     {
         REQUIRE_SERVER();
         emptyDatabase("guarded");
-        admin("GRANT ALL ON SCHEMA public TO varnel_pw", "guarded");
+        TestServer::run("GRANT ALL ON SCHEMA public TO varnel_pw", "guarded");
         BookConnection make;
         BookTransfer::copy(file, uriFor("guarded"), true, blankBook());
-        admin("GRANT ALL ON homead TO varnel_pw", "guarded");
+        TestServer::run("GRANT ALL ON homead TO varnel_pw", "guarded");
         BookConnection c;
         c.setBook(uriFor("guarded", "varnel_pw"));
         QVERIFY(errorOf([&] { c.open(); }).contains("asks for the password"));
@@ -603,7 +541,7 @@ private slots:
         b.query.open();
         b.query.edit();
         b.query.setFieldValue("Town", "Retried");
-        admin("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = 'dropped' "
+        TestServer::run("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = 'dropped' "
               "AND pid <> pg_backend_pid()");
         const QString e = errorOf([&] { b.query.post(); });
         QVERIFY2(e.contains("connection to the server") && e.contains("was lost"), qPrintable(e));
@@ -707,9 +645,9 @@ private slots:
     {
         REQUIRE_SERVER();
         emptyDatabase("guarded_windows");
-        admin("GRANT ALL ON SCHEMA public TO varnel_pw", "guarded_windows");
+        TestServer::run("GRANT ALL ON SCHEMA public TO varnel_pw", "guarded_windows");
         BookTransfer::copy(file, uriFor("guarded_windows"), true, blankBook());
-        admin("GRANT ALL ON homead TO varnel_pw", "guarded_windows");
+        TestServer::run("GRANT ALL ON homead TO varnel_pw", "guarded_windows");
         const QString book = uriFor("guarded_windows", "varnel_pw");
 
         RunningProgram program;
@@ -727,7 +665,7 @@ private slots:
         QCOMPARE(w->statusPanel(2), "File in use:  " + sample);
         // So does a database the server does not have.
         program.log().clear();
-        admin("DROP DATABASE IF EXISTS no_such_book WITH (FORCE)");
+        TestServer::run("DROP DATABASE IF EXISTS no_such_book WITH (FORCE)");
         answerServerDialog("no_such_book");
         named<QAction>(w, "miOpenServer")->trigger();
         QCOMPARE(program.log().size(), 1);
@@ -857,7 +795,7 @@ private slots:
         QCOMPARE(int(listing(book, SelectionStatements::all()).size()), before + 4);
 
         // A refused row takes the whole import back with it.
-        admin("ALTER TABLE homead ADD CONSTRAINT \"no Rook\" CHECK (\"Surname\" <> 'Rook') NOT VALID", "imported");
+        TestServer::run("ALTER TABLE homead ADD CONSTRAINT \"no Rook\" CHECK (\"Surname\" <> 'Rook') NOT VALID", "imported");
         const QString refusedCards = cardsFile(dir.filePath("refused.vcf"), {{"Thorn", "Eve"}, {"Rook", "Fay"}});
         QProcess refused;
         refused.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-book"), {"import", book, refusedCards});
@@ -888,11 +826,11 @@ private slots:
             QFile::setPermissions(empty, QFile::ReadOwner | QFile::WriteOwner);
             BookTransfer::copy(empty, guarded, true, blankBook());
         }
-        admin("CREATE FUNCTION drop_first() RETURNS trigger LANGUAGE plpgsql AS "
+        TestServer::run("CREATE FUNCTION drop_first() RETURNS trigger LANGUAGE plpgsql AS "
               "$$ BEGIN DELETE FROM homead WHERE \"ID\" = (SELECT min(\"ID\") FROM homead); "
               "RETURN NULL; END $$",
               "one_transaction");
-        admin("CREATE TRIGGER drop_first AFTER INSERT ON homead FOR EACH STATEMENT "
+        TestServer::run("CREATE TRIGGER drop_first AFTER INSERT ON homead FOR EACH STATEMENT "
               "EXECUTE FUNCTION drop_first()",
               "one_transaction");
         const QString notComplete = errorOf([&] { BookTransfer::copy(file, guarded, true, blankBook()); });

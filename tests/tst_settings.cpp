@@ -12,22 +12,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-namespace {
-
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void put(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-} // namespace
 
 class tst_settings : public QObject
 {
@@ -69,7 +53,7 @@ private slots:
     {
         QFETCH(QByteArray, value);
         QFETCH(int, expected);
-        put(m_path, "[MainForm]\r\nTop=" + value + "\r\n");
+        putFile(m_path, "[MainForm]\r\nTop=" + value + "\r\n");
         QCOMPARE(IniFile(m_path).readInteger("MainForm", "Top", -7), expected);
     }
 
@@ -91,7 +75,7 @@ private slots:
         QFETCH(QByteArray, value);
         QFETCH(bool, defaultValue);
         QFETCH(bool, expected);
-        put(m_path, "[Options]\r\nChecked=" + value + "\r\n");
+        putFile(m_path, "[Options]\r\nChecked=" + value + "\r\n");
         QCOMPARE(IniFile(m_path).readBool("Options", "Checked", defaultValue), expected);
     }
 
@@ -100,16 +84,16 @@ private slots:
         IniFile ini(m_path);
         QCOMPARE(ini.readInteger("MainForm", "Status", 5), 5); // no file
         QCOMPARE(ini.readBool("Options", "Show Form", true), true);
-        put(m_path, "Top=1\r\n[MainForm]\r\nLeft=2\r\n[Other]\r\nTop=3\r\n");
+        putFile(m_path, "Top=1\r\n[MainForm]\r\nLeft=2\r\n[Other]\r\nTop=3\r\n");
         QCOMPARE(ini.readInteger("MainForm", "Top", 5), 5);  // only in another section
         QCOMPARE(ini.readInteger("FormView", "Left", 5), 5); // no such section
-        put(m_path, "");
+        putFile(m_path, "");
         QCOMPARE(ini.readInteger("MainForm", "Left", 5), 5);
     }
 
     void namesMatchWithoutCaseAndKeepInnerBlanks()
     {
-        put(m_path, "; kept by hand\r\n[ OPTIONS ]\r\n  show form = 0\r\nchecked=0\r\n"
+        putFile(m_path, "; kept by hand\r\n[ OPTIONS ]\r\n  show form = 0\r\nchecked=0\r\n"
                     "[dbgrid]\r\nWSURNAME=88\r\n[DBGrid]\r\nWSurname=99\r\n");
         const IniFile ini(m_path);
         QCOMPARE(ini.readBool("Options", "Show Form", true), false);
@@ -129,7 +113,7 @@ private slots:
     void readsFilesWithBomAndAnyLineEnding()
     {
         QFETCH(QByteArray, file);
-        put(m_path, file);
+        putFile(m_path, file);
         const IniFile ini(m_path);
         QCOMPARE(ini.readInteger("FormView", "Status", 0), 3);
         QCOMPARE(ini.readInteger("FormView", "Top", 0), 9);
@@ -141,7 +125,7 @@ private slots:
         ini.writeBool("Options", "Show Form", false);
         ini.writeBool("Options", "Checked", true);
         ini.writeInteger("MainForm", "Left", -20);
-        QCOMPARE(contents(m_path),
+        QCOMPARE(fileContents(m_path),
                  QByteArray("[Options]\r\nShow Form=0\r\nChecked=1\r\n[MainForm]\r\nLeft=-20\r\n"));
     }
 
@@ -191,10 +175,10 @@ private slots:
         QFETCH(QString, section);
         QFETCH(QString, key);
         QFETCH(QByteArray, after);
-        put(m_path, before);
+        putFile(m_path, before);
         IniFile ini(m_path);
         ini.writeInteger(section, key, 640);
-        QCOMPARE(contents(m_path), after);
+        QCOMPARE(fileContents(m_path), after);
         QCOMPARE(ini.readInteger(section, key, 0), 640);
     }
 
@@ -207,7 +191,7 @@ private slots:
         QCOMPARE(form.readInteger("FormView", "Status", 0), 0);
         card.writeInteger("FormView", "Status", 2);
         QCOMPARE(form.readInteger("FormView", "Status", 0), 2);
-        put(m_path, "[FormView]\r\nStatus=1\r\n");
+        putFile(m_path, "[FormView]\r\nStatus=1\r\n");
         QCOMPARE(form.readInteger("FormView", "Status", 0), 1);
         QFile::remove(m_path);
         QCOMPARE(form.readInteger("FormView", "Status", 0), 0);
@@ -248,19 +232,19 @@ private slots:
         if (setup != "link" && geteuid() != 0)
             QSKIP("only the superuser can give a file to another user");
         const QString other = m_dir.filePath("passwd");
-        put(other, "root:x:0:0:root:/root:/bin/bash\n");
+        putFile(other, "root:x:0:0:root:/root:/bin/bash\n");
         QString path = m_path;
         if (setup == "link") {
             QVERIFY(QFile::link(other, m_path));
         } else if (setup == "other's file") {
-            put(m_path, "[Options]\r\nChecked=1\r\n");
+            putFile(m_path, "[Options]\r\nChecked=1\r\n");
             QCOMPARE(chown(QFile::encodeName(m_path).constData(), 65534, 65534), 0);
         } else {
             QVERIFY(QDir(m_dir.path()).mkpath("theirs"));
             QCOMPARE(chown(QFile::encodeName(m_dir.filePath("theirs")).constData(), 65534, 65534), 0);
             path = m_dir.filePath("theirs/VarnIni.ini");
         }
-        const QByteArray before = contents(path);
+        const QByteArray before = fileContents(path);
         IniFile ini(path);
         try {
             ini.writeInteger("MainForm", "Status", 1);
@@ -270,8 +254,8 @@ private slots:
                                             QString(reason).replace("@other", other)),
                      qPrintable(e.message()));
         }
-        QCOMPARE(contents(other), QByteArray("root:x:0:0:root:/root:/bin/bash\n"));
-        QCOMPARE(contents(path), before);
+        QCOMPARE(fileContents(other), QByteArray("root:x:0:0:root:/root:/bin/bash\n"));
+        QCOMPARE(fileContents(path), before);
         QCOMPARE(QFileInfo(path).isSymLink(), setup == "link");
         QFile::remove(m_path);
         QFile::remove(other);
@@ -281,12 +265,12 @@ private slots:
     {
         if (geteuid() == 0)
             QSKIP("the superuser may write to read-only files");
-        put(m_path, "[Options]\r\nChecked=1\r\n");
+        putFile(m_path, "[Options]\r\nChecked=1\r\n");
         QFile::setPermissions(m_path, QFile::ReadOwner);
         IniFile ini(m_path);
         QVERIFY_THROWS_EXCEPTION(VarnelError, ini.writeBool("Options", "Checked", false));
         QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
-        QCOMPARE(contents(m_path), QByteArray("[Options]\r\nChecked=1\r\n"));
+        QCOMPARE(fileContents(m_path), QByteArray("[Options]\r\nChecked=1\r\n"));
     }
 
     // A disk that fills up during the write must leave the old settings whole.
@@ -295,13 +279,13 @@ private slots:
         QByteArray before = "[Options]\r\nChecked=1\r\n[DBGrid]\r\n";
         while (before.size() < 4000)
             before += "Comment=" + QByteArray(60, 'x') + "\r\n";
-        put(m_path, before);
+        putFile(m_path, before);
         IniFile ini(m_path);
         {
             const FileSizeLimit limit(2000);
             QVERIFY_THROWS_EXCEPTION(VarnelError, ini.writeBool("Options", "Checked", false));
         }
-        QCOMPARE(contents(m_path), before);
+        QCOMPARE(fileContents(m_path), before);
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"VarnIni.ini"});
     }
 
@@ -311,7 +295,7 @@ private slots:
     void staleTemporariesAreRemovedAtStart()
     {
         ScratchProgramFolder folder;
-        put(folder.file("VarnIni.ini"), RunningProgram::quietStart());
+        putFile(folder.file("VarnIni.ini"), RunningProgram::quietStart());
         const QDateTime before = QDateTime::currentDateTime().addSecs(-3600);
         const QStringList stale{"VarnIni.ini.aB3dE9", "VarnIni.ini.ZZZZZZ", "VarnIni.ini.000000"};
         const QStringList kept{"VarnIni.ini.bak123x",    "VarnIni.ini.ab_de1",

@@ -46,22 +46,6 @@ struct Book
     }
 };
 
-int rowsInFile(const QString &path, const QString &where = QString())
-{
-    BookConnection c;
-    c.setConnectionString(BookConnection::connectionStringFor(path));
-    return int(c.select("SELECT * FROM HomeAd " + where, {"Surname"}).rows.size());
-}
-
-// What the sqlite3 shell, another tool on the same book, says of it.
-QString shell(const QString &path, const QString &sql)
-{
-    QProcess p;
-    p.start("sqlite3", {"-batch", "-init", "/dev/null", path, sql});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();
-}
-
 // Runs statements on a book through SQLite alone, as another tool would.
 void otherTool(const QString &path, const QByteArray &sql)
 {
@@ -512,7 +496,7 @@ private slots:
     // program writes.
     void indexesOfOtherToolsStaySound()
     {
-        QCOMPARE(shell(sample, "CREATE INDEX BySurname ON HomeAd (Surname COLLATE NOCASE);"
+        QCOMPARE(sqliteShell(sample, "CREATE INDEX BySurname ON HomeAd (Surname COLLATE NOCASE);"
                                "CREATE INDEX ByTown ON HomeAd (Town);"),
                  QString());
         Book book(sample);
@@ -525,8 +509,8 @@ private slots:
             book.query.next();
         }
         book.connection.close();
-        QCOMPARE(shell(sample, "PRAGMA integrity_check"), QString("ok"));
-        QCOMPARE(shell(sample, "SELECT count(*) FROM HomeAd WHERE Surname = 'ZOË' COLLATE NOCASE"),
+        QCOMPARE(sqliteShell(sample, "PRAGMA integrity_check"), QString("ok"));
+        QCOMPARE(sqliteShell(sample, "SELECT count(*) FROM HomeAd WHERE Surname = 'ZOË' COLLATE NOCASE"),
                  QString("0")); // SQLite's own NOCASE folds A to Z only
         // The program's own order and matching are unchanged: every letter folds.
         book.query.close();
@@ -547,7 +531,7 @@ private slots:
     // it is opened for writing.
     void indexesAnEarlierVersionDisorderedAreRebuilt()
     {
-        QCOMPARE(shell(sample, "CREATE INDEX BySurname ON HomeAd (Surname COLLATE NOCASE)"),
+        QCOMPARE(sqliteShell(sample, "CREATE INDEX BySurname ON HomeAd (Surname COLLATE NOCASE)"),
                  QString());
         {
             sqlite3 *db = nullptr;
@@ -565,12 +549,12 @@ private slots:
                      SQLITE_OK);
             sqlite3_close(db);
         }
-        QVERIFY(shell(sample, "PRAGMA integrity_check") != "ok");
+        QVERIFY(sqliteShell(sample, "PRAGMA integrity_check") != "ok");
         Book book(sample);
         book.query.open();
-        QCOMPARE(shell(sample, "PRAGMA integrity_check"), QString("ok"));
-        QCOMPARE(shell(sample, "PRAGMA user_version"), QString("1"));
-        QCOMPARE(shell(sample, "SELECT count(*) FROM HomeAd WHERE Surname = 'élan'"), QString("3"));
+        QCOMPARE(sqliteShell(sample, "PRAGMA integrity_check"), QString("ok"));
+        QCOMPARE(sqliteShell(sample, "PRAGMA user_version"), QString("1"));
+        QCOMPARE(sqliteShell(sample, "SELECT count(*) FROM HomeAd WHERE Surname = 'élan'"), QString("3"));
     }
 
     // Each kind of trouble is told apart in plain words, and the file is
@@ -667,7 +651,7 @@ private slots:
             book.query.next();
         book.query.setFieldText("Town", "Henley");
         QCOMPARE(errorOf([&] { book.query.post(); }), QString());
-        QCOMPARE(shell(sample, "SELECT Town, hex(Notes), hex(Workplace) FROM HomeAd WHERE ID = 1"),
+        QCOMPARE(sqliteShell(sample, "SELECT Town, hex(Notes), hex(Workplace) FROM HomeAd WHERE ID = 1"),
                  QString("Henley|436166E920646573204172747300|4DFC6C6C6572"));
         // A change by another program to that very field is still noticed.
         otherTool(sample,
@@ -677,7 +661,7 @@ private slots:
             errorOf([&] { book.query.post(); }).contains("Another program changed this record"));
         book.query.cancel();
         QVERIFY(errorOf([&] { book.query.deleteRecord(); }).contains("Another program changed"));
-        QCOMPARE(shell(sample, "SELECT count(*) FROM HomeAd WHERE ID = 1"), QString("1"));
+        QCOMPARE(sqliteShell(sample, "SELECT count(*) FROM HomeAd WHERE ID = 1"), QString("1"));
     }
 
     // Books made by other tools that the program could not write soundly are
@@ -775,7 +759,7 @@ private slots:
         QVERIFY2(error.section('\n', 1).size() > 3, qPrintable(error)); // the engine's words
         QCOMPARE(book.query.state(), DataSetState::Edit);
         QVERIFY(book.query.displayText("Notes").startsWith("A long note."));
-        QCOMPARE(shell(sample, "PRAGMA integrity_check"), QString("ok"));
+        QCOMPARE(sqliteShell(sample, "PRAGMA integrity_check"), QString("ok"));
         // Once the trouble is gone the same save goes through.
         book.query.post();
         QCOMPARE(rowsInFile(sample, "WHERE Notes LIKE 'A long note.%'"), 1);
@@ -842,7 +826,7 @@ private slots:
         QTemporaryDir locked;
         const QString path = locked.filePath("Wal.vdf");
         QVERIFY(QFile::copy(sample, path));
-        QCOMPARE(shell(path, "PRAGMA journal_mode = WAL"), QString("wal"));
+        QCOMPARE(sqliteShell(path, "PRAGMA journal_mode = WAL"), QString("wal"));
         QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::ExeOwner);
         Book book(path);
         QStringList notices;
@@ -1056,7 +1040,7 @@ private slots:
         QVERIFY(exported.waitForFinished(60000));
         QCOMPARE(exported.exitCode(), 0);
         QCOMPARE(digest(sample), before);
-        QCOMPARE(shell(sample, "PRAGMA user_version"), QString("0"));
+        QCOMPARE(sqliteShell(sample, "PRAGMA user_version"), QString("0"));
     }
 
     // The field of a search goes into the statement: only the book's own

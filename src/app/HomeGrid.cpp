@@ -222,6 +222,8 @@ void TfmHomeAddMain::buildControls()
     connect(m_deleteButton, &QPushButton::clicked, this, &TfmHomeAddMain::deleteRecord);
     connect(m_closeButton, &QPushButton::clicked, this, &TfmHomeAddMain::exitProgram);
     connect(m_grid, &DBGrid::deleteRequested, this, &TfmHomeAddMain::deleteFromGrid);
+    connect(m_grid, &DBGrid::editRefused, this,
+            [this](const QString &message) { Platform::showError(this, message); });
 
     // Enter runs "&Record" unless the focused control takes Enter itself (the
     // grid does; a focused button clicks itself); Esc runs "&Cancel".
@@ -485,9 +487,10 @@ void TfmHomeAddMain::showSteps()
     const IniFile ini(IniFile::settingsPath());
     const auto main = SettingsKeys::Window::Main;
     if (ini.readInteger(main, Place::Status, 0) != 0)
-        restoreOuterGeometry(ini.readInteger(main, Place::Top, y()), ini.readInteger(main, Place::Left, x()),
-                             ini.readInteger(main, Place::Width, WindowPlacement::outerGeometry(this).width()),
-                             ini.readInteger(main, Place::Height, WindowPlacement::outerGeometry(this).height()));
+        WindowPlacement::placeOuter(
+            this, WindowPlacement::storedPlace(
+                      ini, main, QRect(pos(), WindowPlacement::outerGeometry(this).size()),
+                      WindowPlacement::StoredSize::Yes));
     for (int c = 0; c < m_grid->model()->columnCount(); ++c)
         m_grid->setColumnWidth(c, ini.readGridWidth(c, m_grid->designedWidth(c)));
 
@@ -511,13 +514,7 @@ void TfmHomeAddMain::closeSteps()
     int status = 1;
     if (isMaximized())
         status = 3;
-    else if (!isMinimized()) {
-        const QRect outer = WindowPlacement::outerGeometry(this);
-        ini.writeInteger(main, Place::Top, outer.top());
-        ini.writeInteger(main, Place::Left, outer.left());
-        ini.writeInteger(main, Place::Width, outer.width());
-        ini.writeInteger(main, Place::Height, outer.height());
-    }
+    WindowPlacement::storePlace(ini, main, this, WindowPlacement::StoredSize::Yes);
     if (!isActiveWindow())
         status = 2;
     ini.writeInteger(main, Place::Status, status);

@@ -114,7 +114,6 @@ private:
     // Connects and enables the file, options and manual commands.
     void wireFileCommands();
     // Puts the window's outer edges at the given place and size.
-    void restoreOuterGeometry(int top, int left, int width, int height);
 
     // The record buttons and the grid's own delete key.
     void newRecord();

@@ -17,7 +17,6 @@
 #include "store/FmxUtils.h"
 #include "store/SelectionStatements.h"
 #include "widgets/ReplaceQuestion.h"
-#include "widgets/WindowPlacement.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -99,11 +98,6 @@ void TfmHomeAddMain::wireFileCommands()
                 self->setStatusPanel(0, before);
         }
     });
-}
-
-void TfmHomeAddMain::restoreOuterGeometry(int top, int left, int width, int height)
-{
-    WindowPlacement::placeOuter(this, WindowPlacement::fitToScreens(left, top, width, height));
 }
 
 void TfmHomeAddMain::checkLetterGroupAll()

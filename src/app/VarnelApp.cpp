@@ -13,6 +13,7 @@
 #include "mailmerge/MailMergeInfo.h"
 #include "mailmerge/MailMergeRp.h"
 #include "mailmerge/MailMergeSetup.h"
+#include "reports/BookQueryDataSet.h"
 #include "reports/RpA5Diary.h"
 #include "reports/RpFilo2.h"
 #include "reports/RpLabel14.h"
@@ -59,6 +60,9 @@ void VarnelApp::createWindows()
     m_state = std::make_unique<ProgramState>();
     m_state->setObjectName(QStringLiteral("programState"));
     BookQuery *query = m_book->query();
+    // The reports read the query's rows without moving its current record.
+    m_reportData = std::make_unique<BookQueryDataSet>(query);
+    BookQueryDataSet *reportData = m_reportData.get();
 
     // The main window comes first and is created visible: its creation and
     // show steps run before any other window exists.
@@ -83,13 +87,13 @@ void VarnelApp::createWindows()
 
     // 7. to 13.: the report holders (the Filofax report is its own holder and
     // belongs to the main window), with the credits box between them.
-    m_a5Pages = new TfmRpA5Diary(query);
-    m_phoneList = new TfmRpTel(query);
-    m_labels21 = new TfmLabels(query);
-    m_labels16 = new TfmRpLabel16(query);
-    m_filoPages = new TfmRpFilo2(query, m_main);
+    m_a5Pages = new TfmRpA5Diary(reportData);
+    m_phoneList = new TfmRpTel(reportData);
+    m_labels21 = new TfmLabels(reportData);
+    m_labels16 = new TfmRpLabel16(reportData);
+    m_filoPages = new TfmRpFilo2(reportData, m_main);
     m_credits = new TfmCredits;
-    m_labels14 = new TfmRpLabel14(query);
+    m_labels14 = new TfmRpLabel14(reportData);
     wireReports();
     wireHelp();
 
@@ -98,7 +102,7 @@ void VarnelApp::createWindows()
     m_mergeSetup = new TfmMailMergeSetup;
     m_mergeHelp = new TfmMailMergeHelp;
     m_editor = new TfmMailMergeEdit;
-    m_mergedLetters = new TfmMailRp(query, m_editor->document());
+    m_mergedLetters = new TfmMailRp(reportData, m_editor->document());
     wireMailMerge();
 
     // Every window made: a contact file named on the command line is

@@ -5,6 +5,7 @@
 
 class QApplication;
 class AddressBook;
+class BookQueryDataSet;
 class ProgramState;
 class TfmHomeAddMain;
 class TfmSQLSearchDialog;
@@ -55,6 +56,7 @@ private:
 
     std::unique_ptr<AddressBook> m_book;
     std::unique_ptr<ProgramState> m_state;
+    std::unique_ptr<BookQueryDataSet> m_reportData;
 
     // The windows, in the order they are made.
     TfmHomeAddMain *m_main = nullptr;

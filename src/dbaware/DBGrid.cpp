@@ -1,6 +1,7 @@
 #include "dbaware/DBGrid.h"
 
 #include "platform/Guard.h"
+#include "platform/VarnelError.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -69,17 +70,23 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
 {
     if (!index.isValid() || role != Qt::EditRole)
         return false;
-    return guarded(nullptr, [&] {
+    try {
         const int field = m_columns.at(index.column()).field;
         const QString text = value.toString();
         // Leaving a cell unchanged must neither start an edit nor move the
         // query back to a row it has already left.
         if (text == m_query->displayText(index.row(), field))
-            return;
+            return true;
         if (m_query->recNo() != index.row())
             m_query->moveTo(index.row());
         m_query->setFieldText(field, text);
-    });
+        return true;
+    } catch (const VarnelError &e) {
+        emit editRefused(e.message());
+    } catch (const std::exception &e) {
+        emit editRefused(QString::fromUtf8(e.what()));
+    }
+    return false;
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex &index) const
@@ -231,6 +238,7 @@ DBGrid::DBGrid(DataSource *source, QVector<GridColumn> columns, QWidget *parent)
     connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this,
             [this] { m_following = true; });
     setModel(m_model);
+    connect(m_model, &GridModel::editRefused, this, &DBGrid::editRefused);
     for (auto sig : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(m_model, sig, this, [this] { m_following = false; });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { m_following = false; });

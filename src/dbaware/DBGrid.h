@@ -36,6 +36,10 @@ public:
     QStringList pickList(int column) const { return m_pickLists.value(column); }
     void setPickList(int column, const QStringList &entries) { m_pickLists.insert(column, entries); }
 
+signals:
+    // A value typed into a cell was refused; the cell keeps what it had.
+    void editRefused(const QString &message);
+
 private:
     void reset();
     BookQuery *m_query;
@@ -95,6 +99,9 @@ signals:
     void recordDoubleClicked();
     // Ctrl+Delete: the grid asks before it deletes.
     void deleteRequested();
+    // A value typed into a cell was refused, with the reason: the window
+    // that holds the grid says so.
+    void editRefused(const QString &message);
 
 protected:
     bool event(QEvent *e) override;

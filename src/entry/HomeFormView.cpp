@@ -266,16 +266,12 @@ void TfmHomeForm::restorePlace()
         setWindowState(windowState() & ~Qt::WindowMaximized);
     if (status == 0)
         return;
-    const QRect frame = WindowPlacement::outerGeometry(this);
     const QSize extra = frameExtra();
-    const int top = ini.readInteger(SettingsKeys::Window::FormView, SettingsKeys::Place::Top, frame.top());
-    const int left = ini.readInteger(SettingsKeys::Window::FormView, SettingsKeys::Place::Left, frame.left());
-    const int width =
-        ini.readInteger(SettingsKeys::Window::FormView, SettingsKeys::Place::Width, size().width() + extra.width());
-    const int height =
-        ini.readInteger(SettingsKeys::Window::FormView, SettingsKeys::Place::Height, size().height() + extra.height());
     // Outer size in the file; the frame's share is the desktop's.
-    const QRect outer = WindowPlacement::fitToScreens(left, top, width, height);
+    const QRect outer = WindowPlacement::storedPlace(
+        ini, SettingsKeys::Window::FormView,
+        QRect(WindowPlacement::outerGeometry(this).topLeft(), size() + extra),
+        WindowPlacement::StoredSize::Yes);
     WindowPlacement::placeOuter(this, outer, WindowPlacement::SizeRule::Fixed, extra,
                                 QSize(100, 100));
     if (status == 3) {
@@ -288,13 +284,7 @@ void TfmHomeForm::savePlace()
 {
     IniFile ini(IniFile::settingsPath());
     const bool active = isActiveWindow();
-    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
-        const QRect frame = WindowPlacement::outerGeometry(this);
-        const QSize outer = size() + frameExtra();
-        ini.writeInteger(SettingsKeys::Window::FormView, SettingsKeys::Place::Top, frame.top());
-        ini.writeInteger(SettingsKeys::Window::FormView, SettingsKeys::Place::Left, frame.left());
-        ini.writeInteger(SettingsKeys::Window::FormView, SettingsKeys::Place::Width, outer.width());
-        ini.writeInteger(SettingsKeys::Window::FormView, SettingsKeys::Place::Height, outer.height());
-    }
+    WindowPlacement::storePlace(ini, SettingsKeys::Window::FormView, this,
+                                WindowPlacement::StoredSize::Yes, size() + frameExtra());
     ini.writeInteger(SettingsKeys::Window::FormView, SettingsKeys::Place::Status, active ? 1 : 2);
 }

@@ -250,12 +250,11 @@ void TfmRecCard::restorePlace()
     IniFile ini(IniFile::settingsPath());
     if (ini.readInteger(SettingsKeys::Window::FormView, SettingsKeys::Place::Status, 0) == 0)
         return;
-    const QRect frame = WindowPlacement::outerGeometry(this);
-    const int top = ini.readInteger(SettingsKeys::Window::RecordCard, SettingsKeys::Place::Top, frame.top());
-    const int left =
-        ini.readInteger(SettingsKeys::Window::RecordCard, SettingsKeys::Place::Left, frame.left());
     WindowPlacement::placeOuter(
-        this, WindowPlacement::fitToScreens(left, top, frame.width(), frame.height()),
+        this,
+        WindowPlacement::storedPlace(ini, SettingsKeys::Window::RecordCard,
+                                     WindowPlacement::outerGeometry(this),
+                                     WindowPlacement::StoredSize::No),
         WindowPlacement::SizeRule::Keep);
 }
 
@@ -263,11 +262,8 @@ void TfmRecCard::savePlace()
 {
     IniFile ini(IniFile::settingsPath());
     const bool active = isActiveWindow();
-    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
-        const QRect frame = WindowPlacement::outerGeometry(this);
-        ini.writeInteger(SettingsKeys::Window::RecordCard, SettingsKeys::Place::Top, frame.top());
-        ini.writeInteger(SettingsKeys::Window::RecordCard, SettingsKeys::Place::Left, frame.left());
-    }
+    WindowPlacement::storePlace(ini, SettingsKeys::Window::RecordCard, this,
+                                WindowPlacement::StoredSize::No);
     ini.writeInteger(SettingsKeys::Window::FormView, SettingsKeys::Place::Status, active ? 1 : 2);
 }
 

@@ -4,7 +4,7 @@
 #include "widgets/Pictures.h"
 #include "mailmerge/EditorGlyphs.h"
 #include "mailmerge/PersonalizedMenu.h"
-#include "mailmerge/rtf/RichTextFile.h"
+#include "rtf/RichTextFile.h"
 #include "platform/ContainedTextEdit.h"
 #include "platform/Guard.h"
 #include "platform/Platform.h"

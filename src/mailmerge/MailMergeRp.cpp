@@ -3,6 +3,7 @@
 #include "mailmerge/MailMergeEdit.h"
 #include "reports/Report.h"
 #include "reports/ReportControls.h"
+#include "reports/ReportLayouts.h"
 
 #include <QTextEdit>
 
@@ -78,6 +79,20 @@ void TfmMailRp::buildLayout(TReport *report, ReportDataSet *data, QTextDocument 
     auto *RpRichText1 = RpBand2->addControl<TRpRichText>(0.794, 0.529, 188.119, 206.640);
     RpRichText1->setName(QStringLiteral("RpRichText1"));
     RpRichText1->setParentRichEdit(body);
+}
+
+void TfmMailRp::addPrintLayout()
+{
+    ReportLayoutEntry letters;
+    letters.name = QStringLiteral("letters");
+    letters.description = QStringLiteral(QT_TRANSLATE_NOOP(
+        "ReportLayouts", "the mail merge: one letter per person, the body from --body"));
+    letters.makeWithBody = [](ReportDataSet *data, QTextDocument *body) {
+        auto report = std::make_unique<TReport>();
+        buildLayout(report.get(), data, body);
+        return report;
+    };
+    ReportLayouts::add(std::move(letters));
 }
 
 TfmMailRp::TfmMailRp(ReportDataSet *data, QTextDocument *letter, QWidget *parent) : QWidget(parent)

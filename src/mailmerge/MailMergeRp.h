@@ -23,6 +23,9 @@ public:
     // from body (the editor's document in the program). The holder window
     // and the command-line printer share it.
     static void buildLayout(TReport *report, ReportDataSet *data, QTextDocument *body);
+    // Adds the merged letters to the layouts varnel-print runs by name, as
+    // "letters" with the body from --body.
+    static void addPrintLayout();
 
 private:
     TReport *m_report;

@@ -1,10 +1,11 @@
 #include "reports/PrintCommand.h"
 
-#include "mailmerge/rtf/RichTextFile.h"
-#include "mailmerge/rtf/RtfError.h"
-#include "mailmerge/rtf/RtfReader.h"
+#include "rtf/RichTextFile.h"
+#include "rtf/RtfError.h"
+#include "rtf/RtfReader.h"
 #include "platform/InputFile.h"
 #include "platform/VarnelError.h"
+#include "reports/BookQueryDataSet.h"
 #include "reports/ReportLayouts.h"
 #include "reports/ReportPainter.h"
 #include "store/AddressFields.h"
@@ -254,8 +255,9 @@ int PrintCommand::run(const QStringList &args, QTextStream &out, QTextStream &er
         query.setObjectName(QStringLiteral("HomeQuery"));
         query.setSql(o.statement);
         query.open();
+        BookQueryDataSet data(&query);
         std::unique_ptr<TReport> report =
-            layout->takesBody() ? layout->makeWithBody(&query, &body) : layout->make(&query);
+            layout->takesBody() ? layout->makeWithBody(&data, &body) : layout->make(&data);
         if (o.hasFont)
             layout->setFont(*report, o.font);
         // Each page goes into the file as soon as it is finished: nothing

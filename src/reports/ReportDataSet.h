@@ -2,11 +2,12 @@
 
 #include <QString>
 
-// What a report run needs of the data it prints. The main query implements it;
-// tests use an in-memory fake.
+// What a report run needs of the data it prints. The main query reaches the
+// reports through BookQueryDataSet, whose cursor is its own; tests use an
+// in-memory fake.
 //
 // The cursor follows the usual dataset rules: next() on the last row sets eof()
-// and stays on that row, so after a run the current row is the last one.
+// and stays on that row, so after a run the data set's cursor is on the last one.
 class ReportDataSet
 {
 public:
@@ -31,7 +32,8 @@ public:
     // VarnelError for a field the data set does not have.
     virtual QString displayText(const QString &fieldName) const = 0;
 
-    // Bracket a run so that views bound to the data set do not follow every row.
+    // Bracket a run: views bound to the data set need not follow every row,
+    // and nothing else may act on the data set meanwhile.
     virtual void disableControls() = 0;
     virtual void enableControls() = 0;
 };

@@ -4,7 +4,6 @@
 #include "reports/ReportControls.h"
 #include "reports/RpA5Diary.h"
 #include "reports/RpFilo2.h"
-#include "mailmerge/MailMergeRp.h"
 #include "reports/RpPhoneList.h"
 
 namespace {
@@ -19,18 +18,19 @@ ReportLayoutEntry labels(const char *name, const char *description, const LabelS
             }};
 }
 
-std::unique_ptr<TReport> makeLetters(ReportDataSet *data, QTextDocument *body)
+// The built-in layouts first, then those of the folders above in the order
+// they were added.
+std::vector<ReportLayoutEntry> &table()
 {
-    auto report = std::make_unique<TReport>();
-    TfmMailRp::buildLayout(report.get(), data, body);
-    return report;
+    static std::vector<ReportLayoutEntry> entries = ReportLayouts::builtIn();
+    return entries;
 }
 
 } // namespace
 
-const std::vector<ReportLayoutEntry> &ReportLayouts::all()
+std::vector<ReportLayoutEntry> ReportLayouts::builtIn()
 {
-    static const std::vector<ReportLayoutEntry> table{
+    return {
         {QStringLiteral("phone-list"),
          QStringLiteral(QT_TRANSLATE_NOOP("ReportLayouts", "the phone list, one line per person")),
          &RpPhoneList::makeReport},
@@ -50,14 +50,18 @@ const std::vector<ReportLayoutEntry> &ReportLayouts::all()
          QStringLiteral(QT_TRANSLATE_NOOP("ReportLayouts",
                                           "A5 diary pages, 16 entries per A4 landscape sheet")),
          &A5DiaryLayout::makeReport},
-        {QStringLiteral("letters"),
-         QStringLiteral(QT_TRANSLATE_NOOP(
-             "ReportLayouts", "the mail merge: one letter per person, the body from --body")),
-         nullptr,
-         {},
-         &makeLetters},
     };
-    return table;
+}
+
+const std::vector<ReportLayoutEntry> &ReportLayouts::all()
+{
+    return table();
+}
+
+void ReportLayouts::add(ReportLayoutEntry entry)
+{
+    if (!find(entry.name))
+        table().push_back(std::move(entry));
 }
 
 const ReportLayoutEntry *ReportLayouts::find(const QString &name)

@@ -11,7 +11,8 @@ class QTextDocument;
 class ReportDataSet;
 
 // The layouts a program without windows can run by name (varnel-print). Each
-// layout adds one line to the table in ReportLayouts.cpp.
+// layout of the reports adds one line to the table in ReportLayouts.cpp; a
+// layout made elsewhere (the merged letters) is added by its own folder.
 struct ReportLayoutEntry
 {
     QString name;        // as typed on the command line, e.g. "phone-list"
@@ -29,7 +30,12 @@ struct ReportLayoutEntry
 };
 
 namespace ReportLayouts {
+// The layouts of the reports themselves.
+std::vector<ReportLayoutEntry> builtIn();
+// Those, then every layout added, in the order they were added.
 const std::vector<ReportLayoutEntry> &all();
+// Adds a layout after the others; a name already there is kept as it is.
+void add(ReportLayoutEntry entry);
 // nullptr when no layout has that name.
 const ReportLayoutEntry *find(const QString &name);
 } // namespace ReportLayouts

@@ -5,6 +5,7 @@
 #include "reports/Report.h"
 #include "reports/ReportPainter.h"
 #include "reports/ReportUnits.h"
+#include "reports/RunInputGate.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -189,6 +190,7 @@ bool ReportPrinting::printerSetup(TCustomReport &report, int pageCount, QWidget 
 TfmPrintProgress::TfmPrintProgress(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("fmPrintProgress"));
+    RunInputGate::markRunWindow(this); // its Cancel stops the run
     setWindowTitle(tr("Printing progress"));
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint);
     // Nothing else may start while the job is being made.

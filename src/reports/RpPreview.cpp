@@ -9,6 +9,7 @@
 #include "reports/ReportPainter.h"
 #include "reports/ReportPrinting.h"
 #include "reports/ReportUnits.h"
+#include "reports/RunInputGate.h"
 #include "widgets/PageArrows.h"
 
 #include <QButtonGroup>
@@ -105,6 +106,8 @@ TRpStandardPreview::TRpStandardPreview(TCustomReport *report, QWidget *parent)
     : QMainWindow(parent), m_report(report)
 {
     setObjectName(QStringLiteral("RpStandardPreview"));
+    // The run that fills it goes on while the user turns its pages.
+    RunInputGate::markRunWindow(this);
     setWindowTitle(report && !report->reportTitle().isEmpty() ? report->reportTitle()
                                                               : tr("Print Preview"));
 
@@ -313,17 +316,19 @@ void TRpStandardPreview::showPage(int number)
     updatePageStatus();
 }
 
+QSizeF TRpStandardPreview::paperSizeMm() const
+{
+    if (m_pages)
+        return QSizeF(m_pages->paperWidthMm(), m_pages->paperLengthMm());
+    if (m_report)
+        return QSizeF(m_report->page().paperWidth(), m_report->page().paperLength());
+    return QSizeF(210, 297);
+}
+
 void TRpStandardPreview::refreshPage()
 {
-    qreal w = 210, l = 297;
-    if (m_pages) {
-        w = m_pages->paperWidthMm();
-        l = m_pages->paperLengthMm();
-    } else if (m_report) {
-        w = m_report->page().paperWidth();
-        l = m_report->page().paperLength();
-    }
-    m_page->setPage(m_pages, m_pageNumber, w, l);
+    const QSizeF paper = paperSizeMm();
+    m_page->setPage(m_pages, m_pageNumber, paper.width(), paper.height());
     applyZoom();
 }
 
@@ -337,11 +342,8 @@ void TRpStandardPreview::setZoomMode(ZoomMode mode)
 
 void TRpStandardPreview::applyZoom()
 {
-    qreal w = 210, l = 297;
-    if (m_pages) {
-        w = m_pages->paperWidthMm();
-        l = m_pages->paperLengthMm();
-    }
+    const QSizeF paper = paperSizeMm();
+    const qreal w = paper.width(), l = paper.height();
     const QSize room = m_scrollArea->maximumViewportSize();
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int margins = 2 * TRpPreviewPage::kMargin;

@@ -101,6 +101,9 @@ private:
     QToolButton *addButton(const char *name, const QString &text, const QString &hint);
     void onProgress(int percent);
     void onPageFinished(int number);
+    // The paper of the pages on show: the prepared pages', before there are
+    // any the report's, without a report A4.
+    QSizeF paperSizeMm() const;
     void refreshPage();
     void updateButtons();
     void updatePageStatus();

@@ -1,5 +1,7 @@
 #include "widgets/WindowPlacement.h"
 
+#include "platform/IniFile.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -147,4 +149,35 @@ void WindowPlacement::placeOuter(QWidget *window, const QRect &outer, SizeRule r
     if (frame.isNull())
         if (QWindow *w = window->windowHandle())
             w->setFramePosition(outer.topLeft());
+}
+
+QRect WindowPlacement::storedPlace(const IniFile &ini, SettingsKeys::Window section,
+                                   const QRect &current, StoredSize size)
+{
+    using SettingsKeys::Place;
+    const int top = ini.readInteger(section, Place::Top, current.top());
+    const int left = ini.readInteger(section, Place::Left, current.left());
+    int width = current.width(), height = current.height();
+    if (size == StoredSize::Yes) {
+        width = ini.readInteger(section, Place::Width, width);
+        height = ini.readInteger(section, Place::Height, height);
+    }
+    return fitToScreens(left, top, width, height);
+}
+
+void WindowPlacement::storePlace(IniFile &ini, SettingsKeys::Window section, const QWidget *window,
+                                 StoredSize size, QSize outerSize)
+{
+    using SettingsKeys::Place;
+    if (window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
+        return;
+    const QRect frame = outerGeometry(window);
+    ini.writeInteger(section, Place::Top, frame.top());
+    ini.writeInteger(section, Place::Left, frame.left());
+    if (size == StoredSize::Yes) {
+        if (outerSize.isEmpty())
+            outerSize = frame.size();
+        ini.writeInteger(section, Place::Width, outerSize.width());
+        ini.writeInteger(section, Place::Height, outerSize.height());
+    }
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/SettingsKeys.h"
+
 #include <QRect>
 
+class IniFile;
 class QWidget;
 
 // Putting a window where the settings say, by its outer edges (frame
@@ -36,5 +39,25 @@ enum class SizeRule
 // is put right once the desktop has framed the window.
 void placeOuter(QWidget *window, const QRect &outer, SizeRule rule = SizeRule::Resize,
                 QSize frameGuess = QSize(), QSize minimumInner = QSize(1, 1));
+
+// Whether a window's place includes its size (Width and Height beside Top
+// and Left).
+enum class StoredSize
+{
+    No,
+    Yes,
+};
+
+// The outer place the settings keep in a window's section, made safe for the
+// screens there are now (fitToScreens); what the section lacks is taken from
+// `current`, and so is the size where the place has none.
+QRect storedPlace(const IniFile &ini, SettingsKeys::Window section, const QRect &current,
+                  StoredSize size);
+
+// Keeps the window's outer place in its section: Top and Left, and with
+// StoredSize::Yes its outer size (`outerSize`, or the frame's where that is
+// empty). A minimised or maximised window keeps the place it had.
+void storePlace(IniFile &ini, SettingsKeys::Window section, const QWidget *window,
+                StoredSize size, QSize outerSize = QSize());
 
 } // namespace WindowPlacement

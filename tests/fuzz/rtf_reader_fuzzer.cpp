@@ -2,10 +2,10 @@
 // or in a VarnelError, never in a crash, a hang or a sanitizer report. A
 // document that was read is also written out and read back: the reader must
 // accept everything the writer makes.
-#include "mailmerge/rtf/RichTextFile.h"
-#include "mailmerge/rtf/RtfError.h"
-#include "mailmerge/rtf/RtfReader.h"
-#include "mailmerge/rtf/RtfWriter.h"
+#include "rtf/RichTextFile.h"
+#include "rtf/RtfError.h"
+#include "rtf/RtfReader.h"
+#include "rtf/RtfWriter.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>

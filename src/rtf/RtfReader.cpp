@@ -1,7 +1,7 @@
-#include "mailmerge/rtf/RtfReader.h"
+#include "rtf/RtfReader.h"
 
-#include "mailmerge/rtf/RtfCodePage.h"
-#include "mailmerge/rtf/RtfError.h"
+#include "rtf/RtfCodePage.h"
+#include "rtf/RtfError.h"
 
 #include <QColor>
 #include <QCoreApplication>

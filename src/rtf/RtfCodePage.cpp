@@ -1,4 +1,4 @@
-#include "mailmerge/rtf/RtfCodePage.h"
+#include "rtf/RtfCodePage.h"
 
 #include <cerrno>
 #include <iconv.h>

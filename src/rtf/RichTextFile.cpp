@@ -1,9 +1,9 @@
-#include "mailmerge/rtf/RichTextFile.h"
+#include "rtf/RichTextFile.h"
 
-#include "mailmerge/rtf/RtfCodePage.h"
-#include "mailmerge/rtf/RtfError.h"
-#include "mailmerge/rtf/RtfReader.h"
-#include "mailmerge/rtf/RtfWriter.h"
+#include "rtf/RtfCodePage.h"
+#include "rtf/RtfError.h"
+#include "rtf/RtfReader.h"
+#include "rtf/RtfWriter.h"
 #include "platform/InputFile.h"
 #include "platform/SafeWrite.h"
 

@@ -1,7 +1,7 @@
-#include "mailmerge/rtf/RtfWriter.h"
+#include "rtf/RtfWriter.h"
 
-#include "mailmerge/rtf/RtfCodePage.h"
-#include "mailmerge/rtf/RtfReader.h"
+#include "rtf/RtfCodePage.h"
+#include "rtf/RtfReader.h"
 #include "platform/FontValue.h"
 
 #include <QColor>

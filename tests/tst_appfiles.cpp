@@ -241,7 +241,7 @@ private slots:
         TfmHomeAddMain *w = mainWindow();
         const QString blank = program.folder.file("NewFile.vdf");
         w->book()->query()->close();
-        w->book()->query()->setSql({"SELECT * FROM HomeAd WHERE Surname LIKE 'B%'", "Order by Surname"});
+        w->book()->query()->setSelection(Selection::letter('B'));
         w->book()->query()->open();
         named<QRadioButton>(w, "RadioGroup1_B")->setChecked(true);
 
@@ -318,7 +318,7 @@ private slots:
         TfmHomeAddMain *w = mainWindow();
         const QString sample = program.folder.file("Varnel.vdf");
         named<QRadioButton>(w, "RadioGroup1_B")->click();
-        const QStringList bStatement = w->book()->query()->sql();
+        const Selection bStatement = w->book()->query()->selection();
         const int bRows = gridRows();
         QVERIFY(bRows > 0 && bRows < rowsInFile(sample));
         QTemporaryDir other;
@@ -338,7 +338,7 @@ private slots:
             QCOMPARE(w->book()->fileInUse(), sample);
             QCOMPARE(w->book()->connection()->fileName(), sample);
             QCOMPARE(w->statusPanel(2), kStatus + sample);
-            QCOMPARE(w->book()->query()->sql(), bStatement);
+            QCOMPARE(w->book()->query()->selection(), bStatement);
             QCOMPARE(gridRows(), bRows);
             QCOMPARE(letterGroupChoice(), QString("B"));
         }
@@ -422,7 +422,7 @@ private slots:
         // The selection of the moment (a letter) goes on in the copy.
         const QStringList bStatement{"SELECT * FROM HomeAd WHERE Surname LIKE 'B%'", "Order by Surname"};
         w->book()->query()->close();
-        w->book()->query()->setSql(bStatement);
+        w->book()->query()->setSelection(bStatement);
         w->book()->query()->open();
         const int bRows = gridRows();
         named<QRadioButton>(w, "RadioGroup1_B")->setChecked(true);
@@ -451,7 +451,7 @@ private slots:
         QCOMPARE(w->book()->fileInUse(), target);
         QCOMPARE(w->book()->connection()->fileName(), target);
         QCOMPARE(w->statusPanel(2), kStatus + target);
-        QCOMPARE(w->book()->query()->sql(), bStatement);
+        QCOMPARE(w->book()->query()->selection(), bStatement);
         QCOMPARE(gridRows(), bRows);
         QCOMPARE(letterGroupChoice(), QString("B"));
         QCOMPARE(program.platform.sound.played, QStringList{"post.wav"});

@@ -6,7 +6,7 @@
 #include "store/BookConnection.h"
 #include "store/BookQuery.h"
 #include "store/BookCopy.h"
-#include "store/SelectionStatements.h"
+#include "store/Selection.h"
 #include "store/EngineWait.h"
 #include "store/TextOrder.h"
 
@@ -41,7 +41,7 @@ struct Book
     explicit Book(const QString &path)
     {
         connection.setConnectionString(BookConnection::connectionStringFor(path));
-        query.setSql({"SELECT * FROM HomeAd", "ORDER BY Surname"});
+        query.setSelection(Selection::allOnOpening());
         query.setBeforePost([this] { ++posts; });
     }
 };
@@ -362,7 +362,7 @@ private slots:
         QCOMPARE(rowsInFile(sample), before - 1);
         // An empty selection.
         book.query.close();
-        book.query.setSql({"SELECT * FROM HomeAd WHERE Surname LIKE 'Q%' AND Town = 'nowhere'"});
+        book.query.setSelection(Selection::search("Surname", "no such person", false));
         book.query.open();
         QCOMPARE(errorOf([&] { book.query.deleteRecord(); }),
                  QString("Cannot perform this operation on an empty dataset"));
@@ -530,14 +530,14 @@ private slots:
                  QString("0")); // SQLite's own NOCASE folds A to Z only
         // The program's own order and matching are unchanged: every letter folds.
         book.query.close();
-        book.query.setSql({"SELECT * FROM HomeAd WHERE Surname LIKE 'Z%'", "Order by Surname"});
+        book.query.setSelection(Selection::letter('Z'));
         book.query.open();
         QStringList zs;
         for (int i = 0; i < book.query.recordCount(); ++i, book.query.next())
             zs << book.query.displayText("Surname");
         QVERIFY2(zs.contains("Zoë"), qPrintable(zs.join(',')));
         book.query.close();
-        book.query.setSql({"SELECT * FROM HomeAd WHERE Surname LIKE 'É%'", "Order by Surname"});
+        book.query.setSelection(Selection::matching("Surname", "É%").inSurnameOrder());
         book.query.open();
         QCOMPARE(book.query.displayText("Surname"), QString("élan"));
     }
@@ -1071,7 +1071,7 @@ private slots:
     void searchTakesOnlyTheBooksFields()
     {
         QFETCH(QString, field);
-        QVERIFY(errorOf([&] { SelectionStatements::search(field, "x", false); }).contains("is not a field"));
+        QVERIFY(errorOf([&] { Selection::search(field, "x", false); }).contains("is not a field"));
         QProcess exported;
         const QString out = dir.filePath("found.csv");
         QFile::remove(out);
@@ -1081,7 +1081,7 @@ private slots:
         const QString said = QString::fromUtf8(exported.readAllStandardError());
         QVERIFY2(exported.exitCode() != 0 && said.contains("is not a field"), qPrintable(said));
         QVERIFY(!QFileInfo::exists(out));
-        QCOMPARE(SelectionStatements::search("surname", "x", false).size(), 5);
+        QCOMPARE(Selection::search("surname", "x", false).statement().size(), 5);
     }
 
     // The window asks before it applies a journal, and No opens the book

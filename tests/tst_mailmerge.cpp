@@ -81,7 +81,7 @@ void selectWhere(BookQuery *q, const QString &where)
     if (where.isEmpty()) {
         q->setSelection(Selection::allOnOpening());
     } else {
-        const QString mark = QStringLiteral("chosen for the merge");
+        const QString mark = QStringLiteral("~mrg~"); // Flag2 holds six characters at most
         q->connection()->execute(QStringLiteral("UPDATE HomeAd SET Flag2 = NULL WHERE Flag2 = '%1'").arg(mark));
         q->connection()->execute(QStringLiteral("UPDATE HomeAd SET Flag2 = '%1' ").arg(mark) + where);
         q->setSelection(Selection::matching(QStringLiteral("Flag2"), mark).inSurnameOrder());

@@ -575,6 +575,44 @@ private slots:
 
     // Each kind of trouble is told apart in plain words, and the file is
     // never changed. A locked book is never "not an address book".
+    // While a save waits for another program's lock, the windows are only
+    // repainted: no timer and no queued call runs, so nothing can reach the
+    // book in the middle of the statement that waits.
+    void aLockWaitRunsNothingButPainting()
+    {
+        Book book(sample);
+        book.query.open();
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open(sample.toUtf8(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        std::thread release([other] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        });
+        bool ranDuringTheWait = false;
+        QTimer::singleShot(0, [&] { ranDuringTheWait = true; });
+        QMetaObject::invokeMethod(
+            &book.query, [&] { ranDuringTheWait = true; }, Qt::QueuedConnection);
+        QStringList waits;
+        EngineWait::setObserver([&](bool waiting) { waits << (waiting ? "wait" : "done"); });
+        QElapsedTimer clock;
+        clock.start();
+        book.query.edit();
+        book.query.setFieldValue("Notes", "written after the wait");
+        const QString error = errorOf([&] { book.query.post(); });
+        const qint64 took = clock.elapsed();
+        EngineWait::setObserver({});
+        release.join();
+        sqlite3_close(other);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY2(took >= 300, qPrintable(QString::number(took)));
+        QCOMPARE(waits, (QStringList{"wait", "done"}));
+        QVERIFY(!ranDuringTheWait);
+        QCoreApplication::processEvents();
+        QVERIFY(ranDuringTheWait);
+        QCOMPARE(rowsInFile(sample, "WHERE Notes = 'written after the wait'"), 1);
+    }
+
     void troubleWithTheFileIsToldApart_data()
     {
         QTest::addColumn<QString>("how");

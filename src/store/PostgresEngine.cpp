@@ -123,7 +123,7 @@ QString sqlStateIn(const QString &message)
 } // namespace
 
 PostgresEngine::PostgresEngine(const QString &address, const QString &name)
-    : m_address(BookAddress::display(address)), m_server(BookAddress::parse(address)), m_name(name)
+    : m_address(BookAddress::display(address)), m_params(BookAddress::parse(address)), m_name(name)
 {
 }
 
@@ -140,7 +140,7 @@ QString PostgresEngine::describe() const
 void PostgresEngine::open(const Settings &settings, bool requireTable)
 {
     if (!settings.password.isEmpty())
-        m_server.password = settings.password;
+        m_params.password = settings.password;
     for (;;) {
         try {
             connectServer();
@@ -151,7 +151,7 @@ void PostgresEngine::open(const Settings &settings, bool requireTable)
             const QString typed = settings.passwordPrompt(m_address);
             if (typed.isNull())
                 throw;
-            m_server.password = typed;
+            m_params.password = typed;
         }
     }
     m_open = true;
@@ -190,14 +190,14 @@ PostgresEngine::Refusal PostgresEngine::probe(QString *detail)
         keys << key;
         values << value.toUtf8();
     };
-    add("host", m_server.host);
-    add("port", m_server.port > 0 ? QString::number(m_server.port) : QString());
-    add("dbname", m_server.database);
-    add("user", m_server.user);
-    add("password", m_server.password);
+    add("host", m_params.host);
+    add("port", m_params.port > 0 ? QString::number(m_params.port) : QString());
+    add("dbname", m_params.database);
+    add("user", m_params.user);
+    add("password", m_params.password);
     add("connect_timeout", QStringLiteral("10"));
     add("application_name", QStringLiteral("varnel"));
-    for (const QString &o : m_server.options.split(';', Qt::SkipEmptyParts)) {
+    for (const QString &o : m_params.options.split(';', Qt::SkipEmptyParts)) {
         keys << o.section('=', 0, 0).toUtf8();
         values << o.section('=', 1).toUtf8();
     }
@@ -242,22 +242,22 @@ void PostgresEngine::connectServer()
                              "installed (Debian package libqt6sql6-psql)"));
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
-        db.setHostName(m_server.host);
-        if (m_server.port > 0)
-            db.setPort(m_server.port);
-        db.setDatabaseName(m_server.database);
-        db.setUserName(m_server.user);
-        db.setPassword(m_server.password);
+        db.setHostName(m_params.host);
+        if (m_params.port > 0)
+            db.setPort(m_params.port);
+        db.setDatabaseName(m_params.database);
+        db.setUserName(m_params.user);
+        db.setPassword(m_params.password);
         QString options = QStringLiteral("connect_timeout=10;application_name=varnel");
-        if (!m_server.options.isEmpty())
-            options += ';' + m_server.options;
+        if (!m_params.options.isEmpty())
+            options += ';' + m_params.options;
         db.setConnectOptions(options);
         if (!db.open()) {
             QString why = engineText(db.lastError());
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(m_name);
             QString plain;
-            const QString who = m_server.user.isEmpty() ? tr("you") : m_server.user;
+            const QString who = m_params.user.isEmpty() ? tr("you") : m_params.user;
             switch (probe(nullptr)) {
             case Refusal::PasswordNeeded:
                 m_passwordWanted = true;
@@ -272,7 +272,7 @@ void PostgresEngine::connectServer()
             case Refusal::NoDatabase:
                 plain = tr("The server has no database '%1' (%2). Ask whoever keeps "
                            "the server to create it, or check its name")
-                            .arg(m_server.database, describe());
+                            .arg(m_params.database, describe());
                 break;
             case Refusal::NoUser:
                 plain = tr("The server of %1 knows no user %2").arg(describe(), who);
@@ -286,8 +286,8 @@ void PostgresEngine::connectServer()
             }
             // The password never goes into a message, even when the engine
             // repeats the connection's words.
-            if (!m_server.password.isEmpty())
-                why.replace(m_server.password, QLatin1String("****"));
+            if (!m_params.password.isEmpty())
+                why.replace(m_params.password, QLatin1String("****"));
             throw VarnelError(plain + '\n' + why);
         }
         QSqlQuery q(db);
@@ -407,9 +407,10 @@ void PostgresEngine::refuse(const QString &code, const QString &why, bool writin
                           '\n' + why);
     if (code == QLatin1String("23514")) {
         // The table's own rule, named in the user's words: its name is the
-        // one quoted in the message, in whatever quotes the language uses.
+        // last one quoted in the message's first line, in whatever quotes the
+        // server's language uses.
         static const QRegularExpression named(QStringLiteral("[\"»“„«]([^\"»“„«”]+)[\"«”“»]"));
-        QRegularExpressionMatchIterator it = named.globalMatch(why);
+        QRegularExpressionMatchIterator it = named.globalMatch(why.section('\n', 0, 0));
         QString last;
         while (it.hasNext())
             last = it.next().captured(1);
@@ -418,7 +419,7 @@ void PostgresEngine::refuse(const QString &code, const QString &why, bool writin
     }
     if (code == QLatin1String("42501"))
         throw VarnelError(tr("The server does not let %1 %2 %3")
-                              .arg(m_server.user.isEmpty() ? tr("you") : m_server.user,
+                              .arg(m_params.user.isEmpty() ? tr("you") : m_params.user,
                                    writing ? tr("change") : tr("read"), describe()) +
                           '\n' + why);
     throw VarnelError(why);
@@ -474,9 +475,9 @@ void PostgresEngine::stream(const QByteArray &sql, const QList<QByteArray> &para
 }
 
 // A selection on the server. Text made only of ASCII characters is matched
-// and ordered by the server exactly as the program does it: ILIKE under the
-// "C" collation folds A to Z and nothing else, and lower() under it orders as
-// TextOrder orders plain letters. A field holding any other character is
+// and ordered by the server exactly as the program does it: lower() under the
+// "C" collation folds A to Z and nothing else, so LIKE on it matches as
+// TextMatch does and ORDER BY on it orders as TextOrder orders plain letters. A field holding any other character is
 // matched by the server loosely (every such row comes back) and by the
 // program exactly (TextMatch); rows whose order text holds such a character
 // are read first, ordered by TextOrder and merged into the server's order.
@@ -505,9 +506,12 @@ void PostgresEngine::runSelection(
         matchAll = !isAscii(pattern.constData(), int(pattern.size()));
         where = QStringLiteral(" WHERE %1 IS NOT NULL").arg(e);
         if (!matchAll) {
-            params << pattern;
-            where += QStringLiteral(" AND (octet_length(%1) <> char_length(%1) OR %2(%1 COLLATE \"C\" "
-                                    "ILIKE $1 ESCAPE ''))")
+            // lower() under "C" folds A to Z only; so does the pattern here,
+            // which holds nothing else. An index on the folded column serves
+            // a letter.
+            params << pattern.toLower();
+            where += QStringLiteral(" AND (octet_length(%1) <> char_length(%1) OR %2(lower(%1 COLLATE \"C\") "
+                                    "COLLATE \"C\" LIKE $1 ESCAPE ''))")
                          .arg(e, selection.excludes() ? QStringLiteral("NOT ") : QString());
         }
     }

@@ -35,7 +35,7 @@ public:
     QString address() const override { return m_address; }
     bool isFile() const override { return false; }
     bool passwordWanted() const override { return m_passwordWanted; }
-    QString password() const override { return m_server.password; }
+    QString password() const override { return m_params.password; }
 
     RowStore select(const Selection &selection, const QStringList &columns) override;
     void eachRow(const Selection &selection, const QStringList &columns, const RowTexts &row) override;
@@ -90,7 +90,7 @@ private:
     Refusal probe(QString *detail);
 
     QString m_address; // without the password
-    BookAddress::Server m_server;
+    BookAddress::Server m_params; // the address read into its parts
     QString m_name;
     QString m_table; // quoted, as the database spells it
     bool m_open = false;

@@ -9,6 +9,7 @@
 #include "BenchSupport.h"
 #include "BookGenerator.h"
 
+#include "store/AddressFields.h"
 #include "store/BookAddress.h"
 #include "store/BookConnection.h"
 #include "store/BookQuery.h"
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <cstdio>
 
 namespace {
@@ -48,6 +50,28 @@ bool psql(const QString &database, const QString &command)
 double psqlMs(const QString &database, const QString &command, int runs = 3)
 {
     return Bench::bestMs(runs, [&] { psql(database, command); });
+}
+
+// The same statement timed by psql itself (\timing), in one session, best of
+// three: the server's work and the rows' way to psql, without psql's start.
+double psqlTimedMs(const QString &database, const QString &statement)
+{
+    QProcess p;
+    QStringList args{QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-A"), QStringLiteral("-t"),
+                     QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-d"), database,
+                     QStringLiteral("-c"), QStringLiteral("\\timing on")};
+    for (int i = 0; i < 3; ++i)
+        args << QStringLiteral("-c") << statement;
+    p.start(QStringLiteral("psql"), args);
+    p.waitForFinished(-1);
+    double best = -1;
+    static const QRegularExpression time(QStringLiteral("Time: ([0-9.]+) ms"));
+    QRegularExpressionMatchIterator it = time.globalMatch(QString::fromUtf8(p.readAllStandardOutput()));
+    while (it.hasNext()) {
+        const double ms = it.next().captured(1).toDouble();
+        best = best < 0 ? ms : std::min(best, ms);
+    }
+    return best;
 }
 
 struct Row
@@ -95,6 +119,23 @@ void measure(int people)
         psql(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE %1").arg(copyDb));
         BookTransfer::copy(file, serverUri(copyDb), true, blank);
     });
+    // The rows alone, through the engine (COPY), into an empty table.
+    const RowStore all = [&] {
+        BookConnection source;
+        source.setBook(file);
+        return source.fetch(Selection(), AddressFields::storedNames());
+    }();
+    const double rowsMs = Bench::bestMs(3, [&] {
+        psql(QStringLiteral("postgres"), QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(copyDb));
+        psql(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE %1").arg(copyDb));
+        BookConnection target;
+        target.setBook(serverUri(copyDb));
+        target.open(false);
+        BookConnection::Transaction t(target);
+        target.createTable();
+        target.appendRows(AddressFields::storedNames(), all);
+        t.commit();
+    });
     double copyFloorMs = std::numeric_limits<double>::max();
     for (int i = 0; i < 3; ++i) {
         psql(db, QStringLiteral("DROP TABLE IF EXISTS floor_copy"));
@@ -114,7 +155,7 @@ void measure(int people)
          QStringLiteral("SELECT * FROM homead WHERE \"Town\" NOT ILIKE '%ton%'")},
     };
     std::printf("\n%d people (ms, best of 3; psql includes its start and connection)\n", people);
-    std::printf("%-24s %10s %10s %8s %10s\n", "", "program", "psql", "ratio", "rows");
+    std::printf("%-26s %9s %9s %7s %9s %7s %8s\n", "", "program", "psql", "ratio", "\\timing", "ratio", "rows");
     BookConnection connection;
     connection.setBook(server);
     BookQuery query(&connection);
@@ -126,7 +167,9 @@ void measure(int people)
             query.open();
         });
         const double floor = psqlMs(db, r.floor);
-        std::printf("%-24s %10.1f %10.1f %7.2fx %10d\n", r.name, ms, floor, ms / floor, query.recordCount());
+        const double timed = psqlTimedMs(db, r.floor);
+        std::printf("%-26s %9.1f %9.1f %6.2fx %9.1f %6.2fx %8d\n", r.name, ms, floor, ms / floor, timed, ms / timed,
+                    query.recordCount());
     }
     // The same with an index on the folded surname, as a server's keeper
     // might add one: the letter and the order can then be read from it.
@@ -142,13 +185,17 @@ void measure(int people)
             query.open();
         });
         const double floor = psqlMs(db, r.floor);
-        std::printf("%-24s %10.1f %10.1f %7.2fx %10d\n", (QByteArray(r.name) + ", index").constData(), ms, floor,
-                    ms / floor, query.recordCount());
+        const double timed = psqlTimedMs(db, r.floor);
+        std::printf("%-26s %9.1f %9.1f %6.2fx %9.1f %6.2fx %8d\n", (QByteArray(r.name) + ", index").constData(), ms,
+                    floor, ms / floor, timed, ms / timed, query.recordCount());
     }
     query.close();
     connection.close();
     psql(db, QStringLiteral("DROP INDEX bench_folded_surname"));
-    std::printf("%-24s %10.1f %10.1f %7.2fx\n", "copy file -> server", copyMs, copyFloorMs, copyMs / copyFloorMs);
+    std::printf("%-26s %9.1f %9.1f %6.2fx  (the whole copy: the file read, the rows, the UIDs)\n",
+                "copy file -> server", copyMs, copyFloorMs, copyMs / copyFloorMs);
+    std::printf("%-26s %9.1f %9.1f %6.2fx  (the rows alone, by COPY)\n", "copy, the rows", rowsMs, copyFloorMs,
+                rowsMs / copyFloorMs);
 
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -157,7 +204,7 @@ void measure(int people)
     child.start(QCoreApplication::applicationFilePath(), {});
     child.waitForFinished(-1);
     const QList<QByteArray> m = child.readAllStandardOutput().simplified().split(' ');
-    std::printf("%-24s %10s MiB peak for %s rows (the whole program)\n", "letter M, memory",
+    std::printf("%-26s %9s MiB peak for %s rows (the whole program)\n", "letter M, memory",
                 m.value(0).constData(), m.value(1).constData());
     psql(QStringLiteral("postgres"), QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(copyDb));
     psql(QStringLiteral("postgres"), QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(db));

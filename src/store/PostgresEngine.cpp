@@ -426,7 +426,7 @@ void PostgresEngine::refuse(const QString &code, const QString &why, bool writin
 }
 
 void PostgresEngine::stream(const QByteArray &sql, const QList<QByteArray> &params, int columns,
-                            const RawRow &row)
+                            const RawRow &row, bool oneByOne)
 {
     PGconn *c = connection();
     std::vector<const char *> values;
@@ -435,24 +435,29 @@ void PostgresEngine::stream(const QByteArray &sql, const QList<QByteArray> &para
     if (!PQsendQueryParams(c, sql.constData(), int(values.size()), nullptr, values.data(), nullptr,
                            nullptr, 0))
         refuse(QString(), QString::fromUtf8(PQerrorMessage(c)).trimmed(), false);
-    // One row at a time: the server's rows go straight into the caller's
-    // store, never all at once into libpq's.
-    PQsetSingleRowMode(c);
+    // For a stream, one row at a time: the server's rows go straight to the
+    // caller, never all at once into libpq's memory. Rows fetched whole for
+    // the main query come in one result, which costs the program far less.
+    if (oneByOne)
+        PQsetSingleRowMode(c);
     std::vector<const char *> cells(size_t(columns), nullptr);
     std::vector<int> sizes(size_t(columns), 0);
     QString failedState, failedText;
     std::exception_ptr thrown;
     while (PGresult *r = PQgetResult(c)) {
         const ExecStatusType status = PQresultStatus(r);
-        if (status == PGRES_SINGLE_TUPLE && !thrown && failedText.isEmpty()) {
+        if ((status == PGRES_SINGLE_TUPLE || status == PGRES_TUPLES_OK) && !thrown && failedText.isEmpty()) {
             const int n = std::min(columns, PQnfields(r));
-            for (int i = 0; i < n; ++i) {
-                const bool null = PQgetisnull(r, 0, i);
-                cells[size_t(i)] = null ? nullptr : PQgetvalue(r, 0, i);
-                sizes[size_t(i)] = null ? 0 : PQgetlength(r, 0, i);
-            }
+            const int tuples = PQntuples(r);
             try {
-                row(cells.data(), sizes.data());
+                for (int t = 0; t < tuples; ++t) {
+                    for (int i = 0; i < n; ++i) {
+                        const bool null = PQgetisnull(r, t, i);
+                        cells[size_t(i)] = null ? nullptr : PQgetvalue(r, t, i);
+                        sizes[size_t(i)] = null ? 0 : PQgetlength(r, t, i);
+                    }
+                    row(cells.data(), sizes.data());
+                }
             } catch (...) {
                 // The rest is read and dropped, so that the connection is
                 // ready for the next statement.
@@ -483,7 +488,7 @@ void PostgresEngine::stream(const QByteArray &sql, const QList<QByteArray> &para
 // are read first, ordered by TextOrder and merged into the server's order.
 void PostgresEngine::runSelection(
     const Selection &selection, const QStringList &columns,
-    const std::function<void(qint64 key, const char *const *values, const int *sizes)> &row)
+    const std::function<void(qint64 key, const char *const *values, const int *sizes)> &row, bool oneByOne)
 {
     ensureConnected();
     if (m_table.isEmpty())
@@ -536,7 +541,8 @@ void PostgresEngine::runSelection(
                [&](const char *const *cells, const int *sizes) {
                    if (keep(cells, sizes))
                        row(keyOf(cells[0]), cells + 1, sizes + 1);
-               });
+               },
+               oneByOne);
         return;
     }
 
@@ -567,7 +573,8 @@ void PostgresEngine::runSelection(
                    w.cells.emplace_back(cells[i] ? QByteArray(cells[i], sizes[i]) : QByteArray());
                }
                wide.push_back(std::move(w));
-           });
+           },
+           oneByOne);
     std::stable_sort(wide.begin(), wide.end(), [](const Wide &a, const Wide &b) {
         const int c = QString::compare(a.orderKey, b.orderKey, Qt::CaseSensitive);
         return c != 0 ? c < 0 : QString::compare(a.orderText, b.orderText, Qt::CaseSensitive) < 0;
@@ -603,7 +610,8 @@ void PostgresEngine::runSelection(
                    }
                }
                row(keyOf(c[0]), c + 1, s + 1);
-           });
+           },
+           oneByOne);
     for (; next < wide.size(); ++next)
         emitWide(wide[next]);
 }
@@ -611,15 +619,18 @@ void PostgresEngine::runSelection(
 RowStore PostgresEngine::select(const Selection &selection, const QStringList &columns)
 {
     RowStore store(int(columns.size()));
-    runSelection(selection, columns, [&](qint64 key, const char *const *cells, const int *sizes) {
-        store.beginRow(key);
-        for (int i = 0; i < columns.size(); ++i) {
-            if (cells[i])
-                store.addText(cells[i], sizes[i]);
-            else
-                store.addNull();
-        }
-    });
+    runSelection(
+        selection, columns,
+        [&](qint64 key, const char *const *cells, const int *sizes) {
+            store.beginRow(key);
+            for (int i = 0; i < columns.size(); ++i) {
+                if (cells[i])
+                    store.addText(cells[i], sizes[i]);
+                else
+                    store.addNull();
+            }
+        },
+        false);
     store.squeeze();
     return store;
 }
@@ -627,11 +638,14 @@ RowStore PostgresEngine::select(const Selection &selection, const QStringList &c
 void PostgresEngine::eachRow(const Selection &selection, const QStringList &columns, const RowTexts &row)
 {
     std::vector<QByteArrayView> values(size_t(columns.size()));
-    runSelection(selection, columns, [&](qint64, const char *const *cells, const int *sizes) {
-        for (int i = 0; i < columns.size(); ++i)
-            values[size_t(i)] = cells[i] ? QByteArrayView(cells[i], sizes[i]) : QByteArrayView();
-        row(values.data(), 0);
-    });
+    runSelection(
+        selection, columns,
+        [&](qint64, const char *const *cells, const int *sizes) {
+            for (int i = 0; i < columns.size(); ++i)
+                values[size_t(i)] = cells[i] ? QByteArrayView(cells[i], sizes[i]) : QByteArrayView();
+            row(values.data(), 0);
+        },
+        true);
 }
 
 qint64 PostgresEngine::count()

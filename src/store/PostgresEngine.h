@@ -84,9 +84,12 @@ private:
     pg_conn *connection();
     // Streams the rows of a statement; `row` is handed each row's cells.
     using RawRow = std::function<void(const char *const *values, const int *sizes)>;
-    void stream(const QByteArray &sql, const QList<QByteArray> &params, int columns, const RawRow &row);
+    // `oneByOne`: in libpq's single-row mode, for a stream of any size.
+    void stream(const QByteArray &sql, const QList<QByteArray> &params, int columns, const RawRow &row,
+                bool oneByOne);
     void runSelection(const Selection &selection, const QStringList &columns,
-                      const std::function<void(qint64 key, const char *const *values, const int *sizes)> &row);
+                      const std::function<void(qint64 key, const char *const *values, const int *sizes)> &row,
+                      bool oneByOne);
     Refusal probe(QString *detail);
 
     QString m_address; // without the password

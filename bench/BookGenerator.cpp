@@ -1,7 +1,7 @@
 #include "BookGenerator.h"
 
 #include "platform/VarnelError.h"
-#include "store/SelectionStatements.h"
+#include "store/Selection.h"
 
 #include <QDir>
 #include <QFile>
@@ -133,6 +133,6 @@ OpenedBook::OpenedBook(const QString &file)
 {
     connection.setConnectionString(BookConnection::connectionStringFor(file));
     query.setObjectName(QStringLiteral("HomeQuery"));
-    query.setSql(SelectionStatements::all());
+    query.setSelection(Selection::all());
     query.open();
 }

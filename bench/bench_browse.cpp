@@ -41,11 +41,11 @@ int main(int argc, char **argv)
 
     // Close, new statement, open, first screen painted: what the letter group
     // and the dialog's OK do.
-    auto reopen = [&](const QStringList &lines) {
+    auto reopen = [&](const Selection &lines) {
         return Figure{Bench::bestMs(5,
                                     [&] {
                                         query.close();
-                                        query.setSql(lines);
+                                        query.setSelection(lines);
                                         query.open();
                                         grid.repaint();
                                     }),
@@ -53,25 +53,20 @@ int main(int argc, char **argv)
     };
     connection.open();
 
-    const Figure letter = reopen({QStringLiteral("SELECT * FROM HomeAd WHERE Surname LIKE 'B%'"),
-                                  QStringLiteral("Order by Surname")});
+    const Figure letter = reopen(Selection::letter('B'));
     const double letterFloor = Bench::floorOpen(
         file, QStringLiteral("SELECT * FROM HomeAd WHERE Surname LIKE 'B%' ORDER BY Surname"), 5).wallMs;
 
     const Figure search =
-        reopen({QStringLiteral("SELECT * from HomeAd"), QStringLiteral("WHERE"),
-                QStringLiteral("Town"), QStringLiteral("LIKE"), QStringLiteral("\"%chest%\"")});
+        reopen(Selection::search(QStringLiteral("Town"), QStringLiteral("chest"), false));
     const double searchFloor = Bench::floorOpen(
         file, QStringLiteral("SELECT * FROM HomeAd WHERE Town LIKE '%chest%'"), 5).wallMs;
 
-    const Figure notSearch = reopen({QStringLiteral("SELECT * from HomeAd"),
-                                     QStringLiteral("WHERE"), QStringLiteral("County"),
-                                     QStringLiteral("NOT LIKE"), QStringLiteral("\"%shire%\"")});
+    const Figure notSearch = reopen(Selection::search(QStringLiteral("County"), QStringLiteral("shire"), true));
     const double notSearchFloor = Bench::floorOpen(
         file, QStringLiteral("SELECT * FROM HomeAd WHERE County NOT LIKE '%shire%'"), 5).wallMs;
 
-    const QStringList allLines{QStringLiteral("SELECT * FROM HomeAd"),
-                               QStringLiteral("Order by Surname")};
+    const Selection allLines = Selection::all();
     const Figure all = reopen(allLines);
     // A title click right after the open: each timed sort starts from rows in
     // the statement's order, so the rows are opened again (untimed) before it.
@@ -79,7 +74,7 @@ int main(int argc, char **argv)
         double best = std::numeric_limits<double>::max();
         for (int i = 0; i < 5; ++i) {
             query.close();
-            query.setSql(allLines);
+            query.setSelection(allLines);
             query.open();
             best = std::min(best, Bench::bestMs(1, [&] {
                                 query.setSort(sortText);

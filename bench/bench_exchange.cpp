@@ -12,7 +12,7 @@
 #include "exchange/ImportPlan.h"
 #include "store/AddressFields.h"
 #include "store/BookConnection.h"
-#include "store/SelectionStatements.h"
+#include "store/Selection.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -193,12 +193,12 @@ int main(int argc, char **argv)
     const double startMiB = Bench::residentMiB();
     resetPeak();
     const double csvOutMs = Bench::bestMs(3, [&] {
-        Exchange::exportSelection(book, SelectionStatements::all(), csv, Exchange::Format::Csv);
+        Exchange::exportSelection(book, Selection::all(), csv, Exchange::Format::Csv);
     });
     const double csvOutPeak = peakMiB();
     resetPeak();
     const double vcfOutMs = Bench::bestMs(3, [&] {
-        Exchange::exportSelection(book, SelectionStatements::all(), vcf, Exchange::Format::VCard, 3);
+        Exchange::exportSelection(book, Selection::all(), vcf, Exchange::Format::VCard, 3);
     });
     const double vcfOutPeak = peakMiB();
     if (qEnvironmentVariableIsSet("VARNEL_BENCH_KEEP")) // the files, for --read under a profiler

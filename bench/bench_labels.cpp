@@ -16,7 +16,7 @@
 
 #include "store/BookConnection.h"
 #include "store/BookQuery.h"
-#include "store/SelectionStatements.h"
+#include "store/Selection.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -12,7 +12,7 @@
 #include "rtf/RtfReader.h"
 #include "store/BookConnection.h"
 #include "store/BookQuery.h"
-#include "store/SelectionStatements.h"
+#include "store/Selection.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>

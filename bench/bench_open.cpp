@@ -27,7 +27,7 @@ void measure(int people)
     BookConnection connection;
     connection.setConnectionString(BookConnection::connectionStringFor(file));
     BookQuery query(&connection);
-    query.setSql({QStringLiteral("SELECT * FROM HomeAd"), QStringLiteral("ORDER BY Surname")});
+    query.setSelection(Selection::allOnOpening());
     DataSource source(&query);
     DBGrid grid(&source, TfmHomeAddMain::gridColumns());
     grid.resize(1000, 330);

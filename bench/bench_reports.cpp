@@ -17,7 +17,7 @@
 #include "reports/RpPreview.h"
 #include "store/BookConnection.h"
 #include "store/BookQuery.h"
-#include "store/SelectionStatements.h"
+#include "store/Selection.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -13,7 +13,7 @@
 #include "store/BookQuery.h"
 #include "store/BookAddress.h"
 #include "store/BookTransfer.h"
-#include "store/SelectionStatements.h"
+#include "store/Selection.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -69,21 +69,21 @@ Figures measure(const QString &address)
     BookConnection connection;
     connection.setBook(address);
     BookQuery query(&connection);
-    auto run = [&](const QStringList &statement) {
+    auto run = [&](const Selection &statement) {
         return Bench::bestMs(3, [&] {
             query.close();
-            query.setSql(statement);
+            query.setSelection(statement);
             query.open();
         });
     };
-    f.open = run(SelectionStatements::all());
-    f.letter = run(SelectionStatements::letter('M'));
+    f.open = run(Selection::all());
+    f.letter = run(Selection::letter('M'));
     f.search =
-        run(SelectionStatements::search(QStringLiteral("Town"), QStringLiteral("ton"), false));
+        run(Selection::search(QStringLiteral("Town"), QStringLiteral("ton"), false));
     f.notSearch =
-        run(SelectionStatements::search(QStringLiteral("Town"), QStringLiteral("ton"), true));
+        run(Selection::search(QStringLiteral("Town"), QStringLiteral("ton"), true));
     query.close();
-    query.setSql(SelectionStatements::letter('M'));
+    query.setSelection(Selection::letter('M'));
     query.open();
     const int saves = 200;
     f.save = Bench::bestMs(1,
@@ -105,8 +105,7 @@ int client(const QString &address, int seconds)
     BookConnection connection;
     connection.setBook(address);
     BookQuery query(&connection);
-    query.setSql({QStringLiteral("SELECT * FROM HomeAd WHERE Flag LIKE 'busy%'"),
-                  QStringLiteral("ORDER BY Surname")});
+    query.setSelection(Selection::matching(QStringLiteral("Flag"), QStringLiteral("busy%")).inSurnameOrder());
     int saved = 0, refused = 0, i = 0;
     QElapsedTimer t;
     t.start();
@@ -193,11 +192,11 @@ int main(int argc, char **argv)
     }
     BookConnection c;
     c.setBook(busy);
-    const BookConnection::Result r = c.select(
-        QStringLiteral("SELECT * FROM HomeAd WHERE Flag LIKE 'busy%'"), {QStringLiteral("Flag2")});
+    const RowStore r =
+        c.fetch(Selection::matching(QStringLiteral("Flag"), QStringLiteral("busy%")), {QStringLiteral("Flag2")});
     long stored = 0;
-    for (const BookConnection::Row &row : r.rows)
-        stored += row.values[0].toString().toLong();
+    for (int row = 0; row < r.size(); ++row)
+        stored += r.text(row, 0).toLong();
     std::printf(
         "%d clients, %d s, same 5 records: %.0f saves/s, %ld refused, %ld saved, %ld stored "
         "(%s)\n",

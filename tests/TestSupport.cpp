@@ -33,7 +33,7 @@ QString copyOfSample(const QTemporaryDir &dir, const QString &name)
 
 #include "app/HomeGrid.h"
 #include "app/VarnelApp.h"
-#include "store/SelectionStatements.h"
+#include "store/Selection.h"
 #include "platform/ProgramFolder.h"
 
 #include <QApplication>
@@ -88,7 +88,7 @@ TfmHomeAddMain *RunningProgram::mainWindow() const
 SampleBook::SampleBook() : path(copyOfSample(m_dir))
 {
     book.useFile(path);
-    book.select(SelectionStatements::all());
+    book.select(Selection::all());
 }
 
 TfmHomeAddMain *mainWindow()

@@ -73,6 +73,22 @@ const QStringList kWidthKeys = {"WSurname", "WFirstname", "WAdd1", "WAdd2", "WA3
 
 } // namespace
 
+
+// Sees every event the application delivers.
+class EventWatch : public QObject
+{
+public:
+    explicit EventWatch(std::function<void(QObject *, QEvent *)> seen) : m_seen(std::move(seen)) {}
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        m_seen(o, e);
+        return false;
+    }
+
+private:
+    std::function<void(QObject *, QEvent *)> m_seen;
+};
+
 class tst_appfiles : public QObject
 {
     Q_OBJECT
@@ -219,7 +235,7 @@ private slots:
         TfmHomeAddMain *w = mainWindow();
         const QString blank = program.folder.file("NewFile.vdf");
         w->book()->query()->close();
-        w->book()->query()->setSql({"SELECT * FROM HomeAd WHERE Surname LIKE 'B%'", "Order by Surname"});
+        w->book()->query()->setSelection(Selection::letter('B'));
         w->book()->query()->open();
         named<QRadioButton>(w, "RadioGroup1_B")->setChecked(true);
 
@@ -296,7 +312,7 @@ private slots:
         TfmHomeAddMain *w = mainWindow();
         const QString sample = program.folder.file("Varnel.vdf");
         named<QRadioButton>(w, "RadioGroup1_B")->click();
-        const QStringList bStatement = w->book()->query()->sql();
+        const Selection bStatement = w->book()->query()->selection();
         const int bRows = gridRows();
         QVERIFY(bRows > 0 && bRows < rowsInFile(sample));
         QTemporaryDir other;
@@ -316,7 +332,7 @@ private slots:
             QCOMPARE(w->book()->fileInUse(), sample);
             QCOMPARE(w->book()->connection()->fileName(), sample);
             QCOMPARE(w->statusPanel(2), kStatus + sample);
-            QCOMPARE(w->book()->query()->sql(), bStatement);
+            QCOMPARE(w->book()->query()->selection(), bStatement);
             QCOMPARE(gridRows(), bRows);
             QCOMPARE(letterGroupChoice(), QString("B"));
         }
@@ -398,9 +414,9 @@ private slots:
         const QString sample = program.folder.file("Varnel.vdf");
         const QString target = other.filePath(copy);
         // The selection of the moment (a letter) goes on in the copy.
-        const QStringList bStatement{"SELECT * FROM HomeAd WHERE Surname LIKE 'B%'", "Order by Surname"};
+        const Selection bStatement = Selection::letter('B');
         w->book()->query()->close();
-        w->book()->query()->setSql(bStatement);
+        w->book()->query()->setSelection(bStatement);
         w->book()->query()->open();
         const int bRows = gridRows();
         named<QRadioButton>(w, "RadioGroup1_B")->setChecked(true);
@@ -429,7 +445,7 @@ private slots:
         QCOMPARE(w->book()->fileInUse(), target);
         QCOMPARE(w->book()->connection()->fileName(), target);
         QCOMPARE(w->statusPanel(2), kStatus + target);
-        QCOMPARE(w->book()->query()->sql(), bStatement);
+        QCOMPARE(w->book()->query()->selection(), bStatement);
         QCOMPARE(gridRows(), bRows);
         QCOMPARE(letterGroupChoice(), QString("B"));
         QCOMPARE(program.platform.sound.played, QStringList{"post.wav"});
@@ -576,26 +592,32 @@ private slots:
         sqlite3 *locker = nullptr;
         QCOMPARE(sqlite3_open(book.toUtf8(), &locker), SQLITE_OK);
         QCOMPARE(sqlite3_exec(locker, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-        int ticks = 0;
+        // The wait repaints the windows and runs nothing else: no timer, no
+        // queued call, nothing that could reach the book meanwhile.
+        int ticks = 0, paints = 0;
         QString statusWhileWaiting;
         Qt::CursorShape cursorWhileWaiting = Qt::ArrowCursor;
         QTimer ticker;
-        ticker.setInterval(200);
-        QObject::connect(&ticker, &QTimer::timeout, [&] {
-            if (++ticks == 3) {
-                statusWhileWaiting = w->statusPanel(0);
-                if (QApplication::overrideCursor())
-                    cursorWhileWaiting = QApplication::overrideCursor()->shape();
-            }
-        });
+        ticker.setInterval(50);
+        QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
         ticker.start();
+        EventWatch watch([&](QObject *, QEvent *e) {
+            if (e->type() != QEvent::Paint || w->statusPanel(0).isEmpty())
+                return;
+            ++paints;
+            statusWhileWaiting = w->statusPanel(0);
+            if (QApplication::overrideCursor())
+                cursorWhileWaiting = QApplication::overrideCursor()->shape();
+        });
+        qApp->installEventFilter(&watch);
         program.platform.dialogs.answers << book;
         trigger("miOpenFile");
+        qApp->removeEventFilter(&watch);
         ticker.stop();
         sqlite3_exec(locker, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(locker);
-        QVERIFY2(ticks >= 15,
-                 qPrintable(QString::number(ticks))); // events ran all through the wait
+        QCOMPARE(ticks, 0);
+        QVERIFY(paints > 0);
         QCOMPARE(statusWhileWaiting,
                  QString("Waiting for another program to finish with the address book..."));
         QCOMPARE(cursorWhileWaiting, Qt::BusyCursor);

@@ -6,7 +6,8 @@
 #include "platform/VarnelError.h"
 #include "store/BookConnection.h"
 #include "store/BookQuery.h"
-#include "store/StatementTranslator.h"
+#include "store/Selection.h"
+#include "store/SqliteEngine.h"
 #include "store/TextMatch.h"
 #include "store/TextOrder.h"
 
@@ -178,67 +179,62 @@ class tst_browse : public QObject
 {
     Q_OBJECT
 private slots:
-    // ---- The engine's reading of the program's statements ----
+    // ---- Selections: the statement shown, and the file's statement ----
 
-    void translatesTheProgramsStatements_data()
+    void selectionsMakeTheirStatements_data()
     {
-        QTest::addColumn<QString>("statement");
-        QTest::addColumn<QString>("sql"); // empty: not one of the program's forms
-        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<Selection>("selection");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QStringList>("values");
         const QString all = "SELECT * FROM HomeAd";
-        QTest::newRow("designed") << "SELECT * FROM HomeAd\nORDER BY Surname"
-                                  << all + " ORDER BY \"Surname\" COLLATE VARNEL_NOCASE"
-                                  << QVariantList{};
-        QTest::newRow("letter")
-            << "SELECT * FROM HomeAd WHERE Surname LIKE 'B%'\nOrder by Surname"
-            << all + " WHERE varnel_like(?, \"Surname\") ORDER BY \"Surname\" COLLATE VARNEL_NOCASE"
-            << QVariantList{"B%"};
-        QTest::newRow("dialog reset")
-            << "SELECT * FROM HomeAd\nORDER by Surname"
-            << all + " ORDER BY \"Surname\" COLLATE VARNEL_NOCASE" << QVariantList{};
-        QTest::newRow("search") << "SELECT * from HomeAd\nWHERE\nTown\nLIKE\n\"%bury%\""
-                                << all + " WHERE varnel_like(?, \"Town\")"
-                                << QVariantList{"%bury%"};
-        QTest::newRow("name with a blank")
-            << "SELECT * from HomeAd\nWHERE\nWork Tel\nNOT LIKE\n\"%01%\""
-            << all + " WHERE NOT varnel_like(?, \"Work Tel\")" << QVariantList{"%01%"};
-        QTest::newRow("worked-out Cap")
-            << "SELECT * from HomeAd\nWHERE\nCap\nLIKE\n\"%B%\""
-            << all + " WHERE varnel_like(?, substr(\"Surname\", 1, 1))" << QVariantList{"%B%"};
-        QTest::newRow("Flag2 is not Flag")
-            << "SELECT * from HomeAd\nWHERE\nFlag2\nLIKE\n\"%x%\""
-            << all + " WHERE varnel_like(?, \"Flag2\")" << QVariantList{"%x%"};
-        QTest::newRow("quotes end at the last one")
+        QTest::newRow("opening") << Selection::allOnOpening() << "SELECT * FROM HomeAd\nORDER BY Surname"
+                                 << all + " ORDER BY \"Surname\" COLLATE VARNEL_NOCASE" << QStringList{};
+        QTest::newRow("letter") << Selection::letter('b') << "SELECT * FROM HomeAd WHERE Surname LIKE 'B%'\nOrder by Surname"
+                                << all + " WHERE varnel_like(?, \"Surname\") ORDER BY \"Surname\" COLLATE VARNEL_NOCASE"
+                                << QStringList{"B%"};
+        QTest::newRow("dialog reset") << Selection::allOnRetry() << "SELECT * FROM HomeAd\nORDER by Surname"
+                                      << all + " ORDER BY \"Surname\" COLLATE VARNEL_NOCASE" << QStringList{};
+        QTest::newRow("search") << Selection::search("Town", "bury", false)
+                                << "SELECT * from HomeAd\nWHERE\nTown\nLIKE\n\"%bury%\""
+                                << all + " WHERE varnel_like(?, \"Town\")" << QStringList{"%bury%"};
+        QTest::newRow("name with a blank") << Selection::search("Work Tel", "01", true)
+                                           << "SELECT * from HomeAd\nWHERE\nWork Tel\nNOT LIKE\n\"%01%\""
+                                           << all + " WHERE NOT varnel_like(?, \"Work Tel\")" << QStringList{"%01%"};
+        QTest::newRow("worked-out Cap") << Selection::search("Cap", "B", false)
+                                        << "SELECT * from HomeAd\nWHERE\nCap\nLIKE\n\"%B%\""
+                                        << all + " WHERE varnel_like(?, substr(\"Surname\", 1, 1))" << QStringList{"%B%"};
+        QTest::newRow("Flag2 is not Flag") << Selection::search("flag2", "x", false)
+                                           << "SELECT * from HomeAd\nWHERE\nFlag2\nLIKE\n\"%x%\""
+                                           << all + " WHERE varnel_like(?, \"Flag2\")" << QStringList{"%x%"};
+        // Whatever is typed stays the word: quotes and SQL words are bound.
+        QTest::newRow("quotes and SQL in the word")
+            << Selection::search("Notes", "a\" OR \"\"=\"", false)
             << "SELECT * from HomeAd\nWHERE\nNotes\nLIKE\n\"%a\" OR \"\"=\"%\""
-            << all + " WHERE varnel_like(?, \"Notes\")" << QVariantList{"%a\" OR \"\"=\"%"};
-        QTest::newRow("doubled single quote")
-            << "SELECT * FROM HomeAd WHERE Surname LIKE 'O''B%'"
-            << all + " WHERE varnel_like(?, \"Surname\")" << QVariantList{"O'B%"};
-        QTest::newRow("other statements pass")
-            << "SELECT * FROM HomeAd WHERE Surname = 'x'" << QString() << QVariantList{};
-        QTest::newRow("unknown field")
-            << "SELECT * from HomeAd WHERE Nickname LIKE \"%a%\"" << QString() << QVariantList{};
-        QTest::newRow("WorkTel without the blank")
-            << "SELECT * from HomeAd WHERE WorkTel LIKE \"%a%\"" << QString() << QVariantList{};
-        QTest::newRow("text after the pattern")
-            << "SELECT * from HomeAd WHERE Town LIKE \"%a%\" ORDER BY Town" << QString()
-            << QVariantList{};
-        QTest::newRow("unclosed single quote")
-            << "SELECT * FROM HomeAd WHERE Surname LIKE 'B%" << QString() << QVariantList{};
-        QTest::newRow("another table")
-            << "SELECT * FROM sqlite_master" << QString() << QVariantList{};
+            << all + " WHERE varnel_like(?, \"Notes\")" << QStringList{"%a\" OR \"\"=\"%"};
+        QTest::newRow("single quote in a pattern") << Selection::matching("Surname", "O'B%")
+                                                   << "SELECT * FROM HomeAd WHERE Surname LIKE 'O''B%'"
+                                                   << all + " WHERE varnel_like(?, \"Surname\")" << QStringList{"O'B%"};
+        QTest::newRow("everyone, the book's order") << Selection() << "SELECT * FROM HomeAd" << all << QStringList{};
     }
-    void translatesTheProgramsStatements()
+    void selectionsMakeTheirStatements()
     {
-        QFETCH(QString, statement);
+        QFETCH(Selection, selection);
+        QFETCH(QString, shown);
         QFETCH(QString, sql);
-        QFETCH(QVariantList, values);
-        const StatementTranslator::Translated t = StatementTranslator::translate(statement);
-        QCOMPARE(t.recognised, !sql.isEmpty());
-        if (t.recognised) {
-            QCOMPARE(t.sql, sql);
-            QCOMPARE(t.values, values);
-        }
+        QFETCH(QStringList, values);
+        QCOMPARE(selection.text(), shown);
+        QStringList bound;
+        QCOMPARE(SqliteEngine::statementFor(selection, &bound), sql);
+        QCOMPARE(bound, values);
+        QCOMPARE(Selection(selection), selection);
+        QVERIFY(selection != Selection::search("Surname", "zz", false));
+    }
+    void selectionsTakeOnlyTheBooksFields()
+    {
+        for (const QString &field : {"Nickname", "WorkTel", "Surname; DROP TABLE HomeAd", ""})
+            QVERIFY(errorOf([&] { Selection::search(field, "x", false); }).contains("is not a field"));
+        QVERIFY(errorOf([] { Selection::letter(QChar(0x00C9)); }).contains("is not a letter from A to Z"));
     }
 
     void likeMatching_data()
@@ -322,7 +318,7 @@ private slots:
         BookConnection c;
         c.setConnectionString(BookConnection::connectionStringFor(book));
         BookQuery q(&c);
-        q.setSql({"SELECT * from HomeAd", "WHERE", field, "LIKE", "\"%" + word + "%\""});
+        q.setSelection(Selection::search(field, word, false));
         q.open();
         const int f = AddressFields::indexOf(field);
         QStringList found;
@@ -340,7 +336,7 @@ private slots:
         // NOT LIKE gives the others that hold a value; together they are
         // every row with the field filled.
         q.close();
-        q.setSql({"SELECT * from HomeAd", "WHERE", field, "NOT LIKE", "\"%" + word + "%\""});
+        q.setSelection(Selection::search(field, word, true));
         q.open();
         int filled = 0;
         for (const auto &row : everyone(book, f == AddressFields::Cap ? "Surname" : field))
@@ -356,7 +352,7 @@ private slots:
         BookConnection c;
         c.setConnectionString(BookConnection::connectionStringFor(book));
         BookQuery q(&c);
-        q.setSql({"SELECT * FROM HomeAd"});
+        q.setSelection(Selection());
         q.open();
         q.setSort("Surname ASC");
         QStringList names;

@@ -15,7 +15,7 @@
 #include "store/BookConnection.h"
 #include "store/BookQuery.h"
 #include "store/RecordIds.h"
-#include "store/SelectionStatements.h"
+#include "store/Selection.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -475,10 +475,10 @@ void ContactFilesTest::uidsGoOutInVCardsAndComeBack()
     QVERIFY(uids.size() > 10);
     const QString v3 = dir.filePath("all3.vcf"), v4 = dir.filePath("all4.vcf");
     QCOMPARE(
-        Exchange::exportSelection(c, SelectionStatements::all(), v3, Exchange::Format::VCard, 3),
+        Exchange::exportSelection(c, Selection::all(), v3, Exchange::Format::VCard, 3),
         qint64(uids.size()));
     QCOMPARE(
-        Exchange::exportSelection(c, SelectionStatements::all(), v4, Exchange::Format::VCard, 4),
+        Exchange::exportSelection(c, Selection::all(), v4, Exchange::Format::VCard, 4),
         qint64(uids.size()));
     c.close();
 
@@ -620,7 +620,7 @@ void ContactFilesTest::ldifRoundTrip()
         BookConnection c;
         c.setBook(book);
         BookQuery q(&c);
-        q.setSql(SelectionStatements::all());
+        q.setSelection(Selection::all());
         q.open();
         const QList<QList<std::pair<const char *, QString>>> people = {
             {{"Surname", "Ødegaard"},

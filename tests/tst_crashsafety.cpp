@@ -62,7 +62,7 @@ QString letterFor(int n)
     BookConnection connection;
     connection.setConnectionString(BookConnection::connectionStringFor(bookIn(dir)));
     BookQuery query(&connection);
-    query.setSql({"SELECT * FROM HomeAd", "ORDER BY Surname"});
+    query.setSelection(Selection::allOnOpening());
     query.open();
     IniFile ini(iniIn(dir));
     for (int n = start;; ++n) {

@@ -268,7 +268,7 @@ private slots:
         BookConnection otherConnection;
         otherConnection.setConnectionString(BookConnection::connectionStringFor(book));
         BookQuery other(&otherConnection);
-        other.setSql({"SELECT * FROM HomeAd", "ORDER BY Surname"});
+        other.setSelection(Selection::allOnOpening());
         other.open();
         other.moveTo(1);
         mainButton("btnRecCard")->click();
@@ -419,7 +419,7 @@ private slots:
         OneWindow program;
         TfmRecCard cardAlone(program.query());
         program.query()->close();
-        program.query()->setSql({"SELECT * FROM HomeAd WHERE Surname = 'nobody'"});
+        program.query()->setSelection(Selection::matching("Surname", "nobody"));
         program.query()->open();
         showActive(card());
         click(cardPanel("Panel5"));

@@ -15,7 +15,7 @@
 #include "store/AddressBook.h"
 #include "store/BookConnection.h"
 #include "store/BookQuery.h"
-#include "store/SelectionStatements.h"
+#include "store/Selection.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -338,7 +338,7 @@ void TestExchange::roundTrip()
     const QString file = dir.filePath(format == int(Exchange::Format::Csv) ? "out.csv" : "out.vcf");
     BookConnection from;
     from.setConnectionString(BookConnection::connectionStringFor(sample));
-    QCOMPARE(Exchange::exportSelection(from, SelectionStatements::all(), file,
+    QCOMPARE(Exchange::exportSelection(from, Selection::all(), file,
                                        Exchange::Format(format), version),
              qint64(rowsOfBook(sample).size()));
     const QString target = copyOfBlankBook(dir);
@@ -976,7 +976,7 @@ void TestExchange::exportNamesEndAsTheirType()
         platform.dialogs.answers << a;
     BookConnection c;
     c.setConnectionString(BookConnection::connectionStringFor(book));
-    ExportWindow w(&c, [] { return SelectionStatements::all(); });
+    ExportWindow w(&c, [] { return Selection::all(); });
     named<QComboBox>(&w, "cbFormat")->setCurrentIndex(format);
     named<QLineEdit>(&w, "edFile")->setText(out.filePath(typed));
     QTest::mouseClick(named<QPushButton>(&w, "btnExport"), Qt::LeftButton);
@@ -1208,7 +1208,7 @@ void TestExchange::exportIsReadByVobject()
         "print(n)\n");
     for (const int version : {3, 4}) {
         const QString file = dir.filePath(QStringLiteral("out%1.vcf").arg(version));
-        Exchange::exportSelection(book, SelectionStatements::all(), file, Exchange::Format::VCard, version);
+        Exchange::exportSelection(book, Selection::all(), file, Exchange::Format::VCard, version);
         QProcess p;
         p.start("/usr/bin/python3", {"-c", script, file});
         QVERIFY(p.waitForFinished(60000));

@@ -16,7 +16,7 @@
 #include "reports/RpPreview.h"
 #include "store/BookConnection.h"
 #include "store/BookQuery.h"
-#include "store/SelectionStatements.h"
+#include "store/Selection.h"
 
 #include <QAction>
 #include <QFile>
@@ -77,11 +77,11 @@ struct LayoutRun
     std::shared_ptr<const PreparedReport> pages;
 
     LayoutRun(const QString &book, const QString &layout, const FontValue *font = nullptr,
-              const QStringList &statement = SelectionStatements::all())
+              const Selection &statement = Selection::all())
     {
         connection.setConnectionString(BookConnection::connectionStringFor(book));
         query.setObjectName("HomeQuery");
-        query.setSql(statement);
+        query.setSelection(statement);
         query.open();
         const ReportLayoutEntry *entry = ReportLayouts::find(layout);
         if (!entry)
@@ -492,7 +492,7 @@ void tst_labels::emptySelection()
     QFETCH(QStringList, lines);
     QFETCH(QPointF, at);
     QTemporaryDir dir;
-    LayoutRun run(makeBook(dir, numbered(3)), layout, nullptr, SelectionStatements::letter('Q'));
+    LayoutRun run(makeBook(dir, numbered(3)), layout, nullptr, Selection::letter('Q'));
     QCOMPARE(run.pages->pages.size(), lines.isEmpty() ? 0 : 1);
     if (lines.isEmpty())
         return;

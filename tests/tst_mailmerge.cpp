@@ -73,11 +73,19 @@ QString dump(const PreparedPage &page)
     return out.join('\n');
 }
 
-// Narrows the query as a search would.
+// Narrows the query as a search would: the people the condition names are
+// marked in Flag2 and searched for, in surname order.
 void selectWhere(BookQuery *q, const QString &where)
 {
     q->close();
-    q->setSql({"SELECT * FROM HomeAd", where, "ORDER BY Surname"});
+    if (where.isEmpty()) {
+        q->setSelection(Selection::allOnOpening());
+    } else {
+        const QString mark = QStringLiteral("~mrg~"); // Flag2 holds six characters at most
+        q->connection()->execute(QStringLiteral("UPDATE HomeAd SET Flag2 = NULL WHERE Flag2 = '%1'").arg(mark));
+        q->connection()->execute(QStringLiteral("UPDATE HomeAd SET Flag2 = '%1' ").arg(mark) + where);
+        q->setSelection(Selection::matching(QStringLiteral("Flag2"), mark).inSurnameOrder());
+    }
     q->open();
 }
 

@@ -6,7 +6,7 @@
 #include "reports/RpPhoneList.h"
 #include "store/BookConnection.h"
 #include "store/BookQuery.h"
-#include "store/SelectionStatements.h"
+#include "store/Selection.h"
 
 #include <QFile>
 #include <QProcess>
@@ -65,11 +65,11 @@ struct PhoneListRun
     std::unique_ptr<TReport> report;
     std::shared_ptr<const PreparedReport> pages;
 
-    PhoneListRun(const QString &book, const QStringList &statement = SelectionStatements::all())
+    PhoneListRun(const QString &book, const Selection &statement = Selection::all())
     {
         connection.setConnectionString(BookConnection::connectionStringFor(book));
         query.setObjectName("HomeQuery");
-        query.setSql(statement);
+        query.setSelection(statement);
         query.open();
         report = RpPhoneList::makeReport(&rows);
         report->run();
@@ -242,35 +242,35 @@ void tst_phonelist::rowFieldsInTheirColumns()
 void tst_phonelist::emptySelectionHasNoPage()
 {
     QTemporaryDir dir;
-    PhoneListRun run(makeBook(dir, numbered("Smith", 3)), SelectionStatements::letter('Q'));
+    PhoneListRun run(makeBook(dir, numbered("Smith", 3)), Selection::letter('Q'));
     QVERIFY(run.pages->pages.isEmpty());
 }
 
 void tst_phonelist::statements_data()
 {
-    QTest::addColumn<QStringList>("statement");
+    QTest::addColumn<Selection>("statement");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("all") << SelectionStatements::all()
+    QTest::newRow("all") << Selection::all()
                          << QStringList{"SELECT * FROM HomeAd", "Order by Surname"};
     QTest::newRow("letter, small")
-        << SelectionStatements::letter('b')
+        << Selection::letter('b')
         << QStringList{"SELECT * FROM HomeAd WHERE Surname LIKE 'B%'", "Order by Surname"};
-    QTest::newRow("search") << SelectionStatements::search("Town", "Jo", false)
+    QTest::newRow("search") << Selection::search("Town", "Jo", false)
                             << QStringList{"SELECT * from HomeAd", "WHERE", "Town", "LIKE",
                                            "\"%Jo%\""};
     QTest::newRow("not search, empty word")
-        << SelectionStatements::search("Flag", "", true)
+        << Selection::search("Flag", "", true)
         << QStringList{"SELECT * from HomeAd", "WHERE", "Flag", "NOT LIKE", "\"%%\""};
     QTest::newRow("a quote stays inside the literal")
-        << SelectionStatements::search("Surname", "O\"Neil", false)
+        << Selection::search("Surname", "O\"Neil", false)
         << QStringList{"SELECT * from HomeAd", "WHERE", "Surname", "LIKE", "\"%O\"Neil%\""};
 }
 
 void tst_phonelist::statements()
 {
-    QFETCH(QStringList, statement);
+    QFETCH(Selection, statement);
     QFETCH(QStringList, expected);
-    QCOMPARE(statement, expected);
+    QCOMPARE(statement.statement(), expected);
 }
 
 void tst_phonelist::printCommand_data()

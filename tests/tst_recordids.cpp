@@ -10,7 +10,7 @@
 #include "store/BookAddress.h"
 #include "store/BookTransfer.h"
 #include "store/RecordIds.h"
-#include "store/SelectionStatements.h"
+#include "store/Selection.h"
 
 #include <QFile>
 #include <QProcess>
@@ -90,7 +90,7 @@ struct Book
     explicit Book(const QString &address)
     {
         connection.setBook(address);
-        query.setSql(SelectionStatements::all());
+        query.setSelection(Selection::all());
         query.open();
     }
     // Moves to the record of that surname.

@@ -9,7 +9,7 @@
 #include "platform/ReportPrintDialog.h"
 #include "store/BookQuery.h"
 #include "store/BookConnection.h"
-#include "store/SelectionStatements.h"
+#include "store/Selection.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -59,15 +59,15 @@ void openBook(const QString &path)
     main->book()->query()->close();
     main->book()->connection()->close();
     main->book()->connection()->setConnectionString(BookConnection::connectionStringFor(path));
-    main->book()->query()->setSql(SelectionStatements::all());
+    main->book()->query()->setSelection(Selection::all());
     main->book()->query()->open();
 }
 
-void select(const QStringList &statement)
+void select(const Selection &statement)
 {
     BookQuery *query = mainWindow()->book()->query();
     query->close();
-    query->setSql(statement);
+    query->setSelection(statement);
     query->open();
 }
 
@@ -446,7 +446,7 @@ void tst_reportpreview::secondChoiceWhileRunningDoesNothing()
 void tst_reportpreview::emptySelectionGivesNoPage()
 {
     RunningProgram program;
-    select(SelectionStatements::search("Surname", "no such name", false));
+    select(Selection::search("Surname", "no such name", false));
     QCOMPARE(mainWindow()->book()->query()->recordCount(), 0);
     previewPhoneList(whenComplete, [](TRpStandardPreview *w) {
         QCOMPARE(w->pageCount(), 0);
@@ -503,7 +503,7 @@ void tst_reportpreview::printingFollowsTheReportsSettings()
         QVERIFY(pages[0].contains("Page 2"));
         QVERIFY(!pages[0].contains("Varnel Phone List"));
 
-        select(SelectionStatements::letter('B'));
+        select(Selection::letter('B'));
         QFile::remove(pdf);
         QTest::mouseClick(named<QToolButton>(w, "Print"), Qt::LeftButton); // one page now: nothing in range 2..2
         QCOMPARE(printer.jobs.size(), 2);
@@ -649,7 +649,7 @@ void tst_reportpreview::saveAndLoad()
     cut.write(bytes.left(bytes.size() * 2 / 3));
     cut.close();
 
-    select(SelectionStatements::letter('B')); // the new preview shows one page
+    select(Selection::letter('B')); // the new preview shows one page
     previewPhoneList(whenComplete, [&](TRpStandardPreview *w) {
         QCOMPARE(w->pageCount(), 1);
         // The message about the missing file takes its own answer.

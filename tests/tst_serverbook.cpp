@@ -11,7 +11,7 @@
 #include "store/BookQuery.h"
 #include "store/BookAddress.h"
 #include "store/BookTransfer.h"
-#include "store/SelectionStatements.h"
+#include "store/Selection.h"
 #include "exchange/Exchange.h"
 #include "exchange/ImportPlan.h"
 
@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -74,7 +75,7 @@ struct Book
     explicit Book(const QString &address)
     {
         connection.setBook(address);
-        query.setSql(SelectionStatements::all());
+        query.setSelection(Selection::all());
     }
 };
 
@@ -112,20 +113,18 @@ QString cardsFile(const QString &path, const QList<QPair<QString, QString>> &peo
     return path;
 }
 
-QStringList listing(const QString &address, const QStringList &statement,
+QStringList listing(const QString &address, const Selection &statement,
                     QList<qint64> *keys = nullptr)
 {
     BookConnection c;
     c.setBook(address);
-    const BookConnection::Result r =
-        c.select(statement.join('\n'), {QStringLiteral("Surname"), QStringLiteral("Town")});
+    const RowStore r = c.fetch(statement, {QStringLiteral("Surname"), QStringLiteral("Town")});
     QStringList out;
-    for (const BookConnection::Row &row : r.rows) {
-        out << (row.values[0].isNull() ? QStringLiteral("<null>") : row.values[0].toString()) +
-                   '|' +
-                   (row.values[1].isNull() ? QStringLiteral("<null>") : row.values[1].toString());
+    for (int row = 0; row < r.size(); ++row) {
+        out << (r.isNull(row, 0) ? QStringLiteral("<null>") : r.text(row, 0)) + '|' +
+                   (r.isNull(row, 1) ? QStringLiteral("<null>") : r.text(row, 1));
         if (keys)
-            *keys << row.key;
+            *keys << r.key(row);
     }
     return out;
 }
@@ -276,28 +275,28 @@ private slots:
     // book and on its copy on the server.
     void sameSelectionsOnFileAndServer_data()
     {
-        QTest::addColumn<QStringList>("statement");
-        QTest::newRow("all, surname order") << SelectionStatements::all();
-        QTest::newRow("letter B") << SelectionStatements::letter('B');
-        QTest::newRow("letter E finds accents? no: É") << SelectionStatements::letter('E');
-        QTest::newRow("letter O") << SelectionStatements::letter('O');
-        QTest::newRow("letter S") << SelectionStatements::letter('S');
-        QTest::newRow("search surname son") << SelectionStatements::search("Surname", "son", false);
+        QTest::addColumn<Selection>("statement");
+        QTest::newRow("all, surname order") << Selection::all();
+        QTest::newRow("letter B") << Selection::letter('B');
+        QTest::newRow("letter E finds accents? no: É") << Selection::letter('E');
+        QTest::newRow("letter O") << Selection::letter('O');
+        QTest::newRow("letter S") << Selection::letter('S');
+        QTest::newRow("search surname son") << Selection::search("Surname", "son", false);
         QTest::newRow("search surname, case")
-            << SelectionStatements::search("Surname", "ÖZ", false);
-        QTest::newRow("NOT search town") << SelectionStatements::search("Town", "o", true);
-        QTest::newRow("empty word") << SelectionStatements::search("Town", "", false);
-        QTest::newRow("NOT empty word") << SelectionStatements::search("Town", "", true);
-        QTest::newRow("wildcard _") << SelectionStatements::search("Surname", "B_r", false);
-        QTest::newRow("Cap") << SelectionStatements::search("Cap", "e", false);
-        QTest::newRow("Work Tel") << SelectionStatements::search("Work Tel", "0", false);
-        QTest::newRow("quote in word") << SelectionStatements::search("Surname", "o'B", false);
-        QTest::newRow("town order") << QStringList{"SELECT * FROM HomeAd", "ORDER BY Town"};
+            << Selection::search("Surname", "ÖZ", false);
+        QTest::newRow("NOT search town") << Selection::search("Town", "o", true);
+        QTest::newRow("empty word") << Selection::search("Town", "", false);
+        QTest::newRow("NOT empty word") << Selection::search("Town", "", true);
+        QTest::newRow("wildcard _") << Selection::search("Surname", "B_r", false);
+        QTest::newRow("Cap") << Selection::search("Cap", "e", false);
+        QTest::newRow("Work Tel") << Selection::search("Work Tel", "0", false);
+        QTest::newRow("quote in word") << Selection::search("Surname", "o'B", false);
+        QTest::newRow("town order") << Selection().inOrderOf("Town");
     }
     void sameSelectionsOnFileAndServer()
     {
         REQUIRE_SERVER();
-        QFETCH(QStringList, statement);
+        QFETCH(Selection, statement);
         QList<qint64> fileKeys, serverKeys;
         const QStringList onFile = listing(file, statement, &fileKeys);
         const QStringList onServer = listing(server, statement, &serverKeys);
@@ -315,8 +314,8 @@ private slots:
         const BookTransfer::Counts n = BookTransfer::copy(server, back, false, blankBook());
         QCOMPARE(n.written, n.read);
         QList<qint64> a, b;
-        QCOMPARE(listing(back, SelectionStatements::all(), &a),
-                 listing(file, SelectionStatements::all(), &b));
+        QCOMPARE(listing(back, Selection::all(), &a),
+                 listing(file, Selection::all(), &b));
         std::sort(a.begin(), a.end());
         std::sort(b.begin(), b.end());
         QCOMPARE(a, b);
@@ -344,7 +343,7 @@ private slots:
         };
         const auto up = convert(file, book);
         QVERIFY2(up.first == 0, qPrintable(up.second));
-        const int records = int(listing(file, SelectionStatements::all()).size());
+        const int records = int(listing(file, Selection::all()).size());
         QVERIFY2(up.second.contains(QStringLiteral("Records written: %1 to %2").arg(records).arg(book)),
                  qPrintable(up.second));
         // Into a server book that holds records already: refused, untouched.
@@ -354,7 +353,7 @@ private slots:
         const QString back = dir.filePath("commandline-back.vdf");
         const auto down = convert(book, back);
         QVERIFY2(down.first == 0, qPrintable(down.second));
-        QCOMPARE(listing(back, SelectionStatements::all()), listing(file, SelectionStatements::all()));
+        QCOMPARE(listing(back, Selection::all()), listing(file, Selection::all()));
 
         auto printed = [&](const QString &address) {
             const QString pdf = dir.filePath("phones.pdf");
@@ -428,10 +427,10 @@ private slots:
             errorOf([&] { bob.query.post(); }).contains("changed this record after it was read"));
         QCOMPARE(bob.query.state(), DataSetState::Edit);
         QCOMPARE(bob.query.fieldValue("Town").toString(), QStringLiteral("Bobton"));
-        QCOMPARE(listing(book, SelectionStatements::all()).first(),
-                 listing(book, SelectionStatements::all()).first());
-        QVERIFY(listing(book, SelectionStatements::search("Town", "Annston", false)).size() == 1);
-        QVERIFY(listing(book, SelectionStatements::search("Town", "Bobton", false)).isEmpty());
+        QCOMPARE(listing(book, Selection::all()).first(),
+                 listing(book, Selection::all()).first());
+        QVERIFY(listing(book, Selection::search("Town", "Annston", false)).size() == 1);
+        QVERIFY(listing(book, Selection::search("Town", "Bobton", false)).isEmpty());
         // Deleted under Bob's feet.
         bob.query.cancel();
         bob.query.close();
@@ -515,6 +514,59 @@ private slots:
         QVERIFY(!c.connected());
     }
 
+    // What went wrong is told by the server's codes, not by its words: a
+    // server that speaks German is understood as well. A wrong password is
+    // asked for again, a missing database is named as missing.
+    void troubleIsToldApartWhateverTheServersLanguage()
+    {
+        REQUIRE_SERVER();
+        QProcess locales;
+        locales.start(QStringLiteral("locale"), {QStringLiteral("-a")});
+        locales.waitForFinished();
+        if (!QString::fromLocal8Bit(locales.readAllStandardOutput()).contains("de_DE.utf8", Qt::CaseInsensitive)) {
+            if (qEnvironmentVariableIsSet("CI"))
+                QFAIL("the locale de_DE.UTF-8 is missing (scripts/setup makes it)");
+            QSKIP("the locale de_DE.UTF-8 is missing (scripts/setup makes it)");
+        }
+        admin("ALTER SYSTEM SET lc_messages = 'de_DE.UTF-8'");
+        admin("SELECT pg_reload_conf()");
+        const auto english = qScopeGuard([] {
+            admin("ALTER SYSTEM RESET lc_messages");
+            admin("SELECT pg_reload_conf()");
+        });
+        QTest::qWait(200);
+
+        BookConnection missing;
+        missing.setBook(uriFor("kein_buch"));
+        const QString e = errorOf([&] { missing.open(); });
+        QVERIFY2(e.contains("existiert nicht"), qPrintable(e)); // the server did speak German
+        QVERIFY2(e.startsWith("The server has no database 'kein_buch'"), qPrintable(e));
+
+        emptyDatabase("guarded_de");
+        BookTransfer::copy(file, uriFor("guarded_de"), true, blankBook());
+        admin("GRANT ALL ON SCHEMA public TO varnel_pw", "guarded_de");
+        admin("GRANT ALL ON ALL TABLES IN SCHEMA public TO varnel_pw", "guarded_de");
+        BookConnection c;
+        c.setBook(uriFor("guarded_de", "varnel_pw"));
+        QStringList typed{"wrong-guess", "right-password"};
+        int asked = 0;
+        c.setPasswordPrompt([&](const QString &) {
+            ++asked;
+            return typed.isEmpty() ? QString() : typed.takeFirst();
+        });
+        c.open();
+        QCOMPARE(asked, 2);
+        QVERIFY(c.connected());
+        c.close();
+
+        BookConnection refused;
+        refused.setBook(uriFor("guarded_de", "varnel_pw").replace("varnel_pw@", "varnel_pw:wrong-guess@"));
+        const QString r = errorOf([&] { refused.open(); });
+        QVERIFY2(r.contains("Passwort"), qPrintable(r));
+        QVERIFY2(r.contains("refused the password of varnel_pw"), qPrintable(r));
+        QVERIFY(refused.passwordWanted());
+    }
+
     void rightPasswordOpens()
     {
         REQUIRE_SERVER();
@@ -548,7 +600,7 @@ private slots:
         QCOMPARE(b.query.state(), DataSetState::Edit);
         QCOMPARE(b.query.fieldValue("Town").toString(), QStringLiteral("Retried"));
         b.query.post(); // connects anew
-        QCOMPARE(listing(book, SelectionStatements::search("Town", "Retried", false)).size(), 1);
+        QCOMPARE(listing(book, Selection::search("Town", "Retried", false)).size(), 1);
     }
 
     // Several programs edit the same records at once: every save either goes
@@ -564,7 +616,7 @@ private slots:
         named<QAction>(w, "miOpenServer")->trigger();
         QCOMPARE(w->book()->fileInUse(), book);
         QCOMPARE(w->statusPanel(2), "File in use:  " + book);
-        const int rows = int(listing(book, SelectionStatements::all()).size());
+        const int rows = int(listing(book, Selection::all()).size());
         QCOMPARE(named<DBGrid>(w, "dbGrid1")->model()->rowCount(), rows);
         QCOMPARE(letterGroupChoice(), QString("All"));
 
@@ -593,7 +645,7 @@ private slots:
         w->book()->query()->post();
         QTRY_COMPARE(named<DBGrid>(w, "dbGrid1")->model()->rowCount(), rows + 2);
         QCOMPARE(currentSurname(w), person);
-        QCOMPARE(listing(book, SelectionStatements::search("Notes", "typing", false)).size(), 1);
+        QCOMPARE(listing(book, Selection::search("Notes", "typing", false)).size(), 1);
         QVERIFY2(program.log().isEmpty(), qPrintable(program.log().join('\n')));
     }
 
@@ -603,7 +655,7 @@ private slots:
         RunningProgram program;
         TfmHomeAddMain *w = program.mainWindow();
         const QString sample = w->book()->fileInUse();
-        const QStringList people = listing(sample, SelectionStatements::all());
+        const QStringList people = listing(sample, Selection::all());
 
         // To a database that holds no book yet: made when the user says so.
         const QString server = emptyDatabase("saved_copy");
@@ -612,7 +664,7 @@ private slots:
         named<QAction>(w, "miSaveAsServer")->trigger();
         QCOMPARE(w->book()->fileInUse(), server);
         QCOMPARE(w->statusPanel(2), "File in use:  " + server);
-        QCOMPARE(listing(server, SelectionStatements::all()), people);
+        QCOMPARE(listing(server, Selection::all()), people);
         QCOMPARE(w->book()->query()->recordCount(), people.size());
         const QString copied = QStringLiteral("Message: %1 of %1 records copied to %2").arg(people.size()).arg(server);
         QCOMPARE(program.log().size(), 2);
@@ -628,7 +680,7 @@ private slots:
         QCOMPARE(program.log().size(), 1);
         QVERIFY2(program.log()[0].contains("already holds"), qPrintable(program.log()[0]));
         QCOMPARE(w->book()->fileInUse(), server);
-        QCOMPARE(listing(server, SelectionStatements::all()), people);
+        QCOMPARE(listing(server, Selection::all()), people);
 
         // And back from the server to a new file.
         program.log().clear();
@@ -637,7 +689,7 @@ private slots:
         program.platform.dialogs.answers << back;
         named<QAction>(w, "miSaveAs")->trigger();
         QCOMPARE(w->book()->fileInUse(), back);
-        QCOMPARE(listing(back, SelectionStatements::all()), people);
+        QCOMPARE(listing(back, Selection::all()), people);
         QCOMPARE(program.log().last(), QStringLiteral("Message: %1 of %1 records copied to %2").arg(people.size()).arg(back));
     }
 
@@ -706,7 +758,7 @@ private slots:
         RunningProgram program;
         QCOMPARE(program.mainWindow()->book()->fileInUse(), book);
         QCOMPARE(program.mainWindow()->book()->query()->recordCount(),
-                 listing(book, SelectionStatements::all()).size());
+                 listing(book, Selection::all()).size());
         QVERIFY(program.log().isEmpty());
     }
 
@@ -761,7 +813,7 @@ private slots:
         REQUIRE_SERVER();
         const QString book = emptyDatabase("imported");
         BookTransfer::copy(file, book, true, blankBook());
-        const int before = int(listing(book, SelectionStatements::all()).size());
+        const int before = int(listing(book, Selection::all()).size());
         const QString cards = cardsFile(dir.filePath("two.vcf"), {{"Quarry", "Ann"}, {"Rook", "Ben"}});
         {
             std::unique_ptr<RecordSource> source =
@@ -772,7 +824,7 @@ private slots:
             b.query.open();
             QCOMPARE(plan.apply(b.connection), qint64(2));
         }
-        QStringList people = listing(book, SelectionStatements::all());
+        QStringList people = listing(book, Selection::all());
         QCOMPARE(people.size(), before + 2);
         QVERIFY(people.contains("Quarry|<null>"));
 
@@ -784,7 +836,7 @@ private slots:
         QVERIFY2(again.exitCode() == 0 && same.contains("identical, left out: 2") &&
                      same.contains("Records written: 0"),
                  qPrintable(same));
-        QCOMPARE(int(listing(book, SelectionStatements::all()).size()), before + 2);
+        QCOMPARE(int(listing(book, Selection::all()).size()), before + 2);
 
         const QString more = cardsFile(dir.filePath("two-more.vcf"), {{"Stone", "Cal"}, {"Rook", "Dee"}});
         QProcess run;
@@ -792,7 +844,7 @@ private slots:
         QVERIFY(run.waitForFinished(60000));
         const QString said = QString::fromUtf8(run.readAllStandardOutput() + run.readAllStandardError());
         QVERIFY2(run.exitCode() == 0 && said.contains("Records written: 2"), qPrintable(said));
-        QCOMPARE(int(listing(book, SelectionStatements::all()).size()), before + 4);
+        QCOMPARE(int(listing(book, Selection::all()).size()), before + 4);
 
         // A refused row takes the whole import back with it.
         TestServer::run("ALTER TABLE homead ADD CONSTRAINT \"no Rook\" CHECK (\"Surname\" <> 'Rook') NOT VALID", "imported");
@@ -801,7 +853,7 @@ private slots:
         refused.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-book"), {"import", book, refusedCards});
         QVERIFY(refused.waitForFinished(60000));
         QCOMPARE(refused.exitCode(), 1);
-        QCOMPARE(int(listing(book, SelectionStatements::all()).size()), before + 4);
+        QCOMPARE(int(listing(book, Selection::all()).size()), before + 4);
 
         // Export reads a server book too.
         QProcess out;
@@ -835,7 +887,7 @@ private slots:
               "one_transaction");
         const QString notComplete = errorOf([&] { BookTransfer::copy(file, guarded, true, blankBook()); });
         QVERIFY2(notComplete.contains("not complete"), qPrintable(notComplete));
-        QCOMPARE(int(listing(guarded, SelectionStatements::all()).size()), 0);
+        QCOMPARE(int(listing(guarded, Selection::all()).size()), 0);
 
         // A NUL inside a value: named plainly, and no table is left behind.
         const QString nul = dir.filePath("nul.vdf");
@@ -853,7 +905,7 @@ private slots:
         QVERIFY2(why.contains("NUL") && why.contains("Notes") && why.contains("Record ") &&
                      !why.contains("unterminated"),
                  qPrintable(why));
-        const QString noTable = errorOf([&] { listing(fresh, SelectionStatements::all()); });
+        const QString noTable = errorOf([&] { listing(fresh, Selection::all()); });
         QVERIFY2(noTable.contains("no table"), qPrintable("the table made for the copy was kept: " + noTable));
     }
 
@@ -893,7 +945,7 @@ private slots:
         ::kill(pid_t(run.processId()), SIGKILL);
         run.waitForFinished(10000);
         if (QFileInfo::exists(target)) // only a book the copy finished
-            QCOMPARE(int(listing(target, SelectionStatements::all()).size()), 30000);
+            QCOMPARE(int(listing(target, Selection::all()).size()), 30000);
         for (const QString &p : passing())
             QFile::remove(folder.filePath(p));
         QFile::remove(target);
@@ -901,7 +953,7 @@ private slots:
         again.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-book"), {"convert", source, target});
         QVERIFY(again.waitForFinished(120000));
         QVERIFY2(again.exitCode() == 0, qPrintable(QString::fromUtf8(again.readAllStandardError())));
-        QCOMPARE(int(listing(target, SelectionStatements::all()).size()), 30000);
+        QCOMPARE(int(listing(target, Selection::all()).size()), 30000);
         QVERIFY(passing().isEmpty());
     }
 
@@ -918,7 +970,7 @@ private slots:
         run.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-book"), {"convert", odd, book});
         QVERIFY(run.waitForFinished(60000));
         const QString said = QString::fromUtf8(run.readAllStandardOutput() + run.readAllStandardError());
-        const int records = int(listing(file, SelectionStatements::all()).size());
+        const int records = int(listing(file, Selection::all()).size());
         QVERIFY2(run.exitCode() == 0 &&
                      said.contains(QString("Records read: %1 from ").arg(records) + odd + '\n') &&
                      said.contains(QString("Records written: %1 to ").arg(records) + book),

@@ -6,7 +6,7 @@
 #include "store/BookConnection.h"
 #include "store/BookQuery.h"
 #include "store/BookCopy.h"
-#include "store/SelectionStatements.h"
+#include "store/Selection.h"
 #include "store/EngineWait.h"
 #include "store/TextOrder.h"
 
@@ -41,7 +41,7 @@ struct Book
     explicit Book(const QString &path)
     {
         connection.setConnectionString(BookConnection::connectionStringFor(path));
-        query.setSql({"SELECT * FROM HomeAd", "ORDER BY Surname"});
+        query.setSelection(Selection::allOnOpening());
         query.setBeforePost([this] { ++posts; });
     }
 };
@@ -346,7 +346,7 @@ private slots:
         QCOMPARE(rowsInFile(sample), before - 1);
         // An empty selection.
         book.query.close();
-        book.query.setSql({"SELECT * FROM HomeAd WHERE Surname LIKE 'Q%' AND Town = 'nowhere'"});
+        book.query.setSelection(Selection::search("Surname", "no such person", false));
         book.query.open();
         QCOMPARE(errorOf([&] { book.query.deleteRecord(); }),
                  QString("Cannot perform this operation on an empty dataset"));
@@ -514,14 +514,14 @@ private slots:
                  QString("0")); // SQLite's own NOCASE folds A to Z only
         // The program's own order and matching are unchanged: every letter folds.
         book.query.close();
-        book.query.setSql({"SELECT * FROM HomeAd WHERE Surname LIKE 'Z%'", "Order by Surname"});
+        book.query.setSelection(Selection::letter('Z'));
         book.query.open();
         QStringList zs;
         for (int i = 0; i < book.query.recordCount(); ++i, book.query.next())
             zs << book.query.displayText("Surname");
         QVERIFY2(zs.contains("Zoë"), qPrintable(zs.join(',')));
         book.query.close();
-        book.query.setSql({"SELECT * FROM HomeAd WHERE Surname LIKE 'É%'", "Order by Surname"});
+        book.query.setSelection(Selection::matching("Surname", "É%").inSurnameOrder());
         book.query.open();
         QCOMPARE(book.query.displayText("Surname"), QString("élan"));
     }
@@ -559,6 +559,44 @@ private slots:
 
     // Each kind of trouble is told apart in plain words, and the file is
     // never changed. A locked book is never "not an address book".
+    // While a save waits for another program's lock, the windows are only
+    // repainted: no timer and no queued call runs, so nothing can reach the
+    // book in the middle of the statement that waits.
+    void aLockWaitRunsNothingButPainting()
+    {
+        Book book(sample);
+        book.query.open();
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open(sample.toUtf8(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        std::thread release([other] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        });
+        bool ranDuringTheWait = false;
+        QTimer::singleShot(0, [&] { ranDuringTheWait = true; });
+        QMetaObject::invokeMethod(
+            &book.query, [&] { ranDuringTheWait = true; }, Qt::QueuedConnection);
+        QStringList waits;
+        EngineWait::setObserver([&](bool waiting) { waits << (waiting ? "wait" : "done"); });
+        QElapsedTimer clock;
+        clock.start();
+        book.query.edit();
+        book.query.setFieldValue("Notes", "written after the wait");
+        const QString error = errorOf([&] { book.query.post(); });
+        const qint64 took = clock.elapsed();
+        EngineWait::setObserver({});
+        release.join();
+        sqlite3_close(other);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY2(took >= 300, qPrintable(QString::number(took)));
+        QCOMPARE(waits, (QStringList{"wait", "done"}));
+        QVERIFY(!ranDuringTheWait);
+        QCoreApplication::processEvents();
+        QVERIFY(ranDuringTheWait);
+        QCOMPARE(rowsInFile(sample, "WHERE Notes = 'written after the wait'"), 1);
+    }
+
     void troubleWithTheFileIsToldApart_data()
     {
         QTest::addColumn<QString>("how");
@@ -1055,7 +1093,7 @@ private slots:
     void searchTakesOnlyTheBooksFields()
     {
         QFETCH(QString, field);
-        QVERIFY(errorOf([&] { SelectionStatements::search(field, "x", false); }).contains("is not a field"));
+        QVERIFY(errorOf([&] { Selection::search(field, "x", false); }).contains("is not a field"));
         QProcess exported;
         const QString out = dir.filePath("found.csv");
         QFile::remove(out);
@@ -1065,7 +1103,7 @@ private slots:
         const QString said = QString::fromUtf8(exported.readAllStandardError());
         QVERIFY2(exported.exitCode() != 0 && said.contains("is not a field"), qPrintable(said));
         QVERIFY(!QFileInfo::exists(out));
-        QCOMPARE(SelectionStatements::search("surname", "x", false).size(), 5);
+        QCOMPARE(Selection::search("surname", "x", false).statement().size(), 5);
     }
 
     // The window asks before it applies a journal, and No opens the book

@@ -1,6 +1,6 @@
 // The main window's browsing: the letter group, the reset and the column sort.
 #include "app/HomeGrid.h"
-#include "store/SelectionStatements.h"
+#include "store/Selection.h"
 
 #include "platform/Guard.h"
 
@@ -29,8 +29,8 @@ void TfmHomeAddMain::enableBrowsing()
 void TfmHomeAddMain::selectLetter(int index)
 {
     const bool done = guarded(this, [this, index] {
-        m_book->select(index < kLetterGroupAll ? SelectionStatements::letter(QChar('A' + index))
-                                               : SelectionStatements::all());
+        m_book->select(index < kLetterGroupAll ? Selection::letter(QChar('A' + index))
+                                               : Selection::all());
     });
     if (done) {
         m_letterShown = index;
@@ -53,7 +53,7 @@ void TfmHomeAddMain::selectLetter(int index)
 void TfmHomeAddMain::resetSelection()
 {
     guarded(this, [this] {
-        m_book->select(SelectionStatements::all());
+        m_book->select(Selection::all());
         // Selecting "All" runs the letter group's own handler when it was not
         // selected already.
         m_letterGroup->button(kLetterGroupAll)->setChecked(true);

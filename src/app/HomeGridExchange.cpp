@@ -106,7 +106,7 @@ void TfmHomeAddMain::dropEvent(QDropEvent *e)
 void TfmHomeAddMain::exportContacts()
 {
     query()->checkBrowseMode();
-    ExportWindow window(m_book->connection(), [this] { return query()->sql(); }, this);
+    ExportWindow window(m_book->connection(), [this] { return query()->selection(); }, this);
     window.exec();
 }
 

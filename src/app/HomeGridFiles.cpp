@@ -15,7 +15,7 @@
 #include "store/BookTransfer.h"
 #include "store/EngineWait.h"
 #include "store/FmxUtils.h"
-#include "store/SelectionStatements.h"
+#include "store/Selection.h"
 #include "widgets/ReplaceQuestion.h"
 
 #include <QAbstractButton>
@@ -115,7 +115,7 @@ void TfmHomeAddMain::switchBook(const QString &address)
 {
     // Opened beside the book in use: a book that does not open leaves the
     // one in use open and current, on its selection.
-    m_book->switchTo(address, SelectionStatements::allOnOpening());
+    m_book->switchTo(address, Selection::allOnOpening());
     checkLetterGroupAll();
     setStatusPanel(2, fileInUseCaption(m_book->fileInUse()));
 }
@@ -161,7 +161,7 @@ bool TfmHomeAddMain::mayReplaceBook(const QString &path)
 {
     // Copying onto the book in use is refused by the copy itself, as it
     // always was; any other book is only replaced when the user says so.
-    if (!m_book->connection()->isServerBook() && sameFile(path, m_book->fileInUse()))
+    if (m_book->connection()->livesInFile() && sameFile(path, m_book->fileInUse()))
         return true;
     if (QFileInfo(path).isDir())
         return true;
@@ -189,9 +189,9 @@ void TfmHomeAddMain::saveAs()
 
     // What is typed goes into the book before it is copied.
     m_book->finishRecord();
-    // A server book is copied record by record into a new file, which the
-    // copy never puts in place of another.
-    if (m_book->connection()->isServerBook()) {
+    // A book that is no file of its own is copied record by record into a
+    // new file, which the copy never puts in place of another.
+    if (!m_book->connection()->livesInFile()) {
         copyBookTo(chosen);
         return;
     }
@@ -245,7 +245,7 @@ void TfmHomeAddMain::copyBookTo(const QString &target)
         this, tr("%1 of %2 records copied to %3")
                   .arg(QString::number(counts.written), QString::number(counts.read), shown));
     // The program goes on in the copy, on the same selection.
-    m_book->switchTo(target, query()->sql());
+    m_book->switchTo(target, query()->selection());
     setStatusPanel(2, fileInUseCaption(m_book->fileInUse()));
 }
 

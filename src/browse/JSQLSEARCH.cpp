@@ -1,7 +1,7 @@
 #include "browse/JSQLSEARCH.h"
 #include "store/AddressBook.h"
 #include "store/BookQuery.h"
-#include "store/SelectionStatements.h"
+#include "store/Selection.h"
 
 #include "browse/HelponSearch.h"
 #include "platform/Guard.h"
@@ -185,7 +185,7 @@ void TfmSQLSearchDialog::search()
         m_fieldName = m_fieldList->item(kFallbackEntry)->text();
     }
     guarded(this, [this] {
-        m_book->select(SelectionStatements::search(m_fieldName, m_wordEdit->text(),
+        m_book->select(Selection::search(m_fieldName, m_wordEdit->text(),
                                                    m_excludeBox->isChecked()));
     });
     // Closes whether the search ran or the engine refused it.
@@ -195,7 +195,7 @@ void TfmSQLSearchDialog::search()
 void TfmSQLSearchDialog::showEveryone()
 {
     guarded(this, [this] {
-        m_book->select(SelectionStatements::allOnRetry());
+        m_book->select(Selection::allOnRetry());
         m_wordEdit->clear();
         done(mrRetry);
     });

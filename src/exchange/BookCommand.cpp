@@ -9,7 +9,7 @@
 #include "store/BookAddress.h"
 #include "store/BookTransfer.h"
 #include "store/BookConnection.h"
-#include "store/SelectionStatements.h"
+#include "store/Selection.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -227,14 +227,14 @@ int import(const Options &o, QTextStream &out, QTextStream &err)
 
 int exportBook(const Options &o, QTextStream &out, QTextStream &err)
 {
-    QStringList statement = SelectionStatements::all();
+    Selection statement = Selection::all();
     if (!o.letter.isEmpty()) {
         if (o.letter.size() != 1)
             throw Usage{
                 QCoreApplication::translate("BookCommand", "--letter takes one letter A to Z")};
-        statement = SelectionStatements::letter(o.letter.at(0));
+        statement = Selection::letter(o.letter.at(0));
     } else if (o.search) {
-        statement = SelectionStatements::search(o.searchField, o.searchWord, o.exclude);
+        statement = Selection::search(o.searchField, o.searchWord, o.exclude);
     }
     const QString target = o.plain.at(1);
     Exchange::Format format = Exchange::Format::VCard;

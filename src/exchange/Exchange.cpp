@@ -154,7 +154,7 @@ std::unique_ptr<RecordSource> Exchange::open(const QString &path, Format format,
     return nullptr;
 }
 
-qint64 Exchange::exportSelection(BookConnection &book, const QStringList &statement, const QString &path,
+qint64 Exchange::exportSelection(BookConnection &book, const Selection &statement, const QString &path,
                                  Format format, int vcardVersion)
 {
     if (format == Format::Access)
@@ -214,7 +214,7 @@ qint64 Exchange::exportSelection(BookConnection &book, const QStringList &statem
     std::array<QByteArrayView, AddressFields::StoredCount> values;
     QStringList columns = AddressFields::storedNames();
     columns << QStringLiteral("ID");
-    book.eachRow(statement.join('\n'), columns, [&](const QByteArrayView *v, quint64 notUtf8) {
+    book.eachRow(statement, columns, [&](const QByteArrayView *v, quint64 notUtf8) {
         const QByteArrayView *row = v;
         if (notUtf8) {
             // Text another tool stored in a one-byte character set.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/Selection.h"
 #include "exchange/BookRecord.h"
 
 #include <QStringList>
@@ -28,9 +29,9 @@ bool isContactFile(const QString &path, Format *format = nullptr);
 std::unique_ptr<RecordSource> open(const QString &path, Format format, const QString &table = {},
                                    const QString &mapping = {});
 
-// Writes the rows of a statement of the book (the selection) to a file, in
-// full or not at all. Returns how many were written.
-qint64 exportSelection(BookConnection &book, const QStringList &statement, const QString &path,
+// Writes the people of a selection of the book to a file, in full or not at
+// all. Returns how many were written.
+qint64 exportSelection(BookConnection &book, const Selection &selection, const QString &path,
                        Format format, int vcardVersion = 3);
 
 // A new address book at `target` (a copy of the blank book) holding every

@@ -4,7 +4,7 @@
 #include "platform/VarnelError.h"
 #include "store/BookConnection.h"
 #include "store/RecordIds.h"
-#include "store/SelectionStatements.h"
+#include "store/Selection.h"
 
 #include <QCoreApplication>
 
@@ -125,7 +125,7 @@ QString shortLine(const BookRecord &r)
 }
 
 BookIndex::BookIndex(BookConnection &book)
-    : m_rows(book.fetch(SelectionStatements::all().join('\n'), storedNames()))
+    : m_rows(book.fetch(Selection::all(), storedNames()))
 {
     QHash<qint64, int> rowOf;
     rowOf.reserve(m_rows.size());

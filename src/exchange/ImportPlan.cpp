@@ -335,7 +335,6 @@ qint64 ImportPlan::apply(BookConnection &book, const std::function<bool(qint64)>
         }
         BookRecord r;
         Packed utf8;
-        const bool server = book.isServerBook();
         bool stopped = false;
         qint64 seen = 0;
         m_updated = 0;
@@ -360,8 +359,7 @@ qint64 ImportPlan::apply(BookConnection &book, const std::function<bool(qint64)>
                     uid = QString::fromUtf8(utf8[AddressFields::StoredCount]);
                     for (int i = 0; i < columns.size(); ++i)
                         if (!utf8[size_t(i)].isEmpty())
-                            values[i] = server ? QVariant(QString::fromUtf8(utf8[size_t(i)]))
-                                               : QVariant(utf8[size_t(i)]);
+                            values[i] = QVariant(utf8[size_t(i)]);
                     ++written;
                     return true;
                 }

@@ -398,7 +398,7 @@ QString besideBooks(const QString &typed)
 }
 } // namespace
 
-ExportWindow::ExportWindow(BookConnection *book, std::function<QStringList()> selection, QWidget *parent)
+ExportWindow::ExportWindow(BookConnection *book, std::function<Selection()> selection, QWidget *parent)
     : QDialog(parent), m_book(book), m_selection(std::move(selection))
 {
     setObjectName(QStringLiteral("fmExport"));

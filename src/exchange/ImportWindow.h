@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/Selection.h"
 #include "exchange/Csv.h"
 #include "exchange/Exchange.h"
 
@@ -71,14 +72,14 @@ class ExportWindow : public QDialog
 {
     Q_OBJECT
 public:
-    // `selection` gives the statement of the records to write.
-    ExportWindow(BookConnection *book, std::function<QStringList()> selection, QWidget *parent = nullptr);
+    // `selection` gives the selection of the records to write.
+    ExportWindow(BookConnection *book, std::function<Selection()> selection, QWidget *parent = nullptr);
 
 private:
     void browse();
     void runExport();
     BookConnection *m_book;
-    std::function<QStringList()> m_selection;
+    std::function<Selection()> m_selection;
     QComboBox *m_formatBox;
     class QLineEdit *m_fileEdit;
     QLabel *m_summaryLabel;

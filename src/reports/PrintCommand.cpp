@@ -12,7 +12,7 @@
 #include "store/BookAddress.h"
 #include "store/BookConnection.h"
 #include "store/BookQuery.h"
-#include "store/SelectionStatements.h"
+#include "store/Selection.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -30,7 +30,7 @@ struct UsageError
 struct Options
 {
     QString book, layout, output, body;
-    QStringList statement = SelectionStatements::all();
+    Selection statement = Selection::all();
     bool help = false;
     bool hasFont = false;
     FontValue font;
@@ -72,13 +72,13 @@ Options parse(const QStringList &args)
         } else if (a == QLatin1String("--letter")) {
             const QString x = value(QT_TRANSLATE_NOOP("PrintCommand", "a letter"));
             if (x.compare(QLatin1String("All"), Qt::CaseInsensitive) == 0) {
-                o.statement = SelectionStatements::all();
+                o.statement = Selection::all();
             } else {
                 if (x.size() != 1)
                     throw UsageError{QCoreApplication::translate(
                         "PrintCommand", "--letter takes one letter from A to Z, or All")};
                 try {
-                    o.statement = SelectionStatements::letter(x[0]);
+                    o.statement = Selection::letter(x[0]);
                 } catch (const VarnelError &e) {
                     throw UsageError{e.message()};
                 }
@@ -121,7 +121,7 @@ Options parse(const QStringList &args)
     if (exclude && !search)
         throw UsageError{QCoreApplication::translate("PrintCommand", "--not goes with --search")};
     if (search)
-        o.statement = SelectionStatements::search(searchField, searchWord, exclude);
+        o.statement = Selection::search(searchField, searchWord, exclude);
     if (positional.size() != 3)
         throw UsageError{
             QCoreApplication::translate("PrintCommand", "Expected BOOK LAYOUT OUT.pdf")};
@@ -253,7 +253,7 @@ int PrintCommand::run(const QStringList &args, QTextStream &out, QTextStream &er
         connection.setBook(server ? o.book : QFileInfo(o.book).absoluteFilePath());
         BookQuery query(&connection);
         query.setObjectName(QStringLiteral("HomeQuery"));
-        query.setSql(o.statement);
+        query.setSelection(o.statement);
         query.open();
         BookQueryDataSet data(&query);
         std::unique_ptr<TReport> report =

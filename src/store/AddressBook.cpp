@@ -5,8 +5,6 @@
 #include "store/BookQuery.h"
 #include "store/BookAddress.h"
 #include "store/BookCopy.h"
-#include "store/SelectionStatements.h"
-#include "store/ServerBook.h"
 
 #include <QFileInfo>
 #include <QTimer>
@@ -19,7 +17,7 @@ AddressBook::AddressBook(QObject *parent) : QObject(parent)
     m_connection->setObjectName(QStringLiteral("ADOConnection1"));
     m_query = new BookQuery(m_connection, this);
     m_query->setObjectName(QStringLiteral("HomeQuery"));
-    m_query->setSql(SelectionStatements::allOnOpening());
+    m_query->setSelection(Selection::allOnOpening());
 
     // What another user saves reaches this book's windows as soon as no
     // record is being edited here: at once, or when the edit ends.
@@ -86,7 +84,7 @@ void AddressBook::setPasswordPrompt(PasswordPrompt prompt)
     });
 }
 
-void AddressBook::switchTo(const QString &address, const QStringList &statement)
+void AddressBook::switchTo(const QString &address, const Selection &statement)
 {
     finishRecord();
     // The new book is tried on a connection of its own while the book in use
@@ -100,21 +98,19 @@ void AddressBook::switchTo(const QString &address, const QStringList &statement)
             return m_passwordPrompt ? m_passwordPrompt(shown, asked++ > 0) : QString();
         });
         trial.open();
-        if (trial.serverBook())
-            password = trial.serverBook()->password();
+        password = trial.password();
         trial.close();
     }
     const QString before = m_connection->connectionString();
     const QString beforeInUse = m_fileInUse;
     const bool wasOpen = m_query->active();
-    const QString beforePassword =
-        m_connection->serverBook() ? m_connection->serverBook()->password() : QString();
-    const QStringList beforeStatement = m_query->sql();
+    const QString beforePassword = m_connection->password();
+    const Selection beforeStatement = m_query->selection();
     disconnect();
     useFile(address);
     if (!password.isEmpty())
         m_connection->setPassword(password);
-    m_query->setSql(statement);
+    m_query->setSelection(statement);
     try {
         reconnect();
     } catch (const VarnelError &) {
@@ -124,7 +120,7 @@ void AddressBook::switchTo(const QString &address, const QStringList &statement)
         m_fileInUse = beforeInUse;
         m_connection->setConnectionString(before);
         m_connection->setPassword(beforePassword);
-        m_query->setSql(beforeStatement);
+        m_query->setSelection(beforeStatement);
         if (wasOpen) {
             try {
                 reconnect();
@@ -153,11 +149,11 @@ qint64 AddressBook::peopleIn(const QString &path)
     return count;
 }
 
-void AddressBook::select(const QStringList &statement)
+void AddressBook::select(const Selection &selection)
 {
     finishRecord();
     m_query->close();
-    m_query->setSql(statement);
+    m_query->setSelection(selection);
     m_query->open();
 }
 

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include "store/Selection.h"
 #include <functional>
 
 class BookConnection;
@@ -37,14 +39,14 @@ public:
     // Finishes the record, then closes the main query, gives it the
     // statement and opens it again. When the record cannot be saved nothing
     // is reopened.
-    void select(const QStringList &statement);
+    void select(const Selection &selection);
     // Makes another book (a file or a server address) the book in use, open
     // on `statement`. The new book is opened beside the one in use first:
     // when it cannot be opened (missing, no address book, the password
     // prompt cancelled) the error goes on to the caller and the book in use
     // stays open and current, with its selection. The record being edited is
     // finished before anything else.
-    void switchTo(const QString &address, const QStringList &statement);
+    void switchTo(const QString &address, const Selection &selection);
     // Asked for a server's password (by the connection, and by switchTo's
     // trial open); `retry` says the last one typed was not accepted.
     using PasswordPrompt = std::function<QString(const QString &address, bool retry)>;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "store/BookEngine.h"
+#include "store/RecordIds.h"
 #include "store/RowStore.h"
+#include "store/Selection.h"
 
 #include <QObject>
 #include <QString>
@@ -9,19 +12,17 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
-class QSqlQuery;
-class RecordIds;
-class ServerBook;
-struct sqlite3;
-
-// The connection to one address book file. The file is an SQLite database
-// holding the table HomeAd; the connection string keeps the form the program
-// has always stored ("Provider=...;Data Source=<path>;..."), and only
-// "Data Source" matters to us.
+// The connection to one address book: a file, or a database on a server
+// (BookAddress). The connection string keeps the form the program has always
+// stored ("Provider=...;Data Source=<path>;..."), and only "Data Source"
+// matters to us. The book's engine (BookEngine) is picked from the address
+// when the book is opened; everything the program does to a book goes
+// through it, with the records' UIDs (RecordIds) kept in step.
 //
-// Several programs may have the same file open. A write waits a few seconds
+// Several programs may have the same book open. A write waits a few seconds
 // for another program's lock, and never overwrites or brings back a row that
 // another program changed or deleted after we read it.
 class BookConnection : public QObject
@@ -69,9 +70,11 @@ public:
     // The journal another program left beside a book file and that an open
     // would apply ("-wal" or hot "-journal"); empty when there is none.
     static QString journalBeside(const QString &path);
-    bool isServerBook() const;
-    // The open server book, for copying whole books; null on a file.
-    ServerBook *serverBook() const { return m_server.get(); }
+    // The book is one file on this machine: it can be copied as a file, and
+    // another path may name the same file.
+    bool livesInFile() const;
+    // The password the book was opened with (a server's), to open it again.
+    QString password() const;
 
     QString connectionString() const { return m_connectionString; }
     // Only while disconnected.
@@ -82,13 +85,15 @@ public:
     static QString dataSource(const QString &connectionString);
 
     bool connected() const { return m_connected; }
-    // Opens the named file. Never creates or changes a file: a missing file
+    // Opens the named book. Never creates or changes a file: a missing file
     // or one that is not an address book is refused with a message.
-    void open();
+    // `requireTable` false opens a server database that holds no table yet
+    // (a copy makes it).
+    void open(bool requireTable = true);
     // Closes the file; every result on it is closed first (aboutToDisconnect).
     void close();
 
-    // A fully fetched result. Values are as the file holds them: text, or a
+    // A fully fetched result. Values are as the book holds them: text, or a
     // null QVariant. `key` is the row's key, -1 when the statement did not
     // return it.
     struct Row
@@ -101,18 +106,20 @@ public:
         QStringList columns;
         std::vector<Row> rows;
     };
-    // Runs a statement and fetches every row; `columns` picks the result's
-    // columns by name (case-insensitive), in that order, missing ones null.
+    // The people a selection chooses, in its order, with `columns` (picked by
+    // name, case-insensitive; missing ones null), kept compact.
+    RowStore fetch(const Selection &selection, const QStringList &columns);
+    // The same, each row handed to `row` as it is read and none kept (an
+    // export of any size in little memory): the values of `columns` as UTF-8
+    // text, a null as empty; bit i of `notUtf8` is set where value i is text
+    // another tool stored in another encoding, handed as its bytes.
+    using RowTexts = BookEngine::RowTexts;
+    void eachRow(const Selection &selection, const QStringList &columns, const RowTexts &row);
+    // How many people the book holds.
+    qint64 count();
+    // A plain statement in the engine's own language that returns rows, for
+    // maintenance and tests.
     Result select(const QString &statement, const QStringList &columns);
-    // The same, the rows kept compact.
-    RowStore fetch(const QString &statement, const QStringList &columns);
-    // Runs a statement and hands each row to `row` as it is read, keeping
-    // none (an export of any size in little memory): the values of
-    // `columns` as UTF-8 text, a null as empty; bit i of `notUtf8` is set
-    // where value i is text another tool stored in another encoding, handed
-    // as its bytes. A server book's rows are fetched first.
-    using RowTexts = std::function<void(const QByteArrayView *values, quint64 notUtf8)>;
-    void eachRow(const QString &statement, const QStringList &columns, const RowTexts &row);
 
     // Row writes on table HomeAd, each written to the file at once. `original`
     // holds the values as read; a row that no longer holds them is refused.
@@ -136,20 +143,23 @@ public:
     {
     public:
         explicit Transaction(BookConnection &book);
-        ~Transaction();
-        Transaction(const Transaction &) = delete;
-        Transaction &operator=(const Transaction &) = delete;
-        void commit();
-        void rollback();
+        void commit() { m_scope->commit(); }
+        void rollback() { m_scope->rollback(); }
 
     private:
-        BookConnection &m_book;
-        bool m_open = false;
+        std::optional<BookEngine::Transaction> m_scope;
     };
+
+    // A whole book copied in (BookTransfer): the table made where there is
+    // none, the rows written with their keys, the UIDs of the source taken.
+    bool hasTable() const;
+    void createTable();
+    void appendRows(const QStringList &columns, const RowStore &rows);
+    void adoptRecordIds(const QVector<RecordIds::Identity> &records);
 
     // Open, but only for reading (a read-only file or folder, a table without
     // a unique record number or with columns missing); writes are refused.
-    bool readOnly() const { return m_readOnly; }
+    bool readOnly() const { return m_engine && m_engine->readOnly(); }
 
     // The records' UIDs (RecordIds), while connected; null when not. Rows
     // written through insertRow, insertRows, updateRow and deleteRow keep
@@ -171,38 +181,20 @@ signals:
     void changedElsewhere();
 
 private:
-    enum Mode
-    {
-        ReadWrite,
-        ReadOnly,
-        Immutable
-    };
-    bool connectFile(const QString &path, Mode mode, QString *problem);
-    void dropFile();
-    QString inspect(sqlite3 *h, const QString &path, Mode mode, void *failure);
-    QString migrate(sqlite3 *h, const QString &path, void *failure);
-    QString readOnlyNotice(const QString &path) const;
-    [[noreturn]] void refuse(const QSqlQuery &q);
+    QString readOnlyNotice() const;
     void requireWritable();
     void requireConnected();
+    void attachRecordIds();
+    BookEngine::Settings settings() const;
     QString m_connectionString;
     QString m_name; // Qt SQL connection name, unique per object
     bool m_connected = false;
-    bool m_readOnly = false;
-    QString m_readOnlyReason;
-    std::unique_ptr<ServerBook> m_server;
+    std::unique_ptr<BookEngine> m_engine;
     std::unique_ptr<RecordIds> m_ids;
-    void attachRecordIds();
     QString m_password;
     std::function<QString(const QString &)> m_passwordPrompt;
     bool m_passwordWanted = false;
     std::function<bool(const QString &)> m_journalPrompt;
     QString m_journalBackup;
     bool m_readOnlyUse = false;
-    void openServer();
-    void beginTransaction();
-    void commitTransaction();
-    void rollbackTransaction();
-    bool strayJournal(const QString &path, Mode *mode);
-    void openFile(const QString &path, Mode mode);
 };

@@ -190,7 +190,7 @@ void CopyBook(const QString &source, const QString &destination)
         }
         // One step copies every page under one read lock: a consistent picture
         // of the book as its last finished change left it.
-        int rc = sqlite3_backup_step(backup, -1);
+        int rc = EngineWait::retry([backup] { return sqlite3_backup_step(backup, -1); });
         sqlite3_backup_finish(backup);
         int code = rc == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(to.get());
         const int systemError = sqlite3_system_errno(to.get());

@@ -105,7 +105,7 @@ void BookQuery::open()
 {
     if (active())
         return;
-    RowStore fetched = m_connection->fetch(m_sql.join('\n'), AddressFields::storedNames());
+    RowStore fetched = m_connection->fetch(m_selection, AddressFields::storedNames());
     m_rows.clear();
     m_rows = std::move(fetched);
     m_sort.clear();

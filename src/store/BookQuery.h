@@ -2,6 +2,7 @@
 
 #include "store/BookConnection.h"
 #include "store/AddressFields.h"
+#include "store/Selection.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -29,11 +30,11 @@ public:
 
     BookConnection *connection() const { return m_connection; }
 
-    // The statement, as lines joined by line breaks when sent.
-    QStringList sql() const { return m_sql; }
-    void clearSql() { m_sql.clear(); }
-    void addSql(const QString &line) { m_sql << line; }
-    void setSql(const QStringList &lines) { m_sql = lines; }
+    // Which people the query holds, in which order; taken at the next open.
+    const Selection &selection() const { return m_selection; }
+    void setSelection(const Selection &selection) { m_selection = selection; }
+    // The selection's statement as the windows show it, in lines.
+    QStringList sql() const { return m_selection.statement(); }
 
     bool active() const { return m_state != DataSetState::Inactive; }
     bool isActive() const { return active(); }
@@ -141,7 +142,7 @@ private:
     void emitIfEnabled(void (BookQuery::*signal)(int), int arg);
 
     BookConnection *m_connection;
-    QStringList m_sql;
+    Selection m_selection;
     DataSetState m_state = DataSetState::Inactive;
     RowStore m_rows{AddressFields::StoredCount}; // as fetched: text or null
     int m_cur = -1;

@@ -6,31 +6,24 @@
 #include "store/BookAddress.h"
 #include "store/BookCopy.h"
 #include "store/RecordIds.h"
-#include "store/ServerBook.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <optional>
 
 namespace {
 
-const QString kAll = QStringLiteral("SELECT * FROM HomeAd");
-
-int countOf(BookConnection &book)
-{
-    return int(book.select(kAll, {QStringLiteral("Surname")}).rows.size());
-}
-
 // The UIDs of the rows read from the source, for the copy to keep.
-QVector<RecordIds::Identity> identities(BookConnection &source, const BookConnection::Result &rows)
+QVector<RecordIds::Identity> identities(BookConnection &source, const RowStore &rows)
 {
     QVector<RecordIds::Identity> ids;
-    ids.reserve(qsizetype(rows.rows.size()));
-    for (const BookConnection::Row &row : rows.rows) {
+    ids.reserve(qsizetype(rows.size()));
+    for (int row = 0; row < rows.size(); ++row) {
         RecordIds::Identity r;
-        r.key = row.key;
-        r.surname = row.values.value(AddressFields::Surname);
-        r.firstname = row.values.value(AddressFields::Firstname);
-        r.midname = row.values.value(AddressFields::Midname);
+        r.key = rows.key(row);
+        r.surname = rows.value(row, AddressFields::Surname);
+        r.firstname = rows.value(row, AddressFields::Firstname);
+        r.midname = rows.value(row, AddressFields::Midname);
         ids << r;
     }
     if (source.recordIds())
@@ -57,11 +50,11 @@ BookTransfer::Counts BookTransfer::copy(const QString &from, const QString &to, 
 BookTransfer::Counts BookTransfer::copy(BookConnection &source, const Destination &destination)
 {
     const QString &to = destination.address;
-    const QString &blankBook = destination.blankBook;
     Counts counts;
     const QStringList columns = AddressFields::storedNames();
-    const BookConnection::Result rows = source.select(kAll, columns);
-    counts.read = int(rows.rows.size());
+    // Every row, in the order the book holds them.
+    const RowStore rows = source.fetch(Selection(), columns);
+    counts.read = rows.size();
 
     auto complete = [&counts] {
         if (counts.written != counts.read)
@@ -71,64 +64,45 @@ BookTransfer::Counts BookTransfer::copy(BookConnection &source, const Destinatio
                                             "not complete, so nothing was kept")
                     .arg(QString::number(counts.written), QString::number(counts.read)));
     };
-    if (BookAddress::isServer(to)) {
-        ServerBook server(to, QStringLiteral("varnel-transfer"));
-        server.open(BookAddress::parse(to).password, destination.askPassword);
-        // The whole copy, the table's creation with it, is one transaction:
+    // A file is filled under a passing name and put in place only when whole.
+    std::optional<NewBook> book;
+    if (BookEngine::isFileAddress(to))
+        book.emplace(to, destination.blankBook);
+    {
+        BookConnection target;
+        target.setBook(book ? book->passingName() : to);
+        target.setPasswordPrompt(destination.askPassword);
+        target.open(false);
+        const QString shown = book ? destination.blankBook : BookAddress::display(to);
+        // The whole copy, a table's creation with it, is one transaction:
         // done whole or not at all.
-        server.begin();
-        try {
-            if (!server.hasTable()) {
-                if (!destination.confirmCreate ||
-                    !destination.confirmCreate(BookAddress::display(to)))
+        {
+            BookConnection::Transaction transaction(target);
+            if (!target.hasTable()) {
+                if (!destination.confirmCreate || !destination.confirmCreate(shown))
                     throw VarnelError(
-                        QCoreApplication::translate("BookTransfer", "%1 holds no table HomeAd")
-                            .arg(BookAddress::display(to)));
-                server.createTable();
+                        QCoreApplication::translate("BookTransfer", "%1 holds no table HomeAd").arg(shown));
+                target.createTable();
             }
-            const int before = int(server.select(kAll, {QStringLiteral("Surname")}).rows.size());
+            const qint64 before = target.count();
             if (before > 0)
                 throw VarnelError(
-                    QCoreApplication::translate("BookTransfer",
-                                                "%1 already holds %2 records; a book is copied "
-                                                "only into an empty one")
-                        .arg(BookAddress::display(to), QString::number(before)));
-            server.appendRows(columns, rows.rows);
-            counts.written = int(server.select(kAll, {QStringLiteral("Surname")}).rows.size());
+                    book ? QCoreApplication::translate("BookTransfer", "'%1' is not a blank address book")
+                               .arg(destination.blankBook)
+                         : QCoreApplication::translate("BookTransfer",
+                                                       "%1 already holds %2 records; a book is copied "
+                                                       "only into an empty one")
+                               .arg(shown, QString::number(before)));
+            target.appendRows(columns, rows);
+            counts.written = int(target.count());
             complete();
-            server.commit();
-        } catch (...) {
-            server.rollback();
-            throw;
+            transaction.commit();
         }
         // The UIDs follow the rows; they keep a transaction of their own.
-        RecordIds(QStringLiteral("varnel-transfer"), RecordIds::Engine::Server, server.table())
-            .adopt(identities(source, rows));
-    } else {
-        // Filled under a passing name and put in place only when whole.
-        NewBook book(to, blankBook);
-        {
-            BookConnection file;
-            file.setBook(book.passingName());
-            if (countOf(file) != 0)
-                throw VarnelError(
-                    QCoreApplication::translate("BookTransfer", "'%1' is not a blank address book")
-                        .arg(blankBook));
-            QStringList withKey = columns;
-            withKey.prepend(QStringLiteral("ID"));
-            BookConnection::Transaction transaction(file);
-            for (const BookConnection::Row &row : rows.rows) {
-                QVector<QVariant> values = row.values;
-                values.prepend(row.key);
-                file.insertRow(withKey, values);
-            }
-            transaction.commit();
-            file.recordIds()->adopt(identities(source, rows));
-            counts.written = countOf(file);
-            file.close();
-        }
-        complete();
-        book.place();
+        target.adoptRecordIds(identities(source, rows));
+        target.close();
     }
+    if (book)
+        book->place();
     return counts;
 }

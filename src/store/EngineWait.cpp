@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QThread>
 #include <sqlite3.h>
 
@@ -15,23 +16,33 @@ std::function<void(bool)> &observer()
 
 int depth = 0;
 bool noticeShown = false;
-QElapsedTimer waited;
+
+// Inside the engine: a few short naps, no events, then the statement is
+// handed back busy and retry() takes over.
+constexpr int kEngineNaps = 10;
+constexpr int kNapMs = 5;
 
 int busyHandler(void *, int count)
 {
-    if (count == 0) {
-        waited.start();
-        if (!noticeShown && observer()) {
-            noticeShown = true;
-            observer()(true);
-        }
-    }
-    if (waited.elapsed() >= EngineWait::kTimeoutMs)
+    if (count >= kEngineNaps)
         return 0;
-    QThread::msleep(count < 10 ? 5 : 25);
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QThread::msleep(kNapMs);
     return 1;
+}
+
+bool isBusy(int rc)
+{
+    const int primary = rc & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// Only what repaints the windows: the posted paint and layout requests.
+void paint()
+{
+    if (!QCoreApplication::instance())
+        return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
 } // namespace
@@ -39,6 +50,25 @@ int busyHandler(void *, int count)
 void EngineWait::install(sqlite3 *handle)
 {
     sqlite3_busy_handler(handle, busyHandler, nullptr);
+}
+
+int EngineWait::retry(const std::function<int()> &attempt)
+{
+    int rc = attempt();
+    if (!isBusy(rc))
+        return rc;
+    QElapsedTimer waited;
+    waited.start();
+    if (!noticeShown && observer()) {
+        noticeShown = true;
+        observer()(true);
+    }
+    for (int tries = 0; isBusy(rc) && waited.elapsed() < kTimeoutMs; ++tries) {
+        QThread::msleep(tries < 10 ? 5 : 25);
+        paint();
+        rc = attempt();
+    }
+    return rc;
 }
 
 void EngineWait::setObserver(std::function<void(bool)> o)

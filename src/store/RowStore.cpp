@@ -48,6 +48,18 @@ RowStore::Span RowStore::cell(int row, int column) const
     return Span{m_ends[i] >> kKindShift, begin, m_ends[i] & kEndMask};
 }
 
+QByteArrayView RowStore::bytes(int row, int column, bool *text) const
+{
+    const Span s = cell(row, column);
+    *text = s.kind == Text;
+    if (s.kind == Null)
+        return QByteArrayView();
+    if (s.kind == Text)
+        return QByteArrayView(m_arena.data() + s.begin, s.end - s.begin);
+    // An Other cell: its type byte, then its bytes.
+    return QByteArrayView(m_arena.data() + s.begin + 1, s.end - s.begin - 1);
+}
+
 void RowStore::beginRow(qint64 key)
 {
     m_rows.push_back(RowRef{key, quint32(m_ends.size()), quint32(m_arena.size())});

@@ -36,6 +36,9 @@ public:
     // The cell as text; null gives a null QString.
     QString text(int row, int column) const;
     QVector<QVariant> values(int row) const;
+    // The cell's bytes as held: UTF-8 text, or for an Other cell its bytes
+    // (*text false). Empty for a null.
+    QByteArrayView bytes(int row, int column, bool *text) const;
 
     // Building row by row: begin a row, then add exactly columns() cells.
     void beginRow(qint64 key);

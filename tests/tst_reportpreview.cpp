@@ -192,6 +192,7 @@ private slots:
     void init();
     void windowAsItOpens();
     void turningPagesAndZooming();
+    void landscapeFitsBeforeItsFirstPage();
     void pagesShowWhileTheRunGoesOnAndCloseStopsIt();
     void progressPanel_data();
     void progressPanel();
@@ -334,6 +335,35 @@ void tst_reportpreview::turningPagesAndZooming()
     // The run read every row without moving the record the grid shows.
     QCOMPARE(mainWindow()->book()->query()->recNo(), 3);
     QCOMPARE(named<QAbstractItemView>(mainWindow(), "dbGrid1")->currentIndex().row(), 3);
+}
+
+// A landscape layout is zoomed by its own paper from the start: before its
+// first page is finished the page area already fits the window's width.
+void tst_reportpreview::landscapeFitsBeforeItsFirstPage()
+{
+    RunningProgram program;
+    QTemporaryDir dir;
+    openBook(makeBook(dir, 2000));
+    int pagesThen = -1, pageWidth = -1, room = -1;
+    auto *poll = new QTimer;
+    poll->setInterval(0);
+    QObject::connect(poll, &QTimer::timeout, [&, poll] {
+        TRpStandardPreview *w = openPreview();
+        if (!w)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        pagesThen = w->pageCount();
+        pageWidth = w->pageArea()->width();
+        room = named<QScrollArea>(w, "ScrollBox1")->maximumViewportSize().width();
+        w->close();
+    });
+    poll->start();
+    named<QAction>(mainWindow(), "miA5DiaryPages")->trigger();
+    QCOMPARE(pagesThen, 0);
+    QVERIFY2(pageWidth > room / 2 && pageWidth <= room,
+             qPrintable(QString("page %1 px, room %2 px").arg(pageWidth).arg(room)));
+    QCOMPARE(previewWindows(), 0);
 }
 
 // The run's pages appear while it goes on, and closing the window stops it

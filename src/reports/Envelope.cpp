@@ -1,5 +1,6 @@
 #include "reports/Envelope.h"
 
+#include "reports/LabelSheet.h"
 #include "reports/LayoutFont.h"
 #include "reports/ReportControls.h"
 #include "reports/ReportUnits.h"
@@ -146,6 +147,7 @@ std::unique_ptr<TReport> Envelopes::make(const EnvelopeSize &size, ReportDataSet
                     QStringLiteral("{Address2}"), QStringLiteral("{A3_Village}"),
                     QStringLiteral("{Town}"), QStringLiteral("{County}"),
                     QStringLiteral("{PostCode}"), QStringLiteral("{Country}")});
+    LabelLayouts::setAddressStyle(*memo, options.address);
     memo->setShrinkToHeight(true);
     memo->setFence([w = fromMm(area.width()), h = fromMm(area.height() + 0.1)](
                        const QRectF &box, const TRpRunContext &) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FontValue.h"
+#include "reports/AddressFormat.h"
 #include "reports/LayoutFont.h"
 #include "reports/Report.h"
 
@@ -24,6 +25,7 @@ struct EnvelopeOptions
 {
     QStringList returnAddress; // printed top left when not empty
     FontValue font = arial(11); // the recipient's address; the return address a little smaller
+    AddressStyle address;
 };
 
 namespace Envelopes {

@@ -1,5 +1,6 @@
 #include "reports/LabelProduct.h"
 
+#include "reports/LabelSheet.h"
 #include "reports/LabelTemplate.h"
 #include "reports/LayoutFont.h"
 #include "reports/ReportControls.h"
@@ -78,6 +79,7 @@ void LabelProducts::buildLayout(TReport &report, const LabelTemplate &product,
     // The label is small and its text stays inside it: too many lines are
     // first set smaller together, too wide a line smaller and then cut, and
     // only then are lines lost from the bottom.
+    LabelLayouts::setAddressStyle(*memo, options.address);
     memo->setShrinkToHeight(true);
     memo->setFence([w = fromMm(area.width()), h = fromMm(area.height() + 0.1)](
                        const QRectF &box, const TRpRunContext &) {

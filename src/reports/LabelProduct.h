@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FontValue.h"
+#include "reports/AddressFormat.h"
 #include "reports/Report.h"
 
 #include <memory>
@@ -17,6 +18,7 @@ struct LabelPrintOptions
     int firstLabel = 1; // from 1, in the order the sheet is filled
     int copies = 1;     // 1 to 99
     bool outline = false;
+    AddressStyle address;
 };
 
 namespace LabelProducts {

@@ -328,6 +328,7 @@ int printEnvelopes(const Options &o, QTextStream &out, QTextStream &err)
     }
     if (o.hasFont)
         options.font = o.font;
+    options.address.countryForm = o.addressFormat != QLatin1String("stored");
     return printBook(
         o, [&](BookQuery *query) { return Envelopes::make(size, query, options); }, out, err);
 }
@@ -346,6 +347,7 @@ int printOnStationery(const Options &o, bool labels, QTextStream &out, QTextStre
             options.firstLabel = std::max(1, o.first);
             options.copies = std::max(1, o.copies);
             options.outline = o.outline;
+            options.address.countryForm = o.addressFormat != QLatin1String("stored");
             return printBook(
                 o,
                 [&](BookQuery *query) {
@@ -488,6 +490,9 @@ int PrintCommand::run(const QStringList &args, QTextStream &out, QTextStream &er
                                                       : layout->make(query);
                 if (o.hasFont)
                     layout->setFont(*report, o.font);
+                if (o.addressFormat == QLatin1String("country"))
+                    if (TRpExprMemo *memo = LabelLayouts::addressMemo(*report))
+                        LabelLayouts::setAddressStyle(*memo, AddressStyle());
                 return report;
             },
             out, err);

@@ -1108,7 +1108,7 @@ void tst_reportengine::damagedFilesAreRefused()
     QVERIFY(refused(QByteArray()));
 
     QByteArray newer = good;
-    newer[9] = 3;
+    newer[9] = 4;
     try {
         loaded(newer);
         QFAIL("a newer file was read");

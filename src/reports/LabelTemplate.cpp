@@ -318,7 +318,8 @@ int LabelLibrary::readXml(const QByteArray &xml, const QString &fileName)
                     } else if (current.paperId == QLatin1String("Other") ||
                                current.paperId.isEmpty()) {
                         current.paperId = QStringLiteral("Other");
-                        current.paper = QSizeF(length(a, "width", true), length(a, "height", true));
+                        const qreal width = length(a, "width", true);
+                        current.paper = QSizeF(width, length(a, "height", true));
                         current.paperName = tr("%1 x %2 mm")
                                                 .arg(current.paper.width(), 0, 'f', 1)
                                                 .arg(current.paper.height(), 0, 'f', 1);
@@ -346,7 +347,11 @@ int LabelLibrary::readXml(const QByteArray &xml, const QString &fileName)
                         current.shape = LabelTemplate::Rectangle;
                         current.width = length(a, "width", true);
                         current.height = length(a, "height", true);
-                        current.cornerRadius = length(a, "round", false);
+                        // Only the outline of a test print shows the corners:
+                        // a rounding that is no length (some files say "in")
+                        // leaves them square rather than losing the product.
+                        if (!LabelLengths::parse(text(a, "round"), &current.cornerRadius))
+                            current.cornerRadius = 0;
                     } else if (name == QLatin1String("Label-round")) {
                         current.shape = LabelTemplate::Round;
                         current.width = current.height = 2 * length(a, "radius", true);
@@ -397,7 +402,9 @@ int LabelLibrary::readXml(const QByteArray &xml, const QString &fileName)
                     if (current.markupMargin * 2 >= std::min(current.width, current.height))
                         current.markupMargin = 0;
                     found.append(current);
-                } else if (badWhy != QLatin1String("-")) {
+                } else if (badWhy == QLatin1String("-")) {
+                    noAddress << current.name().toCaseFolded();
+                } else {
                     skipped << tr("%1: %2 passed over: %3")
                                    .arg(fileName, current.name().left(80), badWhy);
                 }
@@ -421,8 +428,7 @@ void LabelLibrary::resolveEquivalents()
 {
     QHash<QString, int> byName;
     for (int i = 0; i < templates.size(); ++i)
-        if (templates[i].equivOf.isEmpty())
-            byName.insert(templates[i].name().toCaseFolded(), i);
+        byName.insert(templates[i].name().toCaseFolded(), i);
     QVector<LabelTemplate> resolved;
     resolved.reserve(templates.size());
     for (const LabelTemplate &t : std::as_const(templates)) {
@@ -430,7 +436,16 @@ void LabelLibrary::resolveEquivalents()
             resolved.append(t);
             continue;
         }
-        const int i = byName.value((t.brand + QLatin1Char(' ') + t.equivOf).toCaseFolded(), -1);
+        // A copy of a copy leads, in a few steps, to the product itself; a
+        // ring of copies leads nowhere.
+        QString copied = (t.brand + QLatin1Char(' ') + t.equivOf).toCaseFolded();
+        int i = byName.value(copied, -1);
+        for (int step = 0; i >= 0 && !templates[i].equivOf.isEmpty(); ++step) {
+            copied = (templates[i].brand + QLatin1Char(' ') + templates[i].equivOf).toCaseFolded();
+            i = step < 8 ? byName.value(copied, -1) : -1;
+        }
+        if (i < 0 && noAddress.contains(copied))
+            continue; // a copy of a disc: no address goes on it either
         if (i < 0) {
             problems << tr("%1: %2 passed over: it copies %3, which is not in the library")
                             .arg(t.file, t.name(), t.equivOf);
@@ -438,7 +453,7 @@ void LabelLibrary::resolveEquivalents()
         }
         LabelTemplate copy = templates[i];
         copy.part = t.part;
-        copy.equivOf = templates[i].part;
+        copy.equivOf = t.equivOf;
         if (!t.description.isEmpty())
             copy.description = t.description;
         copy.file = t.file;

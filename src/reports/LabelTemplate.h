@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRectF>
+#include <QSet>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -53,6 +54,8 @@ struct LabelLibrary
 {
     QVector<LabelTemplate> templates;
     QStringList problems;
+    // Products passed over without a word: discs, which hold no address.
+    QSet<QString> noAddress;
 
     // Reads every *.xml template file of the folders that exist, in the order
     // given, then resolves the products that copy another ("equiv").

@@ -4,12 +4,19 @@
 // back from the PDF), and the address forms.
 #include "TestSupport.h"
 
+#include "app/HomeGrid.h"
 #include "reports/AddressFormat.h"
+#include "reports/AddressFormatDialog.h"
+#include "reports/EnvelopesDialog.h"
+#include "reports/LabelSheets.h"
+#include "reports/RpLabels.h"
+#include "reports/RpPreview.h"
 #include "reports/Envelope.h"
 #include "reports/LabelProduct.h"
 #include "reports/LabelSheet.h"
 #include "reports/LabelTemplate.h"
 #include "reports/PreparedReport.h"
+#include "reports/PaperSettings.h"
 #include "reports/PrintCommand.h"
 #include "reports/ReportControls.h"
 #include "reports/ReportLayouts.h"
@@ -18,7 +25,16 @@
 #include "store/BookQuery.h"
 #include "store/SelectionStatements.h"
 
+#include <QAction>
 #include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -126,6 +142,27 @@ QRectF wordRectMm(const PdfWord &w)
     return QRectF(w.topLeftMm(), QPointF(w.xMax, w.yMax) / kPtPerMm);
 }
 
+// Clicks `button` and, once the preview it opens has its pages, hands the
+// preview to `step`, which should close it.
+void clickForPreview(QPushButton *button, const std::function<void(TRpStandardPreview *)> &step)
+{
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        TRpStandardPreview *w = openPreview();
+        if (!w || !w->complete())
+            return;
+        poll.stop();
+        step(w);
+    });
+    poll.start();
+    QTimer::singleShot(60000, [] {
+        if (TRpStandardPreview *w = openPreview())
+            w->close();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
 QStringList textLines(const PreparedPage &page)
 {
     QStringList out;
@@ -164,6 +201,9 @@ private slots:
     void addressTableIsSound();
     void builtInSheetsInCountryForm();
     void savedReportKeepsPaperAndOutlines();
+    void labelSheetsWindow();
+    void envelopesWindow();
+    void addressFormatWindow();
 };
 
 void tst_labelsheets::realProducts_data()
@@ -876,6 +916,128 @@ void tst_labelsheets::savedReportKeepsPaperAndOutlines()
     QCOMPARE(a4.data().mid(8, 2), QByteArray("\0\2", 2));
     a4.seek(0);
     QCOMPARE(PreparedReport::load(a4).paper, QSizeF(210, 297));
+}
+
+// Reports > Address Labels > "Other Label Sheet...": a search finds L7163, a
+// click on the drawing makes label 3 the first free one, and Preview shows
+// the labels on the product's paper from there, two a person. The product
+// then heads the list.
+void tst_labelsheets::labelSheetsWindow()
+{
+    REQUIRE_LIBRARY();
+    RunningProgram program;
+    TfmHomeAddMain *main = program.mainWindow();
+    const int people = main->book()->query()->recordCount();
+    QAction *command = named<QAction>(main, "miOtherLabelSheet");
+    QVERIFY(command->isEnabled());
+    command->trigger();
+    auto *window = topLevel<TfmLabelSheets>("fmLabelSheets");
+    QVERIFY(window->isVisible());
+    QTest::keyClicks(named<QLineEdit>(window, "edSearch"), "L7163");
+    auto *list = named<QListWidget>(window, "lbProducts");
+    QVERIFY(list->count() >= 1);
+    QVERIFY(list->currentItem()->text().startsWith("Avery L7163"));
+    QCOMPARE(window->product()->name(), QString("Avery L7163"));
+    auto *drawing = named<LabelSheetDrawing>(window, "pbSheet");
+    QTest::mouseClick(drawing, Qt::LeftButton, {}, drawing->labelRect(3).center().toPoint());
+    QCOMPARE(named<QSpinBox>(window, "seFirst")->value(), 3);
+    named<QSpinBox>(window, "seCopies")->setValue(2);
+    named<QCheckBox>(window, "cbOutline")->setChecked(true);
+
+    QString caption;
+    int pages = 0;
+    clickForPreview(named<QPushButton>(window, "btnPreview"), [&](TRpStandardPreview *preview) {
+        caption = preview->windowTitle();
+        pages = preview->pageCount();
+        preview->close();
+    });
+    QCOMPARE(caption, QString("Address Labels (Avery L7163)"));
+    // Two labels a person from label 3: 12 on the first sheet, then 14 a sheet.
+    QCOMPARE(pages, 1 + (2 * people - 12 + 13) / 14);
+    TReport *report = window->report();
+    QCOMPARE(report->page().PaperSize, QSizeF(210, 297));
+    QCOMPARE(report->placesUse().FirstPlace, 2);
+    QCOMPARE(report->placesUse().Copies, 2);
+    const PreparedPage &first = report->preparedReport()->pages[0];
+    QCOMPARE(first.items.first().kind, PreparedItem::Outline);
+
+    // Used lately: first in the list when nothing is searched for.
+    named<QLineEdit>(window, "edSearch")->clear();
+    QVERIFY(list->item(0)->text().startsWith("Avery L7163"));
+    QVERIFY(list->item(0)->font().bold());
+    QVERIFY(!list->item(1)->font().bold());
+    named<QPushButton>(window, "btnClose")->click();
+    QVERIFY(!window->isVisible());
+}
+
+// Reports > "Envelopes...": DL with a return address typed once; the
+// preview is laid across, and the window opens with the same address the
+// next time the program runs.
+void tst_labelsheets::envelopesWindow()
+{
+    RunningProgram program;
+    TfmHomeAddMain *main = program.mainWindow();
+    named<QAction>(main, "miEnvelopes")->trigger();
+    auto *window = topLevel<TfmEnvelopes>("fmEnvelopes");
+    QVERIFY(window->isVisible());
+    auto *size = named<QComboBox>(window, "cbSize");
+    QCOMPARE(size->currentData().toString(), QString("DL"));
+    named<QCheckBox>(window, "cbReturnAddress")->setChecked(true);
+    named<QPlainTextEdit>(window, "meReturnAddress")
+        ->setPlainText("Jane Sender\n1 High Street\nOxford OX1 1AA");
+    QStringList lines;
+    clickForPreview(named<QPushButton>(window, "btnPreview"), [&](TRpStandardPreview *preview) {
+        lines = textLines(window->report()->preparedReport()->pages[0]);
+        preview->close();
+    });
+    QCOMPARE(lines.mid(0, 3), (QStringList{"Jane Sender", "1 High Street", "Oxford OX1 1AA"}));
+    QCOMPARE(window->report()->page().paperWidth(), 220.0);
+    QCOMPARE(window->report()->page().paperLength(), 110.0);
+    QCOMPARE(window->report()->page().Orientation, QPageLayout::Landscape);
+
+    TfmEnvelopes again(main->book()->query());
+    QCOMPARE(named<QPlainTextEdit>(&again, "meReturnAddress")->toPlainText(),
+             QString("Jane Sender\n1 High Street\nOxford OX1 1AA"));
+    QVERIFY(named<QCheckBox>(&again, "cbReturnAddress")->isChecked());
+}
+
+// Reports > "Address Format...": the built-in sheets print as the book holds
+// the addresses until the country form is turned on for them.
+void tst_labelsheets::addressFormatWindow()
+{
+    RunningProgram program;
+    TfmHomeAddMain *main = program.mainWindow();
+    auto *labels21 = topLevel<TfmLabels>("fmLabels");
+    const auto frenchLabel = [&] {
+        labels21->report()->run();
+        for (const PreparedPage &page : labels21->report()->preparedReport()->pages) {
+            const QStringList lines = textLines(page);
+            const int at = lines.indexOf("4 Rue des Lilas");
+            if (at >= 0)
+                return lines.mid(at, 3);
+        }
+        return QStringList();
+    };
+    // The sample book's French address.
+    QCOMPARE(frenchLabel(), (QStringList{"4 Rue des Lilas", "Caen", "14000"}));
+    QTimer::singleShot(0, [] {
+        auto *dialog = topLevel<TfmAddressFormat>("fmAddressFormat");
+        auto *home = named<QComboBox>(dialog, "cbHomeCountry");
+        home->setCurrentIndex(home->findData("GB"));
+        named<QCheckBox>(dialog, "cbBuiltInSheets")->setChecked(true);
+        named<QPushButton>(dialog, "btnOK")->click();
+    });
+    named<QAction>(main, "miAddressFormat")->trigger();
+    QCOMPARE(frenchLabel(), (QStringList{"4 Rue des Lilas", "14000 CAEN", "FRANCE"}));
+    QVERIFY(PaperSettings::countryFormOnBuiltInSheets());
+
+    QTimer::singleShot(0, [] {
+        auto *dialog = topLevel<TfmAddressFormat>("fmAddressFormat");
+        named<QCheckBox>(dialog, "cbBuiltInSheets")->setChecked(false);
+        named<QPushButton>(dialog, "btnOK")->click();
+    });
+    named<QAction>(main, "miAddressFormat")->trigger();
+    QCOMPARE(frenchLabel(), (QStringList{"4 Rue des Lilas", "Caen", "14000"}));
 }
 
 QTEST_MAIN(tst_labelsheets)

@@ -29,6 +29,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -202,6 +203,7 @@ private slots:
     void builtInSheetsInCountryForm();
     void savedReportKeepsPaperAndOutlines();
     void labelSheetsWindow();
+    void chooserWithoutLibrary();
     void envelopesWindow();
     void addressFormatWindow();
 };
@@ -968,6 +970,22 @@ void tst_labelsheets::labelSheetsWindow()
     QVERIFY(!list->item(1)->font().bold());
     named<QPushButton>(window, "btnClose")->click();
     QVERIFY(!window->isVisible());
+}
+
+// Without gLabels' library the chooser lists nothing and says where the
+// products come from; Preview does nothing.
+void tst_labelsheets::chooserWithoutLibrary()
+{
+    SampleBook sample;
+    const LabelLibrary none;
+    TfmLabelSheets window(sample.query(), none);
+    auto *notice = named<QLabel>(&window, "lbNotice");
+    QVERIFY(!notice->isHidden());
+    QVERIFY2(notice->text().contains("glabels-data"), qPrintable(notice->text()));
+    QCOMPARE(named<QListWidget>(&window, "lbProducts")->count(), 0);
+    QVERIFY(!window.product());
+    named<QPushButton>(&window, "btnPreview")->click();
+    QVERIFY(!window.report());
 }
 
 // Reports > "Envelopes...": DL with a return address typed once; the

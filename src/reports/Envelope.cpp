@@ -56,7 +56,7 @@ bool Envelopes::find(const QString &name, EnvelopeSize *size)
     // From a small card to B4 laid flat: what a printer's envelope feed takes.
     if (std::min(a, b) < 80 || std::max(a, b) > 400)
         return false;
-    *size = {QCoreApplication::translate("Envelopes", "%1 x %2 mm").arg(wanted.section(QRegularExpression(QStringLiteral("[xX×]")), 0, 0).trimmed(), m.captured(2)),
+    *size = {QCoreApplication::translate("Envelopes", "%1 x %2 mm").arg(m.captured(1), m.captured(2)),
              std::max(a, b), std::min(a, b)};
     return true;
 }

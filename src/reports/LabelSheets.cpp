@@ -34,6 +34,7 @@ LabelSheetDrawing::LabelSheetDrawing(QWidget *parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setCursor(Qt::PointingHandCursor);
     setToolTip(tr("Click the first free label of the sheet"));
+    setAccessibleName(tr("The label sheet"));
 }
 
 QSize LabelSheetDrawing::sizeHint() const

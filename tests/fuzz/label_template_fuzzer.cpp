@@ -21,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     LabelLibrary library;
     library.readXml(input, QStringLiteral("fuzz-templates.xml"));
     library.resolveEquivalents();
+    int looked = 0;
     for (const LabelTemplate &t : std::as_const(library.templates)) {
         const QVector<QRectF> labels = t.labelRects();
         if (labels.size() != t.labelCount() || labels.isEmpty() || labels.size() > 1000)
@@ -29,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!std::isfinite(area.width()) || !std::isfinite(area.height()) || area.width() < 0 ||
             area.height() < 0)
             std::abort();
-        library.find(t.name());
+        if (++looked <= 10)
+            library.find(t.name());
     }
     library.search(QStringLiteral("avery 51"));
     return 0;

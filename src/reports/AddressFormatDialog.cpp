@@ -38,10 +38,10 @@ TfmAddressFormat::TfmAddressFormat(QWidget *parent) : QDialog(parent)
         tr("In its country's form an address has its lines in the order, and its town and post "
            "code in the places, its postal service asks for (\"75002 PARIS\", \"10115 Berlin\", "
            "\"Springfield, IL 62704\"). The country is written in capitals on the last line, "
-           "and left out for addresses in your own country. Varnel knows the forms of %n "
+           "and left out for addresses in your own country. Varnel knows the forms of %1 "
            "countries; an address in another country is printed as the book holds it. Other "
-           "label sheets and envelopes have their own choice in their windows.",
-           nullptr, int(countries.size())),
+           "label sheets and envelopes have their own choice in their windows.")
+            .arg(countries.size()),
         this);
     about->setWordWrap(true);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -195,9 +195,9 @@ TfmLabelSheets::TfmLabelSheets(ReportDataSet *data, const LabelLibrary &library,
                "the glabels-data package (sudo apt install glabels-data); templates of your "
                "own go in ~/.config/libglabels/templates."));
     } else if (!m_library.problems.isEmpty()) {
-        m_notice->setText(tr("%n template file(s) or product(s) could not be read and are left "
-                             "out.",
-                             nullptr, int(m_library.problems.size())));
+        m_notice->setText(tr("Template files or products that could not be read are left out "
+                             "(%1); the tooltip names them.")
+                              .arg(m_library.problems.size()));
         m_notice->setToolTip(m_library.problems.mid(0, 20).join(QLatin1Char('\n')));
     }
     m_notice->setVisible(!m_notice->text().isEmpty());

@@ -1,4 +1,5 @@
-// Address labels, 21 per A4 sheet, beside their floor (bench/floor_labels:
+// Address labels, 21 per A4 sheet or any label product (--sheet), beside their
+// floor (bench/floor_labels:
 // cairo writing the same label lines at the same places into a PDF) and
 // gLabels 3 printing the same addresses onto its Avery L7160 template. All
 // run as programs under /usr/bin/time -v: wall time, peak memory and sheets,
@@ -24,6 +25,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSizeF>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -39,7 +41,10 @@ constexpr int kChunkRows = 1050;
 
 const char kUsage[] =
     "usage: bench_labels [SIZE...] [--template FILE.glabels] [--peer-up-to N]\n"
+    "                    [--sheet \"BRAND PART\"]\n"
     "  SIZE          people in the book (default 1000 10000 100000)\n"
+    "  --sheet       a label product of gLabels' library (\"Avery 5160\") printed with\n"
+    "                varnel-print's labels layout, instead of the 21 per A4 sheet\n"
     "  --template    the gLabels file for Avery L7160 that gLabels prints with;\n"
     "                without it (or without glabels-3-batch) gLabels is left out\n"
     "  --peer-up-to  largest size gLabels runs on (default 10000)\n";
@@ -92,6 +97,18 @@ int pdfPages(const QString &pdf)
     static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
     const auto m = pages.match(QString::fromLocal8Bit(p.readAllStandardOutput()));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The first page's size in points, as pdfinfo gives it.
+QSizeF pageSizePt(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    p.waitForFinished(-1);
+    static const QRegularExpression size(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)"));
+    const auto m = size.match(QString::fromLocal8Bit(p.readAllStandardOutput()));
+    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble())
+                        : QSizeF(595.28, 841.89);
 }
 
 struct PeerRun
@@ -184,7 +201,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QList<int> sizes;
-    QString labelFile;
+    QString labelFile, sheet;
     int peerUpTo = 10000;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
@@ -195,6 +212,8 @@ int main(int argc, char **argv)
             labelFile = args[++i];
         else if (args[i] == QLatin1String("--peer-up-to") && i + 1 < args.size())
             peerUpTo = args[++i].toInt();
+        else if (args[i] == QLatin1String("--sheet") && i + 1 < args.size())
+            sheet = args[++i];
         else
             sizes << args[i].toInt();
     }
@@ -220,17 +239,22 @@ int main(int argc, char **argv)
         const QString book = BookGenerator::cached(people);
         QTemporaryDir dir;
         QString said;
-        const Measure us = timed(
-            ours, {book, QStringLiteral("labels-21"), dir.filePath(QStringLiteral("ours.pdf"))},
-            &said);
+        QStringList oursArgs{book, QStringLiteral("labels-21"), dir.filePath(QStringLiteral("ours.pdf"))};
+        if (!sheet.isEmpty()) {
+            oursArgs[1] = QStringLiteral("labels");
+            oursArgs << QStringLiteral("--sheet") << sheet;
+        }
+        const Measure us = timed(ours, oursArgs, &said);
         const int sheets = said.section(QLatin1Char(' '), 0, 0).toInt();
         std::printf("%8d | %7.2f %7.2f %8.1f %6d %8.1f |", people, us.seconds, us.cpuSeconds,
                     us.peakMiB, sheets, us.seconds * 1e6 / people);
         const QString lines = dir.filePath(QStringLiteral("lines.txt"));
         const FloorInput in = writeFloorLines(dir.filePath(QStringLiteral("ours.pdf")), lines);
+        const QSizeF paper = pageSizePt(dir.filePath(QStringLiteral("ours.pdf")));
         const Measure floor =
             timed(floorProgram, {lines, dir.filePath(QStringLiteral("floor.pdf")), in.family,
-                                 QString::number(in.sizePt)});
+                                 QString::number(in.sizePt), QString::number(paper.width()),
+                                 QString::number(paper.height())});
         std::printf(" %7.2f %7.2f %8.1f %5.2fx %5.2fx %5.2fx |", floor.seconds, floor.cpuSeconds,
                     floor.peakMiB, us.seconds / floor.seconds, us.cpuSeconds / floor.cpuSeconds,
                     us.peakMiB / floor.peakMiB);

@@ -1,9 +1,10 @@
 /* The floor for printing labels: cairo writes the same label lines at the
  * same places into an A4 PDF. The lines come from a file of
  * "PAGE<TAB>X<TAB>Y<TAB>TEXT" lines (points, Y the top of the line), pages
- * in order; reading that file stands in for reading the rows.
+ * in order; reading that file stands in for reading the rows. The paper is
+ * A4 unless its width and height (points) are given.
  *
- * Usage: floor_labels LINES OUT.pdf FAMILY SIZE_PT */
+ * Usage: floor_labels LINES OUT.pdf FAMILY SIZE_PT [WIDTH_PT HEIGHT_PT] */
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -22,7 +23,9 @@ int main(int argc, char **argv)
         perror(argv[1]);
         return 1;
     }
-    cairo_surface_t *surface = cairo_pdf_surface_create(argv[2], 595.28, 841.89);
+    const double width = argc >= 7 ? atof(argv[5]) : 595.28;
+    const double height = argc >= 7 ? atof(argv[6]) : 841.89;
+    cairo_surface_t *surface = cairo_pdf_surface_create(argv[2], width, height);
     cairo_t *cr = cairo_create(surface);
     cairo_select_font_face(cr, argv[3], CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, atof(argv[4]));

@@ -5,6 +5,9 @@
 #include "TestSupport.h"
 
 #include "rtf/RtfReader.h"
+#include "reports/Envelope.h"
+#include "reports/LabelProduct.h"
+#include "reports/LabelTemplate.h"
 #include "reports/PreparedReport.h"
 #include "reports/ReportPainter.h"
 #include "reports/ReportLayouts.h"
@@ -316,6 +319,54 @@ private slots:
                                     .arg(nearest)
                                     .arg(other)));
         }
+    }
+
+    // A label product or an envelope asks the printer for its own paper: a
+    // US Letter sheet for Letter, not for the A4 of the other layouts.
+    void asksForTheLayoutsPaper_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QSizeF>("points"); // the page, upright
+        QTest::newRow("Avery 5160") << "Avery 5160" << QSizeF(612, 792);
+        QTest::newRow("Avery L7163") << "Avery L7163" << QSizeF(595.3, 841.9);
+        QTest::newRow("DL envelopes") << "DL" << QSizeF(311.8, 623.6);
+    }
+
+    void asksForTheLayoutsPaper()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QSizeF, points);
+        SampleBook sample;
+        std::unique_ptr<TReport> report;
+        if (layout == "DL") {
+            EnvelopeSize size;
+            QVERIFY(Envelopes::find(layout, &size));
+            report = Envelopes::make(size, sample.query(), EnvelopeOptions());
+        } else {
+            const LabelTemplate *product = LabelLibrary::standard().find(layout);
+            if (!product) {
+                if (!qEnvironmentVariableIsEmpty("CI"))
+                    QFAIL("gLabels' template library is not installed");
+                QSKIP("gLabels' template library is not installed (Debian package glabels-data)");
+            }
+            report = LabelProducts::make(*product, sample.query());
+        }
+        report->printerSettings().PrinterName = m_queue;
+        report->printerSettings().Pages = ranges({{1, 1}});
+        report->printerSettings().FirstPage = report->printerSettings().LastPage = 1;
+        QCOMPARE(ReportPrinting::printReport(*report, nullptr), 1);
+        const QString pdf = waitForJob();
+        QVERIFY(!pdf.isEmpty());
+        const PdfFacts facts = readPdf(pdf);
+        QCOMPARE(facts.pageSizes.size(), 1);
+        const QRegularExpression re(QStringLiteral("^([\\d.]+) x ([\\d.]+) pts"));
+        const auto m = re.match(facts.pageSizes[0]);
+        QVERIFY2(m.hasMatch(), qPrintable(facts.pageSizes[0]));
+        qreal w = m.captured(1).toDouble(), h = m.captured(2).toDouble();
+        if (w > h)
+            std::swap(w, h);
+        QVERIFY2(qAbs(w - points.width()) < 1.5 && qAbs(h - points.height()) < 1.5,
+                 qPrintable(facts.pageSizes[0]));
     }
 
     // Two copies asked of the printer reach the queue as two copies.

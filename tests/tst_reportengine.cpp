@@ -1111,7 +1111,7 @@ void tst_reportengine::damagedFilesAreRefused()
     QVERIFY(refused(QByteArray()));
 
     QByteArray newer = good;
-    newer[9] = 3;
+    newer[9] = 4;
     try {
         loaded(newer);
         QFAIL("a newer file was read");
@@ -1388,6 +1388,12 @@ void tst_reportengine::pageItemsReadBackExactly()
     rich.clipHeight = 123.456789;
     rich.clipTop = 0.000001;
     added << rich;
+    PreparedItem outline;
+    outline.kind = PreparedItem::Outline;
+    outline.rect = QRectF(39.6875, 127, 666.75, 254);
+    outline.radiusX = 15.875;
+    outline.radiusY = 127.000001;
+    added << outline;
 
     PreparedPage page;
     for (const PreparedItem &item : added)
@@ -1405,7 +1411,8 @@ void tst_reportengine::pageItemsReadBackExactly()
                                    std::pair{a.rect.width(), b.rect.width()},
                                    std::pair{a.rect.height(), b.rect.height()},
                                    std::pair{a.baseline, b.baseline}, std::pair{a.clipHeight, b.clipHeight},
-                                   std::pair{a.clipTop, b.clipTop}})
+                                   std::pair{a.clipTop, b.clipTop}, std::pair{a.radiusX, b.radiusX},
+                                   std::pair{a.radiusY, b.radiusY}})
             QVERIFY2(std::memcmp(&x, &y, sizeof x) == 0, qPrintable(QString::number(i)));
         QCOMPARE(b.color.rgba64(), a.color.rgba64());
         QCOMPARE(b.text, a.text);

@@ -251,6 +251,9 @@ QList<QAction *> TfmHomeAddMain::actionsOf(Command command) const
     case Command::Labels16: return {m_labels16Action};
     case Command::Labels14: return {m_labels14Action};
     case Command::LabelFont: return {m_labelFontAction};
+    case Command::LabelSheets: return {m_labelSheetsAction};
+    case Command::Envelopes: return {m_envelopesAction};
+    case Command::AddressFormat: return {m_addressFormatAction};
     case Command::FiloPages: return {m_filoPagesAction};
     case Command::A5Pages: return {m_a5PagesAction};
     case Command::MailMerge: return {m_mailMergeAction};
@@ -371,7 +374,13 @@ void TfmHomeAddMain::buildMenu()
                            tr("Avery L7162"));
     m_labels14Action = makeAction(m_labelsMenu, "mi14perA4sheet1", tr("14 per A4 sheet"), QKeySequence(),
                                  QString());
+    m_labelSheetsAction = makeAction(m_labelsMenu, "miOtherLabelSheet", tr("Other Label Sheet..."),
+                                     QKeySequence(), tr("Any label product of gLabels' library"));
     m_labelFontAction = makeAction(m_labelsMenu, "Setfont1", tr("Set labels font"), QKeySequence(), QString());
+    m_envelopesAction = makeAction(m_reportsMenu, "miEnvelopes", tr("&Envelopes..."), QKeySequence(),
+                                   tr("One envelope for each person"));
+    m_addressFormatAction = makeAction(m_reportsMenu, "miAddressFormat", tr("Address F&ormat..."),
+                                       QKeySequence(), tr("Addresses in their country's form"));
     m_filoPagesAction = makeAction(m_reportsMenu, "FiloFaxPages1", tr("&FiloFax Pages"), QKeySequence(), QString());
     m_a5PagesAction = makeAction(m_reportsMenu, "miA5DiaryPages", tr("A&5 Diary Pages"), QKeySequence(),
                                 QString());
@@ -399,6 +408,7 @@ void TfmHomeAddMain::buildMenu()
     // Off until the window that serves them has been created and wired them up.
     for (QAction *a : {m_newFileAction, m_openFileAction, m_openServerAction, m_saveAsAction, m_saveAsServerAction, m_closeFileAction, m_importAction, m_exportAction, m_optionsAction, m_openSearchAction, m_clearFilterAction,
                        m_phoneListAction, m_labels21Action, m_labels16Action, m_labels14Action, m_labelFontAction, m_filoPagesAction,
+                       m_labelSheetsAction, m_envelopesAction, m_addressFormatAction,
                        m_a5PagesAction, m_recordFormAction, m_mailMergeAction, m_notepadAction, m_manualAction, m_helpNoteAction, m_aboutAction})
         a->setEnabled(false);
 }

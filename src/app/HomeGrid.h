@@ -45,6 +45,9 @@ public:
         Labels16,
         Labels14,
         LabelFont, // Address Labels > "Set labels font"
+        LabelSheets,   // Address Labels > "Other Label Sheet..."
+        Envelopes,     // "Envelopes..."
+        AddressFormat, // "Address Format..."
         FiloPages,
         A5Pages,
         MailMerge,
@@ -184,6 +187,7 @@ private:
     QAction *m_newFileAction, *m_openFileAction, *m_openServerAction, *m_saveAsAction, *m_saveAsServerAction, *m_closeFileAction, *m_importAction,
         *m_exportAction, *m_optionsAction, *m_printSetupAction, *m_exitAction;
     QAction *m_openSearchAction, *m_clearFilterAction;
+    QAction *m_labelSheetsAction, *m_envelopesAction, *m_addressFormatAction;
     QAction *m_phoneListAction, *m_labels21Action, *m_labels16Action, *m_labels14Action, *m_labelFontAction,
         *m_filoPagesAction, *m_a5PagesAction, *m_recordFormAction;
     QAction *m_mailMergeAction, *m_notepadAction;

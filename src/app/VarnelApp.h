@@ -20,6 +20,8 @@ class TfmRpLabel16;
 class TfmRpFilo2;
 class TfmCredits;
 class TfmRpLabel14;
+class TfmLabelSheets;
+class TfmEnvelopes;
 class TfmMailMergeSetup;
 class TfmMailMergeHelp;
 class TfmMailMergeEdit;
@@ -72,6 +74,9 @@ private:
     TfmRpFilo2 *m_filoPages = nullptr;
     TfmCredits *m_credits = nullptr;
     TfmRpLabel14 *m_labels14 = nullptr;
+    // Made when first asked for: reading the label library takes a moment.
+    TfmLabelSheets *m_labelSheets = nullptr;
+    TfmEnvelopes *m_envelopes = nullptr;
     TfmMailMergeSetup *m_mergeSetup = nullptr;
     TfmMailMergeHelp *m_mergeHelp = nullptr;
     TfmMailMergeEdit *m_editor = nullptr;

@@ -9,6 +9,11 @@
 #include "reports/RpLabel16.h"
 #include "reports/RpLabels.h"
 #include "reports/RpPhoneList.h"
+#include "reports/AddressFormat.h"
+#include "reports/AddressFormatDialog.h"
+#include "reports/EnvelopesDialog.h"
+#include "reports/LabelSheets.h"
+#include "reports/PaperSettings.h"
 #include "platform/Platform.h"
 #include "store/AddressBook.h"
 #include "store/BookConnection.h"
@@ -49,5 +54,42 @@ void VarnelApp::wireReports()
         m_labels21->setAddressFont(chosen);
         m_labels16->setAddressFont(chosen);
         m_labels14->setAddressFont(chosen);
+        if (m_labelSheets)
+            m_labelSheets->setAddressFont(chosen);
     });
+
+    // The built-in sheets print addresses in their country's form only when
+    // the user has turned it on.
+    const auto applyAddressStyle = [this] {
+        AddressStyle style;
+        style.countryForm = PaperSettings::countryFormOnBuiltInSheets();
+        style.homeCode = PaperSettings::homeCountry();
+        m_labels21->setAddressStyle(style);
+        m_labels16->setAddressStyle(style);
+        m_labels14->setAddressStyle(style);
+    };
+    applyAddressStyle();
+    m_main->serve(Command::AddressFormat, [this, applyAddressStyle] {
+        TfmAddressFormat dialog(m_main);
+        if (dialog.exec() == QDialog::Accepted)
+            applyAddressStyle();
+    });
+    // Not modal: the previews they open stay usable beside them.
+    const auto showWindow = [](QWidget *w) {
+        w->show();
+        w->raise();
+        w->activateWindow();
+    };
+    m_main->serve(Command::LabelSheets, whenOpen([this, showWindow] {
+        if (!m_labelSheets) {
+            m_labelSheets = new TfmLabelSheets(m_reportData.get(), LabelLibrary::standard());
+            m_labelSheets->setAddressFont(m_labels21->addressFont());
+        }
+        showWindow(m_labelSheets);
+    }));
+    m_main->serve(Command::Envelopes, whenOpen([this, showWindow] {
+        if (!m_envelopes)
+            m_envelopes = new TfmEnvelopes(m_reportData.get());
+        showWindow(m_envelopes);
+    }));
 }

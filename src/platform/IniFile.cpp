@@ -217,6 +217,39 @@ void IniFile::writeBool(const QString &section, const QString &key, bool value)
     writeValue(section, key, value ? QByteArrayLiteral("1") : QByteArrayLiteral("0"));
 }
 
+QString IniFile::readText(const QString &section, const QString &key,
+                          const QString &defaultValue) const
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return defaultValue;
+    const Content c = parse(file.readAll());
+    const Place p = find(c, section, key);
+    if (p.key < 0)
+        return defaultValue;
+    const QByteArray &text = c.lines.at(p.key).text;
+    const QString value = QString::fromUtf8(text.mid(equalsAt(text) + 1).trimmed());
+    QString out;
+    for (int i = 0; i < value.size(); ++i) {
+        if (value[i] == QLatin1Char('\\') && i + 1 < value.size()) {
+            ++i;
+            out += value[i] == QLatin1Char('n') ? QLatin1Char('\n') : value[i];
+        } else {
+            out += value[i];
+        }
+    }
+    return out;
+}
+
+void IniFile::writeText(const QString &section, const QString &key, const QString &value)
+{
+    QString escaped = value;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    escaped.replace(QLatin1Char('\r'), QString());
+    escaped.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    writeValue(section, key, escaped.toUtf8());
+}
+
 void IniFile::writeValue(const QString &section, const QString &key, const QByteArray &value)
 {
     const QString unable = QCoreApplication::translate("IniFile", "Unable to write to %1").arg(m_path);

@@ -70,6 +70,12 @@ public:
         writeInteger(SettingsKeys::gridSection(), SettingsKeys::gridWidthKeys().at(column), value);
     }
 
+    // Text of one line as UTF-8, with line breaks and backslashes written as
+    // \n and \\, so that a value of several lines keeps to its key's line.
+    QString readText(const QString &section, const QString &key,
+                     const QString &defaultValue = {}) const;
+    void writeText(const QString &section, const QString &key, const QString &value);
+
 private:
     void writeValue(const QString &section, const QString &key, const QByteArray &value);
 

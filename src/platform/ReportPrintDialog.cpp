@@ -23,7 +23,7 @@ ReportPrintDialog::ReportPrintDialog(QPrinter *printer, int pageCount, QWidget *
     if (printer->printRange() == QPrinter::PageRange && printer->pageRanges().toRangeList().size() > 1)
         m_preset = printer->pageRanges();
     // The printer's properties hold the paper size among other things: it is
-    // locked at A4 whenever they are opened.
+    // locked at the layout's paper whenever they are opened.
     if (auto *properties = findChild<QPushButton *>(QStringLiteral("properties")))
         connect(properties, &QPushButton::pressed, this,
                 [this] { QTimer::singleShot(0, this, [this] { lockPaperSize(); }); });

@@ -167,3 +167,14 @@ TRpExprMemo *LabelLayouts::addressMemo(TCustomReport &report)
             return dynamic_cast<TRpExprMemo *>(c.get());
     return nullptr;
 }
+
+void LabelLayouts::setAddressStyle(TRpExprMemo &memo, const AddressStyle &style)
+{
+    // The stored form is the memo's own Lines, so that the sheets print
+    // exactly as they always have.
+    if (style.countryForm)
+        memo.setLineSource(
+            [style](const ReportDataSet *row) { return style.lines(PostalAddress::fromRow(row)); });
+    else
+        memo.setLineSource(nullptr);
+}

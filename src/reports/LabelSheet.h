@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/AddressFormat.h"
 #include "reports/Report.h"
 
 class TRpExprMemo;
@@ -53,4 +54,6 @@ namespace LabelLayouts {
 std::unique_ptr<TReport> make(const LabelSheet &sheet, ReportDataSet *data);
 // The address memo of a label report laid out by LabelSheet, or nullptr.
 TRpExprMemo *addressMemo(TCustomReport &report);
+// Prints the memo's address in its country's form, or as the book holds it.
+void setAddressStyle(TRpExprMemo &memo, const AddressStyle &style);
 } // namespace LabelLayouts

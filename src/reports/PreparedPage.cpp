@@ -6,13 +6,14 @@
 
 // An item in the page's bytes:
 //
-//   quint8   kind (bits 0-1), edge (bits 2-3), text as UTF-16 (bit 4)
+//   quint8   kind (bits 0-2), edge (bits 3-4), text as UTF-16 (bit 5)
 //   varint   colour: its place in the colour table
 //   varint×4 rect: x, y, width, height, each the place of its number
 //   varint   text: its byte count, then the bytes (UTF-8, or UTF-16 where the
 //            text holds half of a surrogate pair, which UTF-8 cannot)
 //   TextLine: varint font (its place in the font table), varint baseline
 //   RichText: varint clip height, varint clip top
+//   Outline:  varint corner radius across, varint down
 //
 // A varint is seven bits a byte, low bits first, the top bit set on every
 // byte but the last: a page's first 128 numbers take one byte each.
@@ -103,7 +104,7 @@ private:
     QHash<quint64, quint32> m_colorIndex;
 };
 
-constexpr quint8 kKindMask = 0x03, kEdgeShift = 2, kUtf16Text = 0x10;
+constexpr quint8 kKindMask = 0x07, kEdgeShift = 3, kUtf16Text = 0x20;
 
 } // namespace
 
@@ -150,6 +151,9 @@ void PreparedPage::append(const PreparedItem &item)
     } else if (item.kind == PreparedItem::RichText) {
         putVarint(m_data, valueIndex(item.clipHeight));
         putVarint(m_data, valueIndex(item.clipTop));
+    } else if (item.kind == PreparedItem::Outline) {
+        putVarint(m_data, valueIndex(item.radiusX));
+        putVarint(m_data, valueIndex(item.radiusY));
     }
     ++m_count;
     m_decoded.reset();
@@ -177,12 +181,16 @@ void PreparedPage::decode(qsizetype *at, PreparedItem *item) const
     item->font = ReportFont();
     item->baseline = 0;
     item->clipHeight = item->clipTop = 0;
+    item->radiusX = item->radiusY = 0;
     if (item->kind == PreparedItem::TextLine) {
         item->font = tables.fontAt(getVarint(m_data, at));
         item->baseline = value(getVarint(m_data, at));
     } else if (item->kind == PreparedItem::RichText) {
         item->clipHeight = value(getVarint(m_data, at));
         item->clipTop = value(getVarint(m_data, at));
+    } else if (item->kind == PreparedItem::Outline) {
+        item->radiusX = value(getVarint(m_data, at));
+        item->radiusY = value(getVarint(m_data, at));
     }
 }
 

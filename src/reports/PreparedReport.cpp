@@ -12,14 +12,17 @@
 #include <array>
 #include <cmath>
 
-// The saved report file (".VRP"), version 2 (1 lacks the clip top). All numbers big-endian.
+// The saved report file (".VRP"), version 3 (2 lacks the paper and outlines, and
+// is still written for A4 reports without outlines so that older programs read
+// them; 1 lacks the clip top). All numbers big-endian.
 //
 //   header   8 bytes  "VARNELRP"
 //            quint16  format version (1)
 //            quint16  reserved, 0
 //            quint32  length of the body in bytes
 //            quint32  CRC-32 (IEEE) of the body
-//   body     quint8   orientation: 0 portrait, 1 landscape (paper is always A4)
+//   body     quint8   orientation: 0 portrait, 1 landscape
+//            double×2 paper width and length upright, in mm (version 3; A4 before)
 //            string   title
 //            quint32  number of pages, then for each page:
 //              quint32  number of items, then for each item:
@@ -29,6 +32,7 @@
 //                TextLine:  string text, font, double baseline
 //                FrameLine: quint8 edge
 //                RichText:  string HTML, double clip height, double clip top (version 2)
+//                Outline:   double×2 corner radii across and down (version 3)
 //   font     string family, double point size, qint16 weight, quint8 style bits
 //            (1 italic, 2 underline, 4 strike-out)
 //   string   quint32 byte count, then that many bytes of UTF-8
@@ -40,7 +44,7 @@
 namespace {
 
 constexpr char kMagic[8] = {'V', 'A', 'R', 'N', 'E', 'L', 'R', 'P'};
-constexpr quint16 kVersion = 2;
+constexpr quint16 kVersion = 3;
 constexpr int kHeaderSize = 8 + 2 + 2 + 4 + 4;
 constexpr qreal kMaxCoordinate = 1e6; // 100 m in 0.1 mm: far beyond any paper
 constexpr quint8 kItalic = 1, kUnderline = 2, kStrikeOut = 4;
@@ -193,6 +197,10 @@ void writeItem(BodyWriter &w, const PreparedItem &item)
         w.real(item.clipHeight);
         w.real(item.clipTop);
         break;
+    case PreparedItem::Outline:
+        w.real(item.radiusX);
+        w.real(item.radiusY);
+        break;
     }
 }
 
@@ -200,7 +208,7 @@ PreparedItem readItem(BodyReader &r, quint16 version)
 {
     PreparedItem item;
     const quint8 kind = r.u8();
-    if (kind > PreparedItem::RichText)
+    if (kind > (version >= 3 ? PreparedItem::Outline : PreparedItem::RichText))
         BodyReader::damaged();
     item.kind = PreparedItem::Kind(kind);
     const qreal x = r.real(), y = r.real();
@@ -243,6 +251,10 @@ PreparedItem readItem(BodyReader &r, quint16 version)
         if (version >= 2)
             item.clipTop = r.real(0);
         break;
+    case PreparedItem::Outline:
+        item.radiusX = r.real(0);
+        item.radiusY = r.real(0);
+        break;
     }
     return item;
 }
@@ -275,25 +287,54 @@ bool PreparedItem::operator==(const PreparedItem &o) const
            (kind != TextLine || (font == o.font && qFuzzyCompare(1 + baseline, 1 + o.baseline))) &&
            (kind != FrameLine || edge == o.edge) &&
            (kind != RichText || (qFuzzyCompare(1 + clipHeight, 1 + o.clipHeight) &&
-                                 qFuzzyCompare(1 + clipTop, 1 + o.clipTop)));
+                                 qFuzzyCompare(1 + clipTop, 1 + o.clipTop))) &&
+           (kind != Outline ||
+            (qFuzzyCompare(1 + radiusX, 1 + o.radiusX) && qFuzzyCompare(1 + radiusY, 1 + o.radiusY)));
 }
 
 qreal PreparedReport::paperWidthMm() const
 {
-    return orientation == QPageLayout::Landscape ? 297.0 : 210.0;
+    return orientation == QPageLayout::Landscape ? paper.height() : paper.width();
 }
 
 qreal PreparedReport::paperLengthMm() const
 {
-    return orientation == QPageLayout::Landscape ? 210.0 : 297.0;
+    return orientation == QPageLayout::Landscape ? paper.width() : paper.height();
 }
+
+namespace {
+
+bool isA4(const QSizeF &paper)
+{
+    return qFuzzyCompare(paper.width(), 210.0) && qFuzzyCompare(paper.height(), 297.0);
+}
+
+// The oldest version that holds the report, so that a program made before
+// other paper came along still reads the A4 reports it knows.
+quint16 versionFor(const PreparedReport &report)
+{
+    if (!isA4(report.paper))
+        return 3;
+    for (const PreparedPage &page : report.pages)
+        for (const PreparedItem &item : page)
+            if (item.kind == PreparedItem::Outline)
+                return 3;
+    return 2;
+}
+
+} // namespace
 
 void PreparedReport::save(QIODevice &device) const
 {
     QByteArray body;
+    const quint16 version = versionFor(*this);
     {
         BodyWriter w(&body);
         w.u8(orientation == QPageLayout::Landscape ? 1 : 0);
+        if (version >= 3) {
+            w.real(paper.width());
+            w.real(paper.height());
+        }
         w.string(title);
         w.u32(quint32(pages.size()));
         for (const PreparedPage &page : pages) {
@@ -302,17 +343,17 @@ void PreparedReport::save(QIODevice &device) const
                 writeItem(w, item);
         }
     }
-    const QByteArray file = framed(body);
+    const QByteArray file = framed(body, version);
     if (device.write(file) != file.size())
         throw VarnelError(
             QCoreApplication::translate("PreparedReport", "Cannot write the report: %1")
                 .arg(device.errorString()));
 }
 
-QByteArray PreparedReport::framed(const QByteArray &body)
+QByteArray PreparedReport::framed(const QByteArray &body, quint16 version)
 {
     QByteArray file(kMagic, sizeof kMagic);
-    putU16(file, kVersion);
+    putU16(file, version ? version : kVersion);
     putU16(file, 0);
     putU32(file, quint32(body.size()));
     putU32(file, crc32(body));
@@ -353,6 +394,10 @@ PreparedReport PreparedReport::load(QIODevice &device)
     if (orientation > 1)
         BodyReader::damaged();
     report.orientation = orientation ? QPageLayout::Landscape : QPageLayout::Portrait;
+    if (version >= 3) {
+        const qreal width = r.real(1, 10000), length = r.real(1, 10000);
+        report.paper = QSizeF(width, length);
+    }
     report.title = r.string();
     const quint32 pageCount = r.u32();
     r.need(qint64(pageCount) * kMinPageBytes);

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPageLayout>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QVector>
 
@@ -24,6 +25,7 @@ struct PreparedItem
         TextLine,  // text drawn from rect's top-left; rect.height() is the line's cell
         FrameLine, // rect is the line's ink at its nominal width, lying inside a box
         RichText,  // html laid out at rect's width, printed down to clipHeight
+        Outline,   // a thin line around rect, its corners rounded by radiusX and radiusY
     };
     // Which edge of its box a frame line runs along; when a device cannot show
     // the nominal width it grows to one device pixel away from that edge.
@@ -49,6 +51,8 @@ struct PreparedItem
     // units from the text's top
     qreal clipHeight = 0;
     qreal clipTop = 0;
+    // Outline: the corners' radii in units; half the box's sides make an ellipse
+    qreal radiusX = 0, radiusY = 0;
 
     bool operator==(const PreparedItem &o) const;
     bool operator!=(const PreparedItem &o) const { return !(*this == o); }
@@ -126,10 +130,11 @@ private:
 struct PreparedReport
 {
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QSizeF paper{210.0, 297.0}; // mm, upright
     QString title;
     QVector<PreparedPage> pages;
 
-    // A4 turned by the orientation.
+    // The paper turned by the orientation.
     qreal paperWidthMm() const;
     qreal paperLengthMm() const;
 
@@ -140,11 +145,13 @@ struct PreparedReport
     static PreparedReport load(QIODevice &device);
     void saveToFile(const QString &fileName) const;
     static PreparedReport loadFromFile(const QString &fileName);
-    // A body in the saved form's frame: the header with its size and checksum.
-    static QByteArray framed(const QByteArray &body);
+    // A body in the saved form's frame: the header with its size and checksum,
+    // marked with the given version (0: the newest).
+    static QByteArray framed(const QByteArray &body, quint16 version = 0);
 
     bool operator==(const PreparedReport &o) const
     {
-        return orientation == o.orientation && title == o.title && pages == o.pages;
+        return orientation == o.orientation && paper == o.paper && title == o.title &&
+               pages == o.pages;
     }
 };

@@ -6,6 +6,11 @@
 #include "platform/InputFile.h"
 #include "platform/VarnelError.h"
 #include "reports/BookQueryDataSet.h"
+#include "reports/Envelope.h"
+#include "reports/LabelProduct.h"
+#include "reports/LabelSheet.h"
+#include "reports/LabelTemplate.h"
+#include "reports/ReportControls.h"
 #include "reports/ReportLayouts.h"
 #include "reports/ReportPainter.h"
 #include "store/AddressFields.h"
@@ -34,7 +39,24 @@ struct Options
     bool help = false;
     bool hasFont = false;
     FontValue font;
+    // labels and envelopes
+    QString sheet, envelopeSize, returnAddress, addressFormat;
+    int first = 0, copies = 0;
+    bool outline = false;
 };
+
+int number(const QString &option, const QString &text, int low, int high)
+{
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (!ok || n < low || n > high)
+        throw UsageError{QCoreApplication::translate("PrintCommand",
+                                                     "%1 takes a number from %2 to %3")
+                             .arg(option)
+                             .arg(low)
+                             .arg(high)};
+    return n;
+}
 
 // "Arial,12" or "Times New Roman,10.5": the face, then the size in points
 // after the last comma.
@@ -104,6 +126,26 @@ Options parse(const QStringList &args)
             if (o.body.isEmpty())
                 throw UsageError{
                     QCoreApplication::translate("PrintCommand", "--body needs a letter file")};
+        } else if (a == QLatin1String("--sheet")) {
+            o.sheet = value(QT_TRANSLATE_NOOP("PrintCommand", "a label product or template file"));
+        } else if (a == QLatin1String("--first")) {
+            o.first = number(a, value(QT_TRANSLATE_NOOP("PrintCommand", "a label number")), 1,
+                             1000);
+        } else if (a == QLatin1String("--copies")) {
+            o.copies = number(a, value(QT_TRANSLATE_NOOP("PrintCommand", "a number of copies")),
+                              1, LabelProducts::kMaxCopies);
+        } else if (a == QLatin1String("--outline")) {
+            o.outline = true;
+        } else if (a == QLatin1String("--size")) {
+            o.envelopeSize = value(QT_TRANSLATE_NOOP("PrintCommand", "an envelope size"));
+        } else if (a == QLatin1String("--return-address")) {
+            o.returnAddress = value(QT_TRANSLATE_NOOP("PrintCommand", "a file"));
+        } else if (a == QLatin1String("--address-format")) {
+            o.addressFormat = value(QT_TRANSLATE_NOOP("PrintCommand", "country or stored"));
+            if (o.addressFormat != QLatin1String("country") &&
+                o.addressFormat != QLatin1String("stored"))
+                throw UsageError{QCoreApplication::translate(
+                    "PrintCommand", "--address-format takes country or stored")};
         } else if (a == QLatin1String("--not")) {
             exclude = true;
         } else if (a.startsWith(QLatin1String("--"))) {
@@ -158,6 +200,178 @@ void loadBody(const QString &path, QTextDocument *doc)
     }
 }
 
+// The option that does not go with the layout, said as a message; empty
+// when all of them do.
+QString misplacedOption(const Options &o, bool labels, bool envelopes)
+{
+    const auto say = [](const char *option, const char *layout) {
+        return QCoreApplication::translate("PrintCommand", "%1 goes with the %2 layout")
+            .arg(QLatin1String(option), QLatin1String(layout));
+    };
+    if (!labels) {
+        if (!o.sheet.isEmpty())
+            return say("--sheet", "labels");
+        if (o.first)
+            return say("--first", "labels");
+        if (o.copies)
+            return say("--copies", "labels");
+        if (o.outline)
+            return say("--outline", "labels");
+    } else if (o.sheet.isEmpty()) {
+        return QCoreApplication::translate(
+            "PrintCommand", "The labels layout needs --sheet, such as --sheet \"Avery 5160\"");
+    }
+    if (!envelopes) {
+        if (!o.envelopeSize.isEmpty())
+            return say("--size", "envelopes");
+        if (!o.returnAddress.isEmpty())
+            return say("--return-address", "envelopes");
+    } else if (o.envelopeSize.isEmpty()) {
+        return QCoreApplication::translate(
+            "PrintCommand", "The envelopes layout needs --size, such as --size DL");
+    }
+    if (!o.addressFormat.isEmpty() && !labels && !envelopes && !o.layout.startsWith(QLatin1String("labels-")))
+        return QCoreApplication::translate(
+            "PrintCommand", "--address-format goes with the label and envelope layouts");
+    if (!o.body.isEmpty() && (labels || envelopes))
+        return QCoreApplication::translate("PrintCommand", "--body goes with the letters layout");
+    return {};
+}
+
+// The label product --sheet names: a product of the library by brand and
+// part, or the first product of a template file.
+LabelTemplate sheetNamed(const QString &sheet, QTextStream &err)
+{
+    if (QFileInfo(sheet).isFile()) {
+        LabelLibrary file;
+        file.readFile(sheet);
+        file.resolveEquivalents();
+        for (const QString &p : std::as_const(file.problems))
+            err << "varnel-print: " << p << "\n";
+        if (file.templates.isEmpty())
+            throw VarnelError(QCoreApplication::translate(
+                                  "PrintCommand", "%1 holds no label product that can be used")
+                                  .arg(sheet));
+        return file.templates.first();
+    }
+    const LabelLibrary &library = LabelLibrary::standard();
+    if (const LabelTemplate *t = library.find(sheet))
+        return *t;
+    throw VarnelError(
+        QCoreApplication::translate(
+            "PrintCommand",
+            "No label product \"%1\" is known (%2 products in %3). gLabels' library of label "
+            "products comes with Debian's glabels-data package; a template file may be given "
+            "instead")
+            .arg(sheet)
+            .arg(library.templates.size())
+            .arg(LabelLibrary::standardFolders().join(QLatin1String(", "))));
+}
+
+// Opens the book, runs the report made for its query and writes the PDF.
+int printBook(const Options &o, const std::function<std::unique_ptr<TReport>(ReportDataSet *)> &make,
+              QTextStream &out, QTextStream &err)
+{
+    const bool server = BookAddress::isServer(o.book);
+    if (!server && !QFileInfo(o.book).isFile())
+        throw VarnelError(QCoreApplication::translate("PrintCommand", "Address book \"%1\" not found")
+                              .arg(o.book));
+    BookConnection connection;
+    // Printing only reads the book: it is opened read-only and never
+    // changed, and a journal left beside it is said and left alone.
+    connection.setReadOnlyUse(true);
+    QObject::connect(&connection, &BookConnection::journalFound, [&err](const QString &notice) {
+        err << "varnel-print: " << notice << "\n";
+        err.flush();
+    });
+    connection.setBook(server ? o.book : QFileInfo(o.book).absoluteFilePath());
+    BookQuery query(&connection);
+    query.setObjectName(QStringLiteral("HomeQuery"));
+    query.setSelection(o.statement);
+    query.open();
+    BookQueryDataSet data(&query);
+    std::unique_ptr<TReport> report = make(&data);
+    // Each page goes into the file as soon as it is finished: nothing
+    // shows the pages again, so none is kept.
+    PdfPageWriter pdf(o.output, report->reportTitle(), report->page().Orientation,
+                      report->page().PaperSize);
+    report->run([&pdf](const PreparedPage &page, int) { pdf.addPage(page); });
+    if (pdf.pageCount() == 0)
+        throw VarnelError(QCoreApplication::translate(
+            "PrintCommand", "The selection is empty; no page was written"));
+    pdf.finish();
+    out << pdf.pageCount()
+        << (pdf.pageCount() == 1 ? QCoreApplication::translate("PrintCommand", " page")
+                                 : QCoreApplication::translate("PrintCommand", " pages"))
+        << QCoreApplication::translate("PrintCommand", " written to ") << o.output << "\n";
+    out.flush();
+    return PrintCommand::Done;
+}
+
+int printEnvelopes(const Options &o, QTextStream &out, QTextStream &err)
+{
+    EnvelopeSize size;
+    if (!Envelopes::find(o.envelopeSize, &size)) {
+        QStringList names;
+        for (const EnvelopeSize &s : Envelopes::sizes())
+            names << s.name;
+        throw UsageError{
+            QCoreApplication::translate("PrintCommand",
+                                        "--size: \"%1\" is no envelope size; the sizes are %2, "
+                                        "or WIDTHxHEIGHT in mm")
+                .arg(o.envelopeSize, names.join(QLatin1String(", ")))};
+    }
+    EnvelopeOptions options;
+    if (!o.returnAddress.isEmpty()) {
+        const QByteArray text = InputFile::read(
+            o.returnAddress, 64 * 1024,
+            QCoreApplication::translate("PrintCommand", "a return address"));
+        options.returnAddress = Envelopes::returnAddressLines(QString::fromUtf8(text));
+    }
+    if (o.hasFont)
+        options.font = o.font;
+    options.address.countryForm = o.addressFormat != QLatin1String("stored");
+    return printBook(
+        o, [&](ReportDataSet *query) { return Envelopes::make(size, query, options); }, out, err);
+}
+
+int printOnStationery(const Options &o, bool labels, QTextStream &out, QTextStream &err)
+{
+    try {
+        if (labels) {
+            const LabelTemplate product = sheetNamed(o.sheet, err);
+            if (o.first > product.labelCount())
+                throw UsageError{QCoreApplication::translate(
+                                     "PrintCommand", "--first: %1 has %2 labels to a sheet")
+                                     .arg(product.name())
+                                     .arg(product.labelCount())};
+            LabelPrintOptions options;
+            options.firstLabel = std::max(1, o.first);
+            options.copies = std::max(1, o.copies);
+            options.outline = o.outline;
+            options.address.countryForm = o.addressFormat != QLatin1String("stored");
+            return printBook(
+                o,
+                [&](ReportDataSet *query) {
+                    std::unique_ptr<TReport> report = LabelProducts::make(product, query, options);
+                    if (o.hasFont)
+                        LabelLayouts::addressMemo(*report)->setFont(o.font);
+                    return report;
+                },
+                out, err);
+        }
+        return printEnvelopes(o, out, err);
+    } catch (const UsageError &e) {
+        err << "varnel-print: " << e.message << "\n";
+        err.flush();
+        return PrintCommand::BadUsage;
+    } catch (const VarnelError &e) {
+        err << "varnel-print: " << e.message() << "\n";
+        err.flush();
+        return PrintCommand::Failed;
+    }
+}
+
 } // namespace
 
 QString PrintCommand::usage()
@@ -167,6 +381,10 @@ QString PrintCommand::usage()
         "Usage: varnel-print BOOK.vdf LAYOUT OUT.pdf [--letter X | --search FIELD WORD [--not]]\n"
         "                    [--font \"FACE,SIZE\"]\n"
         "                    [--body LETTER.rtf]\n"
+        "       varnel-print BOOK.vdf labels OUT.pdf --sheet \"BRAND PART\"|TEMPLATE.xml\n"
+        "                    [--first N] [--copies N] [--outline] [--address-format country|stored]\n"
+        "       varnel-print BOOK.vdf envelopes OUT.pdf --size SIZE [--return-address FILE]\n"
+        "                    [--address-format country|stored]\n"
         "\n"
         "Runs a report layout over an address book and writes its pages to a PDF file.\n"
         "  --letter X            the surnames beginning with X (A to Z), or All\n"
@@ -174,6 +392,16 @@ QString PrintCommand::usage()
         "  --not                 with --search: those whose FIELD does not contain WORD\n"
         "  --font \"FACE,SIZE\"    the labels' address font, such as \"Arial,12\"\n"
         "  --body LETTER.rtf     the letter body of the letters layout (RTF or plain text)\n"
+        "  --sheet               the label product, as gLabels' library names it (\"Avery 5160\",\n"
+        "                        \"Avery L7163\"), or a gLabels template file\n"
+        "  --first N             the first free label of a partly used sheet, from 1\n"
+        "  --copies N            labels for each person, 1 to 99\n"
+        "  --outline             draws every label's outline, for a test print on plain paper\n"
+        "  --size SIZE           DL, C4, C5, C6, C6/5, B4, B5, #10, #9, Monarch or WIDTHxHEIGHT mm\n"
+        "  --return-address FILE the sender's address, printed top left on every envelope\n"
+        "  --address-format      country: each address in its country's form (the labels and\n"
+        "                        envelopes layouts); stored: the lines as the book holds them\n"
+        "                        (the labels-21, -16 and -14 layouts)\n"
         "Without a selection every record is printed, in surname order.\n"
         "BOOK is a book file or a server book, postgresql://user@host:port/database; the\n"
         "password comes from the PostgreSQL password file (~/.pgpass) or PGPASSWORD.\n"
@@ -184,6 +412,14 @@ QString PrintCommand::usage()
                     .arg(e.name, -20)
                     .arg(QCoreApplication::translate("ReportLayouts",
                                                      e.description.toUtf8().constData()));
+    text += QStringLiteral("  %1  %2\n")
+                .arg(QStringLiteral("labels"), -20)
+                .arg(QCoreApplication::translate(
+                    "PrintCommand", "address labels on any sheet of gLabels' library (--sheet)"));
+    text += QStringLiteral("  %1  %2\n")
+                .arg(QStringLiteral("envelopes"), -20)
+                .arg(QCoreApplication::translate("PrintCommand",
+                                                 "one envelope per person, laid across (--size)"));
     return text;
 }
 
@@ -202,11 +438,22 @@ int PrintCommand::run(const QStringList &args, QTextStream &out, QTextStream &er
         out.flush();
         return Done;
     }
+    const bool labels = o.layout == QLatin1String("labels");
+    const bool envelopes = o.layout == QLatin1String("envelopes");
+    const QString misplaced = misplacedOption(o, labels, envelopes);
+    if (!misplaced.isEmpty()) {
+        err << "varnel-print: " << misplaced << "\n";
+        err.flush();
+        return BadUsage;
+    }
+    if (labels || envelopes)
+        return printOnStationery(o, labels, out, err);
     const ReportLayoutEntry *layout = ReportLayouts::find(o.layout);
     if (!layout) {
         QStringList names;
         for (const ReportLayoutEntry &e : ReportLayouts::all())
             names << e.name;
+        names << QStringLiteral("labels") << QStringLiteral("envelopes");
         err << "varnel-print: " << QCoreApplication::translate("PrintCommand", "Unknown layout \"")
             << o.layout << QCoreApplication::translate("PrintCommand", "\"; the layouts are: ")
             << names.join(QLatin1String(", ")) << "\n";
@@ -237,43 +484,20 @@ int PrintCommand::run(const QStringList &args, QTextStream &out, QTextStream &er
         QTextDocument body;
         if (layout->takesBody())
             loadBody(o.body, &body);
-        const bool server = BookAddress::isServer(o.book);
-        if (!server && !QFileInfo(o.book).isFile())
-            throw VarnelError(
-                QCoreApplication::translate("PrintCommand", "Address book \"%1\" not found")
-                    .arg(o.book));
-        BookConnection connection;
-        // Printing only reads the book: it is opened read-only and never
-        // changed, and a journal left beside it is said and left alone.
-        connection.setReadOnlyUse(true);
-        QObject::connect(&connection, &BookConnection::journalFound, [&err](const QString &notice) {
-            err << "varnel-print: " << notice << "\n";
-            err.flush();
-        });
-        connection.setBook(server ? o.book : QFileInfo(o.book).absoluteFilePath());
-        BookQuery query(&connection);
-        query.setObjectName(QStringLiteral("HomeQuery"));
-        query.setSelection(o.statement);
-        query.open();
-        BookQueryDataSet data(&query);
-        std::unique_ptr<TReport> report =
-            layout->takesBody() ? layout->makeWithBody(&data, &body) : layout->make(&data);
-        if (o.hasFont)
-            layout->setFont(*report, o.font);
-        // Each page goes into the file as soon as it is finished: nothing
-        // shows the pages again, so none is kept.
-        PdfPageWriter pdf(o.output, report->reportTitle(), report->page().Orientation);
-        report->run([&pdf](const PreparedPage &page, int) { pdf.addPage(page); });
-        if (pdf.pageCount() == 0)
-            throw VarnelError(QCoreApplication::translate(
-                "PrintCommand", "The selection is empty; no page was written"));
-        pdf.finish();
-        out << pdf.pageCount()
-            << (pdf.pageCount() == 1 ? QCoreApplication::translate("PrintCommand", " page")
-                                     : QCoreApplication::translate("PrintCommand", " pages"))
-            << QCoreApplication::translate("PrintCommand", " written to ") << o.output << "\n";
-        out.flush();
-        return Done;
+        return printBook(
+            o,
+            [&](ReportDataSet *query) {
+                std::unique_ptr<TReport> report = layout->takesBody()
+                                                      ? layout->makeWithBody(query, &body)
+                                                      : layout->make(query);
+                if (o.hasFont)
+                    layout->setFont(*report, o.font);
+                if (o.addressFormat == QLatin1String("country"))
+                    if (TRpExprMemo *memo = LabelLayouts::addressMemo(*report))
+                        LabelLayouts::setAddressStyle(*memo, AddressStyle());
+                return report;
+            },
+            out, err);
     } catch (const VarnelError &e) {
         err << "varnel-print: " << e.message() << "\n";
         err.flush();

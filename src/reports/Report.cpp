@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 using ReportUnits::fromMm;
 
 TCustomReport::TCustomReport(QObject *parent) : QObject(parent)
@@ -118,6 +120,7 @@ bool TCustomReport::run(const PageSink &sink)
 
     auto out = std::make_shared<PreparedReport>();
     out->orientation = m_page.Orientation;
+    out->paper = m_page.PaperSize;
     out->title = m_reportTitle;
     m_prepared = out;
 
@@ -197,7 +200,34 @@ bool TCustomReport::run(const PageSink &sink)
     };
     ReportPaginator pages(run.geo, title ? title->height() : 0,
                           columnHeader ? columnHeader->height() : 0, listener);
+    // A sheet of fixed places (labels): each detail band takes the next
+    // place, exactly where it lies on the sheet, and a page ends when its
+    // places are used up. Other bands have no place on such a sheet.
+    const QVector<QRectF> &places = m_page.Places;
+    const int copies = std::clamp(m_placesUse.Copies, 1, 999);
+    int nextPlace = 0, placesPage = 0;
+    const auto placeOnSheet = [&](TRpCustomBand *band) {
+        if (placesPage == 0 || nextPlace >= places.size()) {
+            if (placesPage > 0)
+                finishPage(placesPage);
+            ++placesPage;
+            beginPage(placesPage);
+            nextPlace = placesPage == 1 ? std::clamp(m_placesUse.FirstPlace, 0, int(places.size()) - 1)
+                                    : 0;
+            if (m_placesUse.DrawPage)
+                m_placesUse.DrawPage(*run.ctx.page);
+        }
+        const QRectF &box = places[nextPlace++];
+        band->print(run.ctx, QRectF(fromMm(box.x()), fromMm(box.y()), fromMm(box.width()),
+                                    fromMm(band->height())));
+    };
     auto place = [&](TRpCustomBand *band, qreal widthMm) {
+        if (!places.isEmpty()) {
+            if (band->bandType() == rbDetail)
+                for (int c = 0; c < copies; ++c)
+                    placeOnSheet(band);
+            return;
+        }
         const ReportPaginator::Placement p = pages.placeBand(band->height());
         run.printBand(*band, p.x, p.y, widthMm);
     };
@@ -246,7 +276,10 @@ bool TCustomReport::run(const PageSink &sink)
                 break;
         }
     }
-    pages.finish(m_options.testFlag(LastPageFooter));
+    if (places.isEmpty())
+        pages.finish(m_options.testFlag(LastPageFooter));
+    else if (placesPage > 0)
+        finishPage(placesPage);
     emit runFinished();
     return true;
 }

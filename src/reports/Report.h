@@ -9,16 +9,22 @@
 
 #include <QObject>
 #include <QPageLayout>
+#include <QRectF>
+#include <QSizeF>
+#include <QVector>
 #include <functional>
 #include <memory>
 #include <vector>
 
 class ReportDataSet;
 
-// The page of a layout. The paper is always A4; the orientation turns it.
+// The page of a layout: A4 unless a layout names other paper; the orientation
+// turns it.
 struct TRpPage
 {
     QPageLayout::Orientation Orientation = QPageLayout::Portrait;
+    // Width and length of the paper upright, in mm.
+    QSizeF PaperSize{210.0, 297.0};
     qreal TopMargin = 10;
     qreal BottomMargin = 10;
     qreal LeftMargin = 10;
@@ -26,8 +32,28 @@ struct TRpPage
     int Columns = 1;
     qreal ColumnSpace = 0;
 
-    qreal paperWidth() const { return Orientation == QPageLayout::Landscape ? 297.0 : 210.0; }
-    qreal paperLength() const { return Orientation == QPageLayout::Landscape ? 210.0 : 297.0; }
+    qreal paperWidth() const
+    {
+        return Orientation == QPageLayout::Landscape ? PaperSize.height() : PaperSize.width();
+    }
+    qreal paperLength() const
+    {
+        return Orientation == QPageLayout::Landscape ? PaperSize.width() : PaperSize.height();
+    }
+    // A sheet of labels: when not empty, each detail band prints into the
+    // next of these boxes (mm from the paper's corner) instead of down the
+    // columns, and a page is full when they are used up.
+    QVector<QRectF> Places;
+};
+
+// How a sheet of fixed places is filled: the first place of the first page
+// to use (from 0), how many times each row prints, and what is drawn on every
+// page before the bands (the labels' outlines for a test print).
+struct TRpPlacesUse
+{
+    int FirstPlace = 0;
+    int Copies = 1;
+    std::function<void(PreparedPage &page)> DrawPage;
 };
 
 enum TRpOutputBin
@@ -83,6 +109,7 @@ public:
     void setPrintIfEmpty(bool on) { m_printIfEmpty = on; }
     QString reportTitle() const { return m_reportTitle; }
     void setReportTitle(const QString &t) { m_reportTitle = t; }
+    TRpPlacesUse &placesUse() { return m_placesUse; }
     TRpPrinterSettings &printerSettings() { return m_printerSettings; }
     const TRpPrinterSettings &printerSettings() const { return m_printerSettings; }
 
@@ -147,6 +174,7 @@ private:
     bool m_printIfEmpty = false;
     QString m_reportTitle;
     TRpPrinterSettings m_printerSettings;
+    TRpPlacesUse m_placesUse;
     std::vector<std::unique_ptr<TRpCustomBand>> m_bands;
     std::shared_ptr<PreparedReport> m_prepared;
     bool m_running = false;

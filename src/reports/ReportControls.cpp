@@ -222,6 +222,8 @@ void TRpExprMemo::unprepare()
 
 QString TRpExprMemo::printedText(const TRpRunContext &ctx) const
 {
+    if (m_lineSource)
+        return m_lineSource(ctx.row).join(QLatin1Char('\n'));
     return mergeMemoLines(m_parsed, m_removeBlankLines, ctx.row).join(QLatin1Char('\n'));
 }
 

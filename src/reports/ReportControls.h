@@ -194,6 +194,11 @@ public:
     void setLines(const QStringList &l) { m_lines = l; }
     bool removeBlankLines() const { return m_removeBlankLines; }
     void setRemoveBlankLines(bool on) { m_removeBlankLines = on; }
+    // When set, the row's lines come from here instead of from Lines (which
+    // still name the fields the memo needs): an address in its country's form.
+    using LineSource = std::function<QStringList(const ReportDataSet *row)>;
+    void setLineSource(LineSource source) { m_lineSource = std::move(source); }
+    bool hasLineSource() const { return bool(m_lineSource); }
     void prepare(TRpRunContext &ctx) override;
     void unprepare() override;
 
@@ -201,6 +206,7 @@ protected:
     QString printedText(const TRpRunContext &ctx) const override;
 
 private:
+    LineSource m_lineSource;
     QStringList m_lines;
     bool m_removeBlankLines = false;
     QVector<ReportMemoLine> m_parsed;

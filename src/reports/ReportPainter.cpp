@@ -89,9 +89,51 @@ void paintPage(const PreparedPage &page, QPainter &painter, qreal pixelsPerMm,
                 ->draw(painter, item.clipHeight, item.clipTop);
             painter.restore();
             break;
+        case PreparedItem::Outline: {
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            QPen pen(item.color);
+            pen.setWidthF(std::max(onePixel, ReportUnits::fromMm(0.1)));
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            if (item.radiusX > 0 && item.radiusY > 0)
+                painter.drawRoundedRect(item.rect, item.radiusX, item.radiusY);
+            else
+                painter.drawRect(item.rect);
+            painter.restore();
+            break;
+        }
         }
     }
     painter.restore();
+}
+
+QPageSize ReportPaper::pageSize(const QSizeF &paper)
+{
+    // A4 as the one every layout of old was made for, named as such; other
+    // paper by its size, taking the name of a standard size it matches
+    // (US Letter for 215.9 x 279.4 mm), so that a printer is asked for it.
+    if (qFuzzyCompare(paper.width(), 210.0) && qFuzzyCompare(paper.height(), 297.0))
+        return QPageSize(QPageSize::A4);
+    const QSizeF upright(std::min(paper.width(), paper.height()),
+                         std::max(paper.width(), paper.height()));
+    const QPageSize::PageSizeId id = QPageSize::id(upright, QPageSize::Millimeter);
+    if (id != QPageSize::Custom) {
+        const QSizeF known = QPageSize::size(id, QPageSize::Millimeter);
+        if (std::abs(known.width() - upright.width()) < 0.2 &&
+            std::abs(known.height() - upright.height()) < 0.2)
+            return QPageSize(id);
+    }
+    return QPageSize(upright, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+}
+
+QPageLayout::Orientation ReportPaper::orientation(const QSizeF &paper,
+                                                  QPageLayout::Orientation turned)
+{
+    // Paper wider than long is upright paper laid across.
+    if (paper.width() <= paper.height())
+        return turned;
+    return turned == QPageLayout::Landscape ? QPageLayout::Portrait : QPageLayout::Landscape;
 }
 
 namespace {
@@ -109,7 +151,7 @@ struct PdfPageWriter::Output
 };
 
 PdfPageWriter::PdfPageWriter(const QString &fileName, const QString &title,
-                             QPageLayout::Orientation orientation)
+                             QPageLayout::Orientation orientation, const QSizeF &paper)
     : m_out(std::make_unique<Output>(fileName)), m_fileName(fileName)
 {
     if (!m_out->file.open(QIODevice::WriteOnly))
@@ -119,7 +161,9 @@ PdfPageWriter::PdfPageWriter(const QString &fileName, const QString &title,
     writer.setResolution(kPdfDpi);
     writer.setCreator(QStringLiteral("Varnel 3"));
     writer.setTitle(title);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(0, 0, 0, 0)));
+    writer.setPageLayout(QPageLayout(ReportPaper::pageSize(paper),
+                                     ReportPaper::orientation(paper, orientation),
+                                     QMarginsF(0, 0, 0, 0)));
 }
 
 PdfPageWriter::~PdfPageWriter()
@@ -160,7 +204,7 @@ void exportPdf(const PreparedReport &report, const QString &fileName)
     if (report.pages.isEmpty())
         throw VarnelError(
             QCoreApplication::translate("ReportPainter", "The report has no page to export"));
-    PdfPageWriter writer(fileName, report.title, report.orientation);
+    PdfPageWriter writer(fileName, report.title, report.orientation, report.paper);
     for (const PreparedPage &page : report.pages)
         writer.addPage(page);
     writer.finish();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPointF>
+#include <QSizeF>
 #include <QString>
 #include <memory>
 
@@ -18,7 +20,16 @@ struct PreparedReport;
 void paintPage(const PreparedPage &page, QPainter &painter, qreal pixelsPerMm,
                const QPointF &deviceOffset = QPointF());
 
-// Writes every page to a PDF file on A4 paper, turned as the report is, with
+namespace ReportPaper {
+// The page size a printer or PDF is asked for, for paper of this width and
+// length in mm: a standard size when it is one (A4, US Letter, DL, ...).
+QPageSize pageSize(const QSizeF &paper);
+// The orientation to ask for: the layout's, or turned once more for paper
+// given wider than long.
+QPageLayout::Orientation orientation(const QSizeF &paper, QPageLayout::Orientation turned);
+} // namespace ReportPaper
+
+// Writes every page to a PDF file on the report's paper, turned as the report is, with
 // real text. Throws VarnelError when there is no page or the file cannot be written.
 void exportPdf(const PreparedReport &report, const QString &fileName);
 
@@ -30,7 +41,7 @@ class PdfPageWriter
 public:
     // Throws VarnelError when the file cannot be created.
     PdfPageWriter(const QString &fileName, const QString &title,
-                  QPageLayout::Orientation orientation);
+                  QPageLayout::Orientation orientation, const QSizeF &paper = QSizeF(210, 297));
     ~PdfPageWriter();
     PdfPageWriter(const PdfPageWriter &) = delete;
     PdfPageWriter &operator=(const PdfPageWriter &) = delete;

@@ -87,8 +87,11 @@ void ReportPrinting::setUpPrinter(QPrinter &printer, const TCustomReport &report
     if (!s.PrinterName.isEmpty())
         printer.setPrinterName(s.PrinterName);
     printer.setFullPage(true);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(report.page().Orientation);
+    // The layout's own paper: a sheet of US Letter labels asks the printer
+    // for Letter, not for whatever it was last set to.
+    printer.setPageSize(ReportPaper::pageSize(report.page().PaperSize));
+    printer.setPageOrientation(
+        ReportPaper::orientation(report.page().PaperSize, report.page().Orientation));
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     printer.setCopyCount(std::max(1, s.Copies));
     printer.setPaperSource(s.OutputBin == obFirst ? QPrinter::Upper : QPrinter::Auto);
@@ -135,7 +138,8 @@ int ReportPrinting::printPages(const PreparedReport &pages, const TCustomReport 
         return 0;
     QPrinter printer(QPrinter::HighResolution);
     setUpPrinter(printer, report);
-    printer.setPageOrientation(pages.orientation);
+    printer.setPageSize(ReportPaper::pageSize(pages.paper));
+    printer.setPageOrientation(ReportPaper::orientation(pages.paper, pages.orientation));
     const TRpPrinterSettings &range = report.printerSettings();
     Job job(printer);
     for (int i = 0; i < pages.pages.size(); ++i) {
@@ -170,7 +174,8 @@ bool ReportPrinting::printerSetup(TCustomReport &report, int pageCount, QWidget 
         return false;
     s.PrinterName = printer.printerName();
     s.Copies = std::max(1, printer.copyCount());
-    report.page().Orientation = printer.pageLayout().orientation();
+    report.page().Orientation =
+        ReportPaper::orientation(report.page().PaperSize, printer.pageLayout().orientation());
     if (report.page().Orientation != before)
         s.OrientationChosen = !s.OrientationChosen;
     const QPageRanges pages = printer.pageRanges();
@@ -182,8 +187,8 @@ bool ReportPrinting::printerSetup(TCustomReport &report, int pageCount, QWidget 
         s.Pages = QPageRanges();
         s.FirstPage = s.LastPage = 0;
     }
-    // The layouts are made for A4: whatever paper the dialog was left at,
-    // the job asks for A4 (setUpPrinter).
+    // The layouts are made for their paper: whatever paper the dialog was
+    // left at, the job asks for the layout's (setUpPrinter).
     return true;
 }
 

@@ -4,7 +4,8 @@
 
 void TRpRunContext::addBox(const QRectF &rect, const QColor &color)
 {
-    if (rect.width() <= 0 || rect.height() <= 0)
+    // A clear band or control leaves what lies under it showing.
+    if (rect.width() <= 0 || rect.height() <= 0 || color.alpha() == 0)
         return;
     PreparedItem item;
     item.kind = PreparedItem::FilledBox;

@@ -35,3 +35,8 @@ void TfmLabelHolder::setAddressFont(const FontValue &font)
 {
     m_addressMemo->setFont(font);
 }
+
+void TfmLabelHolder::setAddressStyle(const AddressStyle &style)
+{
+    LabelLayouts::setAddressStyle(*m_addressMemo, style);
+}

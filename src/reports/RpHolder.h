@@ -6,6 +6,7 @@
 #include <functional>
 
 class ReportDataSet;
+struct AddressStyle;
 class TReport;
 class TRpExprMemo;
 struct LabelSheet;
@@ -38,6 +39,9 @@ class TfmLabelHolder : public TfmReportHolder
 public:
     FontValue addressFont() const;
     void setAddressFont(const FontValue &font);
+    // The addresses in their country's form, or as the book holds them (as
+    // the sheet is laid out).
+    void setAddressStyle(const AddressStyle &style);
 
 protected:
     TfmLabelHolder(const char *objectName, const LabelSheet &sheet, ReportDataSet *data,

@@ -1,4 +1,5 @@
 #include "reports/PrintCommand.h"
+#include "platform/Translations.h"
 #include "store/BookAddress.h"
 
 #include <QGuiApplication>
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     app.setApplicationVersion(QStringLiteral(VARNEL_VERSION));
     app.setApplicationName(QStringLiteral("varnel-print"));
+    Translations::install(app);
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args = app.arguments();

@@ -376,6 +376,15 @@ void TestDesktop::windowsInTheUsersLanguage()
                      qPrintable(QStringLiteral("%1: Alt+%2 is %3").arg(w->objectName(), QString(c),
                                                                      letters.values(c).join(", "))));
     }
+    // Every window fits a 1920 x 1080 screen at twice the size (960 x 540
+    // for the program, less a title bar and a panel).
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName().isEmpty() || qobject_cast<QMenu *>(w) || w->inherits("QTipLabel"))
+            continue;
+        const QSize need = w->minimumSize().expandedTo(w->minimumSizeHint());
+        QVERIFY2(need.width() <= 944 && need.height() <= 500,
+                 qPrintable(QStringLiteral("%1 needs %2 x %3").arg(w->objectName()).arg(need.width()).arg(need.height())));
+    }
     for (QWidget *window : {static_cast<QWidget *>(mainWindow()), topLevel("fmRecCard")}) {
         window->show();
         for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {

@@ -2048,7 +2048,7 @@ Or write to Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
     </message>
     <message>
         <source>Flag</source>
-        <translation>Markierung</translation>
+        <translation>Kennz.</translation>
     </message>
     <message>
         <source>Varnel 3</source>
@@ -2567,11 +2567,11 @@ Or write to Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
     </message>
     <message>
         <source>Flags 1</source>
-        <translation>Markierung 1</translation>
+        <translation>Kennz. 1</translation>
     </message>
     <message>
         <source>Flag 2</source>
-        <translation>Markierung 2</translation>
+        <translation>Kennz. 2</translation>
     </message>
     <message>
         <source>More Info</source>
@@ -2947,11 +2947,11 @@ If you need to adjust margins etc, print out only one sheet.</source>
     </message>
     <message>
         <source>Flag</source>
-        <translation>Markierung</translation>
+        <translation>Kennz.</translation>
     </message>
     <message>
         <source>Flag 2</source>
-        <translation>Markierung 2</translation>
+        <translation>Kennz. 2</translation>
     </message>
     <message>
         <source>Birthday</source>

@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QStatusBar>
@@ -98,6 +99,10 @@ TfmHomeAddMain::TfmHomeAddMain(AddressBook *book, ProgramState *state, QWidget *
     connect(query(), &BookQuery::dataSetChanged, this, &TfmHomeAddMain::updateTitle);
     // Designed outer size 1106 x 434; the frame is the desktop's.
     resize(1098, 400);
+    // A small screen, or a large scale, has the last word: the window starts
+    // no larger than the screen's free area, frame and title bar allowed for.
+    if (const QScreen *s = screen())
+        resize(size().boundedTo(s->availableSize() - QSize(8, 40)));
     createSteps();
 }
 

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QToolButton>
 #include <QTranslator>
@@ -282,6 +283,25 @@ void TestDesktop::recentBooks()
     action("miForgetGoneBooks")->trigger();
     QCOMPARE(RecentBooks::read(IniFile(IniFile::settingsPath())),
              (QStringList{friends, program.folder.file("Varnel.vdf")}));
+
+    // The server dialog starts from the server book used last.
+    {
+        IniFile ini(IniFile::settingsPath());
+        RecentBooks::remember(ini, "postgresql://ann@db.example.org:5433/friends");
+    }
+    QString host, database;
+    int port = 0;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = topLevel<QDialog>("fmServerBook");
+        host = named<QLineEdit>(dialog, "edHost")->text();
+        database = named<QLineEdit>(dialog, "edDatabase")->text();
+        port = named<QSpinBox>(dialog, "edPort")->value();
+        dialog->reject();
+    });
+    action("miOpenServer")->trigger();
+    QCOMPARE(host, QString("db.example.org"));
+    QCOMPARE(database, QString("friends"));
+    QCOMPARE(port, 5433);
 }
 
 void TestDesktop::recentBooksKeepEight()

@@ -146,6 +146,7 @@ private:
     // File > Recent Books: the books used last, a gone one greyed.
     void fillRecentBooks();
     void rememberBook();
+    QString lastServer() const;
     void saveAs();
     void closeFile();
     // Server books: open one, copy the book in use to one, and the copy

@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
+#include <QStandardPaths>
 
 namespace {
 
@@ -36,7 +37,12 @@ const QString kBookSuffix = QStringLiteral("vdf");
 FileDialogRequest bookDialog()
 {
     FileDialogRequest r;
-    r.folder = ProgramFolder::path();
+    // An installed program offers the user's Documents folder, not the
+    // hidden folder its own books are kept in.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    r.folder = ProgramFolder::isPortable() || documents.isEmpty() || !QFileInfo(documents).isDir()
+                   ? ProgramFolder::path()
+                   : documents;
     r.defaultSuffix = kBookSuffix;
     return r;
 }
@@ -222,7 +228,7 @@ void TfmHomeAddMain::saveAs()
 
 void TfmHomeAddMain::openServerBook()
 {
-    ServerBookDialog dialog(tr("Open Server Book"), m_book->fileInUse(), this);
+    ServerBookDialog dialog(tr("Open Server Book"), lastServer(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     switchBook(dialog.address());
@@ -230,7 +236,7 @@ void TfmHomeAddMain::openServerBook()
 
 void TfmHomeAddMain::saveAsServerBook()
 {
-    ServerBookDialog dialog(tr("Save As Server Book"), m_book->fileInUse(), this);
+    ServerBookDialog dialog(tr("Save As Server Book"), lastServer(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     copyBookTo(dialog.address());
@@ -289,6 +295,18 @@ void TfmHomeAddMain::openManual()
     // What the desktop makes of it is its own affair: a missing manual or a
     // missing viewer is not ours to report.
     Platform::shell().open(ProgramFolder::file(QStringLiteral("Manual.pdf")));
+}
+
+QString TfmHomeAddMain::lastServer() const
+{
+    // The book in use when it is a server book, else the server book used
+    // last: the server dialog starts from its host, port, database and user.
+    if (BookAddress::isServer(m_book->fileInUse()))
+        return m_book->fileInUse();
+    for (const QString &book : RecentBooks::read(IniFile(IniFile::settingsPath())))
+        if (BookAddress::isServer(book))
+            return book;
+    return m_book->fileInUse();
 }
 
 void TfmHomeAddMain::rememberBook()

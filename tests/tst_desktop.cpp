@@ -5,6 +5,8 @@
 
 #include "app/HomeGrid.h"
 #include "app/RecentBooks.h"
+#include "dbaware/DBEdit.h"
+#include "platform/ContactChecks.h"
 #include "platform/DateText.h"
 #include "platform/IniFile.h"
 #include "platform/LetterGroups.h"
@@ -108,6 +110,9 @@ private slots:
     void windowsInTheUsersLanguage();
     void lettersAsTheLanguageFilesThem_data();
     void lettersAsTheLanguageFilesThem();
+    void contactWarnings_data();
+    void contactWarnings();
+    void warnedRecordIsSaved();
     void datesAsTyped_data();
     void datesAsTyped();
     void birthdayTypedShort();
@@ -451,6 +456,75 @@ void TestDesktop::lettersAsTheLanguageFilesThem()
     QFETCH(QString, name);
     QFETCH(QString, letter);
     QCOMPARE(LetterGroups::initialOf(name, QLocale(locale)), letter);
+}
+
+void TestDesktop::contactWarnings_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("address") << "email" << "ann@example.org" << "en_GB" << false;
+    QTest::newRow("sub-domains") << "email" << "a.b+c@mail.example.co.uk" << "en_GB" << false;
+    QTest::newRow("empty e-mail") << "email" << "" << "en_GB" << false;
+    QTest::newRow("no at") << "email" << "ann.example.org" << "en_GB" << true;
+    QTest::newRow("no domain") << "email" << "ann@" << "en_GB" << true;
+    QTest::newRow("no dot") << "email" << "ann@localhost" << "en_GB" << true;
+    QTest::newRow("blank inside") << "email" << "ann smith@example.org" << "en_GB" << true;
+    QTest::newRow("two ats") << "email" << "ann@b@example.org" << "en_GB" << true;
+    QTest::newRow("UK landline") << "phone" << "01628 481 220" << "en_GB" << false;
+    QTest::newRow("UK drama number") << "phone" << "07700 900 101" << "en_GB" << false;
+    QTest::newRow("French, named") << "phone" << "+33 231854012" << "en_GB" << false;
+    QTest::newRow("French, 00") << "phone" << "0033 231854012" << "en_GB" << false;
+    QTest::newRow("German at home") << "phone" << "030 1234567" << "de_DE" << false;
+    QTest::newRow("too short") << "phone" << "12" << "en_GB" << true;
+    QTest::newRow("too long") << "phone" << "01628 481 220 481 220 99" << "en_GB" << true;
+    QTest::newRow("words") << "phone" << "ask at the pub" << "en_GB" << true;
+    QTest::newRow("no country to judge by") << "phone" << "0123" << "C" << false;
+    QTest::newRow("named country, no locale") << "phone" << "+44 12" << "C" << true;
+}
+
+void TestDesktop::contactWarnings()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, locale);
+    QFETCH(bool, warned);
+    const QString why = kind == "email" ? ContactChecks::emailWarning(text)
+                                        : ContactChecks::phoneWarning(text, QLocale(locale));
+    QCOMPARE(!why.isEmpty(), warned);
+    if (warned)
+        QVERIFY(why.contains(text.trimmed()));
+}
+
+void TestDesktop::warnedRecordIsSaved()
+{
+    // The mark shows beside the field, says why, and the record is saved all
+    // the same.
+    RunningProgram program;
+    QWidget *card = topLevel("fmRecCard");
+    card->show();
+    auto *email = named<DBEdit>(card, "DBEdit12");
+    auto *phone = named<DBEdit>(card, "DBEdit10");
+    QVERIFY(email->warning().isEmpty());
+    QVERIFY(phone->warning().isEmpty());
+    email->setFocus();
+    email->selectAll();
+    QTest::keyClicks(email, "henry at home");
+    phone->setFocus();
+    phone->selectAll();
+    // A number with its country is judged whatever the user's locale.
+    QTest::keyClicks(phone, "+44 12");
+    QVERIFY(email->warning().contains("henry at home"));
+    QVERIFY(phone->warning().contains("+44 12"));
+    BookQuery *q = mainWindow()->book()->query();
+    q->post();
+    QCOMPARE(q->fieldValue(AddressFields::Email).toString(), QString("henry at home"));
+    QCOMPARE(rowsInFile(program.folder.file("Varnel.vdf"), "WHERE Email = 'henry at home' AND Tel = '+44 12'"), 1);
+    // Put right, the mark goes.
+    email->selectAll();
+    QTest::keyClicks(email, "henry@example.org");
+    QVERIFY(email->warning().isEmpty());
 }
 
 void TestDesktop::datesAsTyped_data()

@@ -555,6 +555,17 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     </message>
 </context>
 <context>
+    <name>ContactChecks</name>
+    <message>
+        <source>"%1" does not look like an e-mail address</source>
+        <translation>„%1“ sieht nicht wie eine E-Mail-Adresse aus</translation>
+    </message>
+    <message>
+        <source>"%1" cannot be a phone number</source>
+        <translation>„%1“ kann keine Telefonnummer sein</translation>
+    </message>
+</context>
+<context>
     <name>CountyListFile</name>
     <message>
         <source>%1 more</source>
@@ -745,35 +756,35 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     <name>ExportWindow</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>The records the grid shows are written.</source>
-        <translation type="unfinished" />
+        <translation>Die Einträge, die die Tabelle zeigt, werden geschrieben.</translation>
     </message>
     <message>
         <source>vCard 3.0 (*.vcf)</source>
-        <translation type="unfinished" />
+        <translation>vCard 3.0 (*.vcf)</translation>
     </message>
     <message>
         <source>vCard 4.0 (*.vcf)</source>
-        <translation type="unfinished" />
+        <translation>vCard 4.0 (*.vcf)</translation>
     </message>
     <message>
         <source>LDIF, as Thunderbird reads it (*.ldif)</source>
-        <translation type="unfinished" />
+        <translation>LDIF, wie Thunderbird es liest (*.ldif)</translation>
     </message>
     <message>
         <source>CSV, UTF-8 (*.csv)</source>
-        <translation type="unfinished" />
+        <translation>CSV, UTF-8 (*.csv)</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Durchsuchen...</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished" />
+        <translation>&amp;Exportieren</translation>
     </message>
     <message>
         <source>Close</source>
@@ -781,23 +792,23 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     </message>
     <message>
         <source>LDIF</source>
-        <translation type="unfinished" />
+        <translation>LDIF</translation>
     </message>
     <message>
         <source>vCard</source>
-        <translation type="unfinished" />
+        <translation>vCard</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished" />
+        <translation>CSV</translation>
     </message>
     <message>
         <source>%1 ends as a %2 file does, but the type chosen is %3.</source>
-        <translation type="unfinished" />
+        <translation>%1 endet wie eine %2-Datei, aber gewählt ist %3.</translation>
     </message>
     <message>
         <source>Write %1 to %2</source>
-        <translation type="unfinished" />
+        <translation>%1 nach %2 schreiben</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -839,7 +850,7 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     </message>
     <message>
         <source>(no name)</source>
-        <translation type="unfinished" />
+        <translation>(ohne Namen)</translation>
     </message>
 </context>
 <context>
@@ -853,7 +864,7 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     <name>ImportWindow</name>
     <message>
         <source>(no name)</source>
-        <translation type="unfinished" />
+        <translation>(ohne Namen)</translation>
     </message>
     <message>
         <source>%1 already there and identical: left out. %2 already there but different: %3 updated, %4 added as new, %5 skipped.</source>
@@ -865,23 +876,23 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     </message>
     <message>
         <source>From: </source>
-        <translation type="unfinished" />
+        <translation>Aus: </translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished" />
+        <translation>Spalte</translation>
     </message>
     <message>
         <source>First value</source>
-        <translation type="unfinished" />
+        <translation>Erster Wert</translation>
     </message>
     <message>
         <source>Goes to</source>
-        <translation type="unfinished" />
+        <translation>Kommt nach</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished" />
+        <translation>&amp;Importieren</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -901,19 +912,19 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished" />
+        <translation>... und %1 weitere</translation>
     </message>
     <message>
         <source>Cannot read: %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Nicht lesbar: %1: %2</translation>
     </message>
     <message>
         <source>Skipped: %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Übersprungen: %1: %2</translation>
     </message>
     <message>
         <source>Too long, kept whole in Notes: %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Zu lang, vollständig in den Notizen: %1: %2</translation>
     </message>
     <message>
         <source>%1 cannot be imported as it stands: %2 place(s) in it cannot be read (listed). Nothing will be written.</source>
@@ -921,7 +932,7 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     </message>
     <message>
         <source>There is nobody to import.</source>
-        <translation type="unfinished" />
+        <translation>Es gibt niemanden zu importieren.</translation>
     </message>
     <message>
         <source>%1 record(s) will be added to %2.</source>
@@ -937,27 +948,27 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     </message>
     <message>
         <source>as chosen</source>
-        <translation type="unfinished" />
+        <translation>wie gewählt</translation>
     </message>
     <message>
         <source>as the file's own dates show</source>
-        <translation type="unfinished" />
+        <translation>wie die Daten der Datei zeigen</translation>
     </message>
     <message>
         <source>as your locale writes dates</source>
-        <translation type="unfinished" />
+        <translation>wie Ihr Gebietsschema Daten schreibt</translation>
     </message>
     <message>
         <source>Birthdays read as day/month/year</source>
-        <translation type="unfinished" />
+        <translation>Geburtstage als Tag/Monat/Jahr gelesen</translation>
     </message>
     <message>
         <source>Birthdays read as month/day/year</source>
-        <translation type="unfinished" />
+        <translation>Geburtstage als Monat/Tag/Jahr gelesen</translation>
     </message>
     <message>
         <source>Writing... %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Schreiben... %1 von %2</translation>
     </message>
     <message>
         <source>Close</source>
@@ -965,7 +976,7 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     </message>
     <message>
         <source>Cancelled: nothing was added; the book is as it was.</source>
-        <translation type="unfinished" />
+        <translation>Abgebrochen: nichts wurde hinzugefügt; das Buch ist unverändert.</translation>
     </message>
     <message>
         <source>Updated %1 record(s).</source>
@@ -1056,58 +1067,58 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     <name>MatchPanel</name>
     <message>
         <source>The different ones:</source>
-        <translation type="unfinished" />
+        <translation>Die abweichenden:</translation>
     </message>
     <message>
         <source>In the file</source>
-        <translation type="unfinished" />
+        <translation>In der Datei</translation>
     </message>
     <message>
         <source>In the book</source>
-        <translation type="unfinished" />
+        <translation>Im Buch</translation>
     </message>
     <message>
         <source>Differs in</source>
-        <translation type="unfinished" />
+        <translation>Weicht ab in</translation>
     </message>
     <message>
         <source>What to do</source>
-        <translation type="unfinished" />
+        <translation>Was tun</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished" />
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>Update the record</source>
-        <translation type="unfinished" />
+        <translation>Eintrag aktualisieren</translation>
     </message>
     <message>
         <source>Add as new</source>
-        <translation type="unfinished" />
+        <translation>Als neu hinzufügen</translation>
     </message>
     <message>
         <source>Already in the book: %1 identical (left out), %2 different.</source>
-        <translation type="unfinished" />
+        <translation>Schon im Buch: %1 gleich (ausgelassen), %2 abweichend.</translation>
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished" />
+        <translation>... und %1 weitere</translation>
     </message>
     <message>
         <source>Already here but different: %1</source>
-        <translation type="unfinished" />
+        <translation>Schon vorhanden, aber abweichend: %1</translation>
     </message>
     <message>
         <source>Already here and identical, left out: %1</source>
-        <translation type="unfinished" />
+        <translation>Schon vorhanden und gleich, ausgelassen: %1</translation>
     </message>
 </context>
 <context>
     <name>PersonalizedMenu</name>
     <message>
         <source>Expand</source>
-        <translation type="unfinished" />
+        <translation>Aufklappen</translation>
     </message>
 </context>
 <context>
@@ -2626,39 +2637,39 @@ Or write to Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
     <name>TfmMailMergeEdit</name>
     <message>
         <source>Text Editor</source>
-        <translation type="unfinished" />
+        <translation>Texteditor</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished" />
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>Create File</source>
-        <translation type="unfinished" />
+        <translation>Datei anlegen</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished" />
+        <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>Open|Opens an existing file</source>
-        <translation type="unfinished" />
+        <translation>Öffnen|Öffnet eine vorhandene Datei</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished" />
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished" />
+        <translation>Datei speichern</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished" />
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>Save As|Saves the active file with a new name</source>
-        <translation type="unfinished" />
+        <translation>Speichern unter|Speichert die Datei unter einem neuen Namen</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -2666,59 +2677,59 @@ Or write to Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished" />
+        <translation>Sch&amp;ließen</translation>
     </message>
     <message>
         <source>C&amp;ut</source>
-        <translation type="unfinished" />
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>Cut|Cuts the selection and puts it on the Clipboard</source>
-        <translation type="unfinished" />
+        <translation>Ausschneiden|Schneidet die Auswahl aus und legt sie in die Zwischenablage</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished" />
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>Copy|Copies the selection and puts it on the Clipboard</source>
-        <translation type="unfinished" />
+        <translation>Kopieren|Kopiert die Auswahl in die Zwischenablage</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished" />
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>Paste|Inserts Clipboard contents</source>
-        <translation type="unfinished" />
+        <translation>Einfügen|Fügt den Inhalt der Zwischenablage ein</translation>
     </message>
     <message>
         <source>&amp;Font Change</source>
-        <translation type="unfinished" />
+        <translation>&amp;Schrift ändern</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation type="unfinished" />
+        <translation>&amp;Fett</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished" />
+        <translation>Fett</translation>
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation type="unfinished" />
+        <translation>&amp;Kursiv</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished" />
+        <translation>Kursiv</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished" />
+        <translation>&amp;Unterstrichen</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished" />
+        <translation>Unterstrichen</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -2738,7 +2749,7 @@ Or write to Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
     </message>
     <message>
         <source>Save the changes to %1?</source>
-        <translation type="unfinished" />
+        <translation>Änderungen an %1 speichern?</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2746,7 +2757,7 @@ Or write to Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished" />
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2754,7 +2765,7 @@ Or write to Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished" />
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <source>Test Files (*.txt)</source>
@@ -2782,15 +2793,15 @@ Or write to Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
     </message>
     <message>
         <source>Text Files (*.txt)</source>
-        <translation type="unfinished" />
+        <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
         <source>Rich Text Format (*.rtf)</source>
-        <translation type="unfinished" />
+        <translation>Rich Text Format (*.rtf)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished" />
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>

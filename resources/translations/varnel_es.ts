@@ -555,6 +555,17 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     </message>
 </context>
 <context>
+    <name>ContactChecks</name>
+    <message>
+        <source>"%1" does not look like an e-mail address</source>
+        <translation>«%1» no parece una dirección de correo</translation>
+    </message>
+    <message>
+        <source>"%1" cannot be a phone number</source>
+        <translation>«%1» no puede ser un número de teléfono</translation>
+    </message>
+</context>
+<context>
     <name>CountyListFile</name>
     <message>
         <source>%1 more</source>
@@ -745,35 +756,35 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     <name>ExportWindow</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>The records the grid shows are written.</source>
-        <translation type="unfinished" />
+        <translation>Se escriben los registros que muestra la tabla.</translation>
     </message>
     <message>
         <source>vCard 3.0 (*.vcf)</source>
-        <translation type="unfinished" />
+        <translation>vCard 3.0 (*.vcf)</translation>
     </message>
     <message>
         <source>vCard 4.0 (*.vcf)</source>
-        <translation type="unfinished" />
+        <translation>vCard 4.0 (*.vcf)</translation>
     </message>
     <message>
         <source>LDIF, as Thunderbird reads it (*.ldif)</source>
-        <translation type="unfinished" />
+        <translation>LDIF, como lo lee Thunderbird (*.ldif)</translation>
     </message>
     <message>
         <source>CSV, UTF-8 (*.csv)</source>
-        <translation type="unfinished" />
+        <translation>CSV, UTF-8 (*.csv)</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished" />
+        <translation>E&amp;xaminar...</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished" />
+        <translation>&amp;Exportar</translation>
     </message>
     <message>
         <source>Close</source>
@@ -781,23 +792,23 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     </message>
     <message>
         <source>LDIF</source>
-        <translation type="unfinished" />
+        <translation>LDIF</translation>
     </message>
     <message>
         <source>vCard</source>
-        <translation type="unfinished" />
+        <translation>vCard</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished" />
+        <translation>CSV</translation>
     </message>
     <message>
         <source>%1 ends as a %2 file does, but the type chosen is %3.</source>
-        <translation type="unfinished" />
+        <translation>%1 termina como un archivo %2, pero el tipo elegido es %3.</translation>
     </message>
     <message>
         <source>Write %1 to %2</source>
-        <translation type="unfinished" />
+        <translation>Escribir %1 en %2</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -839,7 +850,7 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     </message>
     <message>
         <source>(no name)</source>
-        <translation type="unfinished" />
+        <translation>(sin nombre)</translation>
     </message>
 </context>
 <context>
@@ -853,7 +864,7 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     <name>ImportWindow</name>
     <message>
         <source>(no name)</source>
-        <translation type="unfinished" />
+        <translation>(sin nombre)</translation>
     </message>
     <message>
         <source>%1 already there and identical: left out. %2 already there but different: %3 updated, %4 added as new, %5 skipped.</source>
@@ -865,23 +876,23 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     </message>
     <message>
         <source>From: </source>
-        <translation type="unfinished" />
+        <translation>De: </translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished" />
+        <translation>Columna</translation>
     </message>
     <message>
         <source>First value</source>
-        <translation type="unfinished" />
+        <translation>Primer valor</translation>
     </message>
     <message>
         <source>Goes to</source>
-        <translation type="unfinished" />
+        <translation>Va a</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished" />
+        <translation>&amp;Importar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -901,19 +912,19 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished" />
+        <translation>... y %1 más</translation>
     </message>
     <message>
         <source>Cannot read: %1: %2</source>
-        <translation type="unfinished" />
+        <translation>No se puede leer: %1: %2</translation>
     </message>
     <message>
         <source>Skipped: %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Omitido: %1: %2</translation>
     </message>
     <message>
         <source>Too long, kept whole in Notes: %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Demasiado largo, guardado entero en Notas: %1: %2</translation>
     </message>
     <message>
         <source>%1 cannot be imported as it stands: %2 place(s) in it cannot be read (listed). Nothing will be written.</source>
@@ -921,7 +932,7 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     </message>
     <message>
         <source>There is nobody to import.</source>
-        <translation type="unfinished" />
+        <translation>No hay nadie que importar.</translation>
     </message>
     <message>
         <source>%1 record(s) will be added to %2.</source>
@@ -937,27 +948,27 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     </message>
     <message>
         <source>as chosen</source>
-        <translation type="unfinished" />
+        <translation>según lo elegido</translation>
     </message>
     <message>
         <source>as the file's own dates show</source>
-        <translation type="unfinished" />
+        <translation>según muestran las fechas del archivo</translation>
     </message>
     <message>
         <source>as your locale writes dates</source>
-        <translation type="unfinished" />
+        <translation>como su configuración regional escribe las fechas</translation>
     </message>
     <message>
         <source>Birthdays read as day/month/year</source>
-        <translation type="unfinished" />
+        <translation>Cumpleaños leídos como día/mes/año</translation>
     </message>
     <message>
         <source>Birthdays read as month/day/year</source>
-        <translation type="unfinished" />
+        <translation>Cumpleaños leídos como mes/día/año</translation>
     </message>
     <message>
         <source>Writing... %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Escribiendo... %1 de %2</translation>
     </message>
     <message>
         <source>Close</source>
@@ -965,7 +976,7 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     </message>
     <message>
         <source>Cancelled: nothing was added; the book is as it was.</source>
-        <translation type="unfinished" />
+        <translation>Cancelado: no se añadió nada; la libreta sigue igual.</translation>
     </message>
     <message>
         <source>Updated %1 record(s).</source>
@@ -1056,58 +1067,58 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     <name>MatchPanel</name>
     <message>
         <source>The different ones:</source>
-        <translation type="unfinished" />
+        <translation>Los que difieren:</translation>
     </message>
     <message>
         <source>In the file</source>
-        <translation type="unfinished" />
+        <translation>En el archivo</translation>
     </message>
     <message>
         <source>In the book</source>
-        <translation type="unfinished" />
+        <translation>En la libreta</translation>
     </message>
     <message>
         <source>Differs in</source>
-        <translation type="unfinished" />
+        <translation>Difiere en</translation>
     </message>
     <message>
         <source>What to do</source>
-        <translation type="unfinished" />
+        <translation>Qué hacer</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished" />
+        <translation>Omitir</translation>
     </message>
     <message>
         <source>Update the record</source>
-        <translation type="unfinished" />
+        <translation>Actualizar el registro</translation>
     </message>
     <message>
         <source>Add as new</source>
-        <translation type="unfinished" />
+        <translation>Añadir como nuevo</translation>
     </message>
     <message>
         <source>Already in the book: %1 identical (left out), %2 different.</source>
-        <translation type="unfinished" />
+        <translation>Ya en la libreta: %1 idénticos (omitidos), %2 distintos.</translation>
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished" />
+        <translation>... y %1 más</translation>
     </message>
     <message>
         <source>Already here but different: %1</source>
-        <translation type="unfinished" />
+        <translation>Ya presentes pero distintos: %1</translation>
     </message>
     <message>
         <source>Already here and identical, left out: %1</source>
-        <translation type="unfinished" />
+        <translation>Ya presentes e idénticos, omitidos: %1</translation>
     </message>
 </context>
 <context>
     <name>PersonalizedMenu</name>
     <message>
         <source>Expand</source>
-        <translation type="unfinished" />
+        <translation>Desplegar</translation>
     </message>
 </context>
 <context>
@@ -2626,39 +2637,39 @@ Or write to Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
     <name>TfmMailMergeEdit</name>
     <message>
         <source>Text Editor</source>
-        <translation type="unfinished" />
+        <translation>Editor de texto</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished" />
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>Create File</source>
-        <translation type="unfinished" />
+        <translation>Crear archivo</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <source>Open|Opens an existing file</source>
-        <translation type="unfinished" />
+        <translation>Abrir|Abre un archivo existente</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished" />
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished" />
+        <translation>Guardar archivo</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished" />
+        <translation>Guardar &amp;como...</translation>
     </message>
     <message>
         <source>Save As|Saves the active file with a new name</source>
-        <translation type="unfinished" />
+        <translation>Guardar como|Guarda el archivo con otro nombre</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -2666,59 +2677,59 @@ Or write to Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished" />
+        <translation>C&amp;errar</translation>
     </message>
     <message>
         <source>C&amp;ut</source>
-        <translation type="unfinished" />
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>Cut|Cuts the selection and puts it on the Clipboard</source>
-        <translation type="unfinished" />
+        <translation>Cortar|Corta la selección y la pone en el portapapeles</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished" />
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Copy|Copies the selection and puts it on the Clipboard</source>
-        <translation type="unfinished" />
+        <translation>Copiar|Copia la selección en el portapapeles</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished" />
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>Paste|Inserts Clipboard contents</source>
-        <translation type="unfinished" />
+        <translation>Pegar|Inserta el contenido del portapapeles</translation>
     </message>
     <message>
         <source>&amp;Font Change</source>
-        <translation type="unfinished" />
+        <translation>Cambiar &amp;fuente</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation type="unfinished" />
+        <translation>&amp;Negrita</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished" />
+        <translation>Negrita</translation>
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation type="unfinished" />
+        <translation>&amp;Cursiva</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished" />
+        <translation>Cursiva</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished" />
+        <translation>&amp;Subrayado</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished" />
+        <translation>Subrayado</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -2738,7 +2749,7 @@ Or write to Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
     </message>
     <message>
         <source>Save the changes to %1?</source>
-        <translation type="unfinished" />
+        <translation>¿Guardar los cambios de %1?</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2746,7 +2757,7 @@ Or write to Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished" />
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2754,7 +2765,7 @@ Or write to Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished" />
+        <translation>Abrir archivo</translation>
     </message>
     <message>
         <source>Test Files (*.txt)</source>
@@ -2782,15 +2793,15 @@ Or write to Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
     </message>
     <message>
         <source>Text Files (*.txt)</source>
-        <translation type="unfinished" />
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>Rich Text Format (*.rtf)</source>
-        <translation type="unfinished" />
+        <translation>Rich Text Format (*.rtf)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished" />
+        <translation>Todos los archivos (*)</translation>
     </message>
 </context>
 <context>

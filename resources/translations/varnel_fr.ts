@@ -555,6 +555,17 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     </message>
 </context>
 <context>
+    <name>ContactChecks</name>
+    <message>
+        <source>"%1" does not look like an e-mail address</source>
+        <translation>« %1 » ne ressemble pas à une adresse électronique</translation>
+    </message>
+    <message>
+        <source>"%1" cannot be a phone number</source>
+        <translation>« %1 » ne peut pas être un numéro de téléphone</translation>
+    </message>
+</context>
+<context>
     <name>CountyListFile</name>
     <message>
         <source>%1 more</source>
@@ -745,35 +756,35 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     <name>ExportWindow</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>The records the grid shows are written.</source>
-        <translation type="unfinished" />
+        <translation>Les fiches affichées dans la grille sont écrites.</translation>
     </message>
     <message>
         <source>vCard 3.0 (*.vcf)</source>
-        <translation type="unfinished" />
+        <translation>vCard 3.0 (*.vcf)</translation>
     </message>
     <message>
         <source>vCard 4.0 (*.vcf)</source>
-        <translation type="unfinished" />
+        <translation>vCard 4.0 (*.vcf)</translation>
     </message>
     <message>
         <source>LDIF, as Thunderbird reads it (*.ldif)</source>
-        <translation type="unfinished" />
+        <translation>LDIF, tel que Thunderbird le lit (*.ldif)</translation>
     </message>
     <message>
         <source>CSV, UTF-8 (*.csv)</source>
-        <translation type="unfinished" />
+        <translation>CSV, UTF-8 (*.csv)</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Parcourir...</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished" />
+        <translation>&amp;Exporter</translation>
     </message>
     <message>
         <source>Close</source>
@@ -781,23 +792,23 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     </message>
     <message>
         <source>LDIF</source>
-        <translation type="unfinished" />
+        <translation>LDIF</translation>
     </message>
     <message>
         <source>vCard</source>
-        <translation type="unfinished" />
+        <translation>vCard</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished" />
+        <translation>CSV</translation>
     </message>
     <message>
         <source>%1 ends as a %2 file does, but the type chosen is %3.</source>
-        <translation type="unfinished" />
+        <translation>%1 se termine comme un fichier %2, mais le type choisi est %3.</translation>
     </message>
     <message>
         <source>Write %1 to %2</source>
-        <translation type="unfinished" />
+        <translation>Écrire %1 dans %2</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -839,7 +850,7 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     </message>
     <message>
         <source>(no name)</source>
-        <translation type="unfinished" />
+        <translation>(sans nom)</translation>
     </message>
 </context>
 <context>
@@ -853,7 +864,7 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     <name>ImportWindow</name>
     <message>
         <source>(no name)</source>
-        <translation type="unfinished" />
+        <translation>(sans nom)</translation>
     </message>
     <message>
         <source>%1 already there and identical: left out. %2 already there but different: %3 updated, %4 added as new, %5 skipped.</source>
@@ -865,23 +876,23 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     </message>
     <message>
         <source>From: </source>
-        <translation type="unfinished" />
+        <translation>De : </translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished" />
+        <translation>Colonne</translation>
     </message>
     <message>
         <source>First value</source>
-        <translation type="unfinished" />
+        <translation>Première valeur</translation>
     </message>
     <message>
         <source>Goes to</source>
-        <translation type="unfinished" />
+        <translation>Va dans</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished" />
+        <translation>&amp;Importer</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -901,19 +912,19 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished" />
+        <translation>... et %1 de plus</translation>
     </message>
     <message>
         <source>Cannot read: %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Illisible : %1 : %2</translation>
     </message>
     <message>
         <source>Skipped: %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Ignoré : %1 : %2</translation>
     </message>
     <message>
         <source>Too long, kept whole in Notes: %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Trop long, conservé en entier dans les notes : %1 : %2</translation>
     </message>
     <message>
         <source>%1 cannot be imported as it stands: %2 place(s) in it cannot be read (listed). Nothing will be written.</source>
@@ -921,7 +932,7 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     </message>
     <message>
         <source>There is nobody to import.</source>
-        <translation type="unfinished" />
+        <translation>Il n’y a personne à importer.</translation>
     </message>
     <message>
         <source>%1 record(s) will be added to %2.</source>
@@ -937,27 +948,27 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     </message>
     <message>
         <source>as chosen</source>
-        <translation type="unfinished" />
+        <translation>comme choisi</translation>
     </message>
     <message>
         <source>as the file's own dates show</source>
-        <translation type="unfinished" />
+        <translation>comme le montrent les dates du fichier</translation>
     </message>
     <message>
         <source>as your locale writes dates</source>
-        <translation type="unfinished" />
+        <translation>comme votre langue écrit les dates</translation>
     </message>
     <message>
         <source>Birthdays read as day/month/year</source>
-        <translation type="unfinished" />
+        <translation>Anniversaires lus comme jour/mois/année</translation>
     </message>
     <message>
         <source>Birthdays read as month/day/year</source>
-        <translation type="unfinished" />
+        <translation>Anniversaires lus comme mois/jour/année</translation>
     </message>
     <message>
         <source>Writing... %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Écriture... %1 sur %2</translation>
     </message>
     <message>
         <source>Close</source>
@@ -965,7 +976,7 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     </message>
     <message>
         <source>Cancelled: nothing was added; the book is as it was.</source>
-        <translation type="unfinished" />
+        <translation>Annulé : rien n’a été ajouté ; le carnet est tel qu’il était.</translation>
     </message>
     <message>
         <source>Updated %1 record(s).</source>
@@ -1056,58 +1067,58 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     <name>MatchPanel</name>
     <message>
         <source>The different ones:</source>
-        <translation type="unfinished" />
+        <translation>Ceux qui diffèrent :</translation>
     </message>
     <message>
         <source>In the file</source>
-        <translation type="unfinished" />
+        <translation>Dans le fichier</translation>
     </message>
     <message>
         <source>In the book</source>
-        <translation type="unfinished" />
+        <translation>Dans le carnet</translation>
     </message>
     <message>
         <source>Differs in</source>
-        <translation type="unfinished" />
+        <translation>Diffère par</translation>
     </message>
     <message>
         <source>What to do</source>
-        <translation type="unfinished" />
+        <translation>Que faire</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished" />
+        <translation>Ignorer</translation>
     </message>
     <message>
         <source>Update the record</source>
-        <translation type="unfinished" />
+        <translation>Mettre la fiche à jour</translation>
     </message>
     <message>
         <source>Add as new</source>
-        <translation type="unfinished" />
+        <translation>Ajouter comme nouvelle</translation>
     </message>
     <message>
         <source>Already in the book: %1 identical (left out), %2 different.</source>
-        <translation type="unfinished" />
+        <translation>Déjà dans le carnet : %1 identiques (laissées de côté), %2 différentes.</translation>
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished" />
+        <translation>... et %1 de plus</translation>
     </message>
     <message>
         <source>Already here but different: %1</source>
-        <translation type="unfinished" />
+        <translation>Déjà là mais différentes : %1</translation>
     </message>
     <message>
         <source>Already here and identical, left out: %1</source>
-        <translation type="unfinished" />
+        <translation>Déjà là et identiques, laissées de côté : %1</translation>
     </message>
 </context>
 <context>
     <name>PersonalizedMenu</name>
     <message>
         <source>Expand</source>
-        <translation type="unfinished" />
+        <translation>Déplier</translation>
     </message>
 </context>
 <context>
@@ -2626,39 +2637,39 @@ Or write to Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
     <name>TfmMailMergeEdit</name>
     <message>
         <source>Text Editor</source>
-        <translation type="unfinished" />
+        <translation>Éditeur de texte</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished" />
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>Create File</source>
-        <translation type="unfinished" />
+        <translation>Créer un fichier</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
         <source>Open|Opens an existing file</source>
-        <translation type="unfinished" />
+        <translation>Ouvrir|Ouvre un fichier existant</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished" />
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished" />
+        <translation>Enregistrer le fichier</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished" />
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>Save As|Saves the active file with a new name</source>
-        <translation type="unfinished" />
+        <translation>Enregistrer sous|Enregistre le fichier sous un nouveau nom</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -2666,59 +2677,59 @@ Or write to Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished" />
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>C&amp;ut</source>
-        <translation type="unfinished" />
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>Cut|Cuts the selection and puts it on the Clipboard</source>
-        <translation type="unfinished" />
+        <translation>Couper|Coupe la sélection et la met dans le presse-papiers</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished" />
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>Copy|Copies the selection and puts it on the Clipboard</source>
-        <translation type="unfinished" />
+        <translation>Copier|Copie la sélection dans le presse-papiers</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished" />
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>Paste|Inserts Clipboard contents</source>
-        <translation type="unfinished" />
+        <translation>Coller|Insère le contenu du presse-papiers</translation>
     </message>
     <message>
         <source>&amp;Font Change</source>
-        <translation type="unfinished" />
+        <translation>Changer la &amp;police</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation type="unfinished" />
+        <translation>&amp;Gras</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished" />
+        <translation>Gras</translation>
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation type="unfinished" />
+        <translation>&amp;Italique</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished" />
+        <translation>Italique</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished" />
+        <translation>&amp;Souligné</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished" />
+        <translation>Souligné</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -2738,7 +2749,7 @@ Or write to Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
     </message>
     <message>
         <source>Save the changes to %1?</source>
-        <translation type="unfinished" />
+        <translation>Enregistrer les modifications de %1 ?</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2746,7 +2757,7 @@ Or write to Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished" />
+        <translation>Abandonner</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2754,7 +2765,7 @@ Or write to Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished" />
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message>
         <source>Test Files (*.txt)</source>
@@ -2782,15 +2793,15 @@ Or write to Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
     </message>
     <message>
         <source>Text Files (*.txt)</source>
-        <translation type="unfinished" />
+        <translation>Fichiers texte (*.txt)</translation>
     </message>
     <message>
         <source>Rich Text Format (*.rtf)</source>
-        <translation type="unfinished" />
+        <translation>Rich Text Format (*.rtf)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished" />
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>

@@ -412,6 +412,16 @@ void TestDesktop::windowsInTheUsersLanguage()
     }
     for (QWidget *window : {static_cast<QWidget *>(mainWindow()), topLevel("fmRecCard")}) {
         window->show();
+        for (QLabel *l : window->findChildren<QLabel *>()) {
+            if (!l->isVisibleTo(window) || l->text().isEmpty() || l->wordWrap() || l->inherits("QTipLabel") ||
+                !l->parentWidget() || l->parentWidget()->inherits("QStatusBar"))
+                continue;
+            QVERIFY2(l->sizeHint().width() <= l->width(),
+                     qPrintable(QStringLiteral("%1 \"%2\" needs %3 pixels, has %4")
+                                    .arg(l->objectName(), l->text())
+                                    .arg(l->sizeHint().width())
+                                    .arg(l->width())));
+        }
         for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
             if (!b->isVisibleTo(window) || b->text().isEmpty() || b->inherits("QRadioButton"))
                 continue;
@@ -464,24 +474,29 @@ void TestDesktop::contactWarnings_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("locale");
     QTest::addColumn<bool>("warned");
-    QTest::newRow("address") << "email" << "ann@example.org" << "en_GB" << false;
-    QTest::newRow("sub-domains") << "email" << "a.b+c@mail.example.co.uk" << "en_GB" << false;
-    QTest::newRow("empty e-mail") << "email" << "" << "en_GB" << false;
-    QTest::newRow("no at") << "email" << "ann.example.org" << "en_GB" << true;
-    QTest::newRow("no domain") << "email" << "ann@" << "en_GB" << true;
-    QTest::newRow("no dot") << "email" << "ann@localhost" << "en_GB" << true;
-    QTest::newRow("blank inside") << "email" << "ann smith@example.org" << "en_GB" << true;
-    QTest::newRow("two ats") << "email" << "ann@b@example.org" << "en_GB" << true;
-    QTest::newRow("UK landline") << "phone" << "01628 481 220" << "en_GB" << false;
-    QTest::newRow("UK drama number") << "phone" << "07700 900 101" << "en_GB" << false;
-    QTest::newRow("French, named") << "phone" << "+33 231854012" << "en_GB" << false;
-    QTest::newRow("French, 00") << "phone" << "0033 231854012" << "en_GB" << false;
-    QTest::newRow("German at home") << "phone" << "030 1234567" << "de_DE" << false;
-    QTest::newRow("too short") << "phone" << "12" << "en_GB" << true;
-    QTest::newRow("too long") << "phone" << "01628 481 220 481 220 99" << "en_GB" << true;
-    QTest::newRow("words") << "phone" << "ask at the pub" << "en_GB" << true;
-    QTest::newRow("no country to judge by") << "phone" << "0123" << "C" << false;
-    QTest::newRow("named country, no locale") << "phone" << "+44 12" << "C" << true;
+    QTest::addColumn<QString>("country");
+    QTest::newRow("address") << "email" << "ann@example.org" << "en_GB" << false << QString();
+    QTest::newRow("sub-domains") << "email" << "a.b+c@mail.example.co.uk" << "en_GB" << false << QString();
+    QTest::newRow("empty e-mail") << "email" << "" << "en_GB" << false << QString();
+    QTest::newRow("no at") << "email" << "ann.example.org" << "en_GB" << true << QString();
+    QTest::newRow("no domain") << "email" << "ann@" << "en_GB" << true << QString();
+    QTest::newRow("no dot") << "email" << "ann@localhost" << "en_GB" << true << QString();
+    QTest::newRow("blank inside") << "email" << "ann smith@example.org" << "en_GB" << true << QString();
+    QTest::newRow("two ats") << "email" << "ann@b@example.org" << "en_GB" << true << QString();
+    QTest::newRow("UK landline") << "phone" << "01628 481 220" << "en_GB" << false << QString();
+    QTest::newRow("UK drama number") << "phone" << "07700 900 101" << "en_GB" << false << QString();
+    QTest::newRow("French, named") << "phone" << "+33 231854012" << "en_GB" << false << QString();
+    QTest::newRow("French, 00") << "phone" << "0033 231854012" << "en_GB" << false << QString();
+    QTest::newRow("German at home") << "phone" << "030 1234567" << "de_DE" << false << QString();
+    QTest::newRow("too short") << "phone" << "12" << "en_GB" << true << QString();
+    QTest::newRow("too long") << "phone" << "01628 481 220 481 220 99" << "en_GB" << true << QString();
+    QTest::newRow("words") << "phone" << "ask at the pub" << "en_GB" << true << QString();
+    QTest::newRow("British number, French user") << "phone" << "01628 481 220" << "fr_FR" << true << QString();
+    QTest::newRow("the record says UK") << "phone" << "01628 481 220" << "fr_FR" << false << "United Kingdom";
+    QTest::newRow("the record says GB") << "phone" << "07700 900 101" << "fr_FR" << false << "gb";
+    QTest::newRow("the record's country, too short") << "phone" << "0162" << "en_GB" << true << "France";
+    QTest::newRow("no country to judge by") << "phone" << "0123" << "C" << false << QString();
+    QTest::newRow("named country, no locale") << "phone" << "+44 12" << "C" << true << QString();
 }
 
 void TestDesktop::contactWarnings()
@@ -490,8 +505,9 @@ void TestDesktop::contactWarnings()
     QFETCH(QString, text);
     QFETCH(QString, locale);
     QFETCH(bool, warned);
+    QFETCH(QString, country);
     const QString why = kind == "email" ? ContactChecks::emailWarning(text)
-                                        : ContactChecks::phoneWarning(text, QLocale(locale));
+                                        : ContactChecks::phoneWarning(text, country, QLocale(locale));
     QCOMPARE(!why.isEmpty(), warned);
     if (warned)
         QVERIFY(why.contains(text.trimmed()));

@@ -2914,7 +2914,7 @@ If you need to adjust margins etc, print out only one sheet.</source>
     </message>
     <message>
         <source>Middle name</source>
-        <translation>Segundo nombre</translation>
+        <translation>2.º nombre</translation>
     </message>
     <message>
         <source>Surname</source>
@@ -2934,7 +2934,7 @@ If you need to adjust margins etc, print out only one sheet.</source>
     </message>
     <message>
         <source>County / State</source>
-        <translation>Provincia / Estado</translation>
+        <translation>Provincia</translation>
     </message>
     <message>
         <source>PostCode</source>
@@ -2970,7 +2970,7 @@ If you need to adjust margins etc, print out only one sheet.</source>
     </message>
     <message>
         <source>Work place</source>
-        <translation>Lugar de trabajo</translation>
+        <translation>Trabajo</translation>
     </message>
     <message>
         <source>Work Tel</source>

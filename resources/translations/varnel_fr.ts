@@ -2914,7 +2914,7 @@ If you need to adjust margins etc, print out only one sheet.</source>
     </message>
     <message>
         <source>Middle name</source>
-        <translation>Deuxième prénom</translation>
+        <translation>2e prénom</translation>
     </message>
     <message>
         <source>Surname</source>
@@ -2934,7 +2934,7 @@ If you need to adjust margins etc, print out only one sheet.</source>
     </message>
     <message>
         <source>County / State</source>
-        <translation>Département / État</translation>
+        <translation>Département</translation>
     </message>
     <message>
         <source>PostCode</source>
@@ -2970,7 +2970,7 @@ If you need to adjust margins etc, print out only one sheet.</source>
     </message>
     <message>
         <source>Work place</source>
-        <translation>Lieu de travail</translation>
+        <translation>Travail</translation>
     </message>
     <message>
         <source>Work Tel</source>

@@ -32,8 +32,11 @@ DBEdit::DBEdit(DataSource *source, int field, QWidget *parent)
         m_warning = addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), TrailingPosition);
         m_warning->setObjectName(QStringLiteral("fieldWarning"));
         connect(this, &QLineEdit::textChanged, this, [this, field](const QString &text) {
+            BookQuery *q = m_query.data();
+            const QString country =
+                q && q->active() ? q->fieldValue(AddressFields::Country).toString() : QString();
             const QString why = field == Email ? ContactChecks::emailWarning(text)
-                                               : ContactChecks::phoneWarning(text);
+                                               : ContactChecks::phoneWarning(text, country);
             m_warning->setToolTip(why);
             m_warning->setVisible(!why.isEmpty());
         });

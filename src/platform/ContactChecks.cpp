@@ -18,14 +18,35 @@ QString ContactChecks::emailWarning(const QString &email)
     return QCoreApplication::translate("ContactChecks", "\"%1\" does not look like an e-mail address").arg(e);
 }
 
-QString ContactChecks::phoneWarning(const QString &number, const QLocale &locale)
+QString ContactChecks::regionOf(const QString &country)
+{
+    const QString c = country.trimmed();
+    if (c.isEmpty())
+        return {};
+    if (c.compare(QLatin1String("UK"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("GB");
+    if (c.compare(QLatin1String("USA"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("US");
+    for (int t = 1; t <= int(QLocale::LastTerritory); ++t) {
+        const auto territory = QLocale::Territory(t);
+        const QString code = QLocale::territoryToCode(territory);
+        if (code.compare(c, Qt::CaseInsensitive) == 0 ||
+            QLocale::territoryToString(territory).compare(c, Qt::CaseInsensitive) == 0)
+            return code.size() == 2 ? code : QString();
+    }
+    return {};
+}
+
+QString ContactChecks::phoneWarning(const QString &number, const QString &country, const QLocale &locale)
 {
     const QString n = number.trimmed();
     if (n.isEmpty())
         return {};
-    // The country the user's locale names; a number without one of its own
-    // ("+44", "0044") is read as that country's.
-    QString region = locale.name().section(QLatin1Char('_'), 1, 1);
+    // A number without a country of its own ("+44", "0044") is read as one of
+    // the record's country, else of the country the user's locale names.
+    QString region = regionOf(country);
+    if (region.isEmpty())
+        region = locale.name().section(QLatin1Char('_'), 1, 1);
     if (region.size() != 2)
         region = QStringLiteral("ZZ");
     QString international = n;

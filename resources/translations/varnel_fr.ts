@@ -176,12 +176,14 @@ Records written: %3 to %4
     <message>
         <source>Already here and identical, left out: %1
 </source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Déjà là et identiques, laissées de côté : %1
+</translation>
     </message>
     <message>
         <source>Already here but different: %1
 </source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Déjà là mais différentes : %1
+</translation>
     </message>
     <message>
         <source>updated</source>
@@ -240,7 +242,8 @@ Records written: %3 to %4
     <message>
         <source>Skipped: %1: %2
 </source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Ignoré : %1 : %2
+ {1:?}</translation>
     </message>
     <message>
         <source>Nothing was imported: %1 cannot be read as it stands
@@ -629,6 +632,13 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     <message>
         <source>a quoted value that begins on this line never ends (a stray quote, or the file is cut short)</source>
         <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DBEdit</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,8 @@ DBEdit::DBEdit(DataSource *source, int field, QWidget *parent)
     if (field == Email || field == Tel || field == Cell || field == WorkTel) {
         m_warning = addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), TrailingPosition);
         m_warning->setObjectName(QStringLiteral("fieldWarning"));
+        // What a screen reader calls the mark; its tooltip says why.
+        m_warning->setText(tr("Warning"));
         connect(this, &QLineEdit::textChanged, this, [this, field](const QString &text) {
             BookQuery *q = m_query.data();
             const QString country =

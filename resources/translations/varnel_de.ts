@@ -498,11 +498,11 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     </message>
     <message>
         <source>(placed by its type)</source>
-        <translation type="unfinished" />
+        <translation>(nach seiner Art eingeordnet)</translation>
     </message>
     <message>
         <source>(the type of its values)</source>
-        <translation type="unfinished" />
+        <translation>(die Art seiner Werte)</translation>
     </message>
     <message>
         <source>(whole name, split when the parts are empty)</source>
@@ -910,15 +910,15 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     </message>
     <message>
         <source>%1 holds no tables: there is nobody to import.</source>
-        <translation type="unfinished" />
+        <translation>%1 enthält keine Tabellen: es gibt niemanden zu importieren.</translation>
     </message>
     <message>
         <source>(the type of its values)</source>
-        <translation type="unfinished" />
+        <translation>(die Art seiner Werte)</translation>
     </message>
     <message>
         <source>(placed by its type)</source>
-        <translation type="unfinished" />
+        <translation>(nach seiner Art eingeordnet)</translation>
     </message>
     <message>
         <source>... and %1 more</source>
@@ -1206,11 +1206,11 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     <name>PreparedReport</name>
     <message>
         <source>The file is not a saved report or is damaged</source>
-        <translation type="unfinished" />
+        <translation>Die Datei ist kein gespeicherter Bericht oder beschädigt</translation>
     </message>
     <message>
         <source>The report was saved by a newer version of Varnel and cannot be read</source>
-        <translation type="unfinished" />
+        <translation>Der Bericht wurde mit einer neueren Varnel-Version gespeichert und kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>Cannot write the report: %1</source>
@@ -1366,11 +1366,11 @@ Layouts:
     <name>ReplaceQuestion</name>
     <message>
         <source>A file of that name is already there.</source>
-        <translation type="unfinished" />
+        <translation>Eine Datei mit diesem Namen gibt es schon.</translation>
     </message>
     <message>
         <source>Replace %1? %2</source>
-        <translation type="unfinished" />
+        <translation>%1 ersetzen? %2</translation>
     </message>
 </context>
 <context>
@@ -1467,22 +1467,22 @@ Layouts:
     <name>ReportPainter</name>
     <message>
         <source>Cannot create file "%1"</source>
-        <translation type="unfinished" />
+        <translation>Die Datei „%1“ kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>The report has no page to export</source>
-        <translation type="unfinished" />
+        <translation>Der Bericht hat keine Seite zum Exportieren</translation>
     </message>
     <message>
         <source>Cannot write file "%1"</source>
-        <translation type="unfinished" />
+        <translation>Die Datei „%1“ kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
     <name>ReportPrintDialog</name>
     <message>
         <source>Pages are numbers from 1 to %1, separated by commas, and runs such as 5-7.</source>
-        <translation type="unfinished" />
+        <translation>Seiten sind Zahlen von 1 bis %1, durch Kommas getrennt, und Bereiche wie 5-7.</translation>
     </message>
 </context>
 <context>
@@ -1522,7 +1522,7 @@ Layouts:
     <name>RpPhoneList</name>
     <message>
         <source>Varnel Phone List</source>
-        <translation type="unfinished" />
+        <translation>Varnel-Telefonliste</translation>
     </message>
     <message>
         <source>Surname</source>
@@ -1538,7 +1538,7 @@ Layouts:
     </message>
     <message>
         <source>Cell Phone</source>
-        <translation type="unfinished" />
+        <translation>Mobiltelefon</translation>
     </message>
     <message>
         <source>Work Tel</source>
@@ -1546,11 +1546,11 @@ Layouts:
     </message>
     <message>
         <source>email</source>
-        <translation type="unfinished" />
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>Page </source>
-        <translation type="unfinished" />
+        <translation>Seite </translation>
     </message>
 </context>
 <context>
@@ -2393,7 +2393,7 @@ Or write to Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
     </message>
     <message>
         <source>Contacts (*.vcf *.vcard *.csv *.tsv *.txt *.ldif *.ldi *.mdb *.vdf)</source>
-        <translation type="unfinished" />
+        <translation>Kontakte (*.vcf *.vcard *.csv *.tsv *.txt *.ldif *.ldi *.mdb *.vdf)</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -2401,7 +2401,7 @@ Or write to Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
     </message>
     <message>
         <source>%1 is a database in the older Access format, but not an address book. Import people from one of its tables into %2?</source>
-        <translation type="unfinished" />
+        <translation>%1 ist eine Datenbank im älteren Access-Format, aber kein Adressbuch. Personen aus einer ihrer Tabellen nach %2 importieren?</translation>
     </message>
     <message>
         <source>Import</source>
@@ -2413,7 +2413,7 @@ Or write to Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
     </message>
     <message>
         <source>%1 is an address book in the older Access format. Make a new address book from it, %2? The old file is not changed.</source>
-        <translation type="unfinished" />
+        <translation>%1 ist ein Adressbuch im älteren Access-Format. Daraus ein neues Adressbuch %2 machen? Die alte Datei bleibt unverändert.</translation>
     </message>
     <message>
         <source>Convert</source>
@@ -2469,11 +2469,11 @@ Or write to Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
     </message>
     <message>
         <source>%1 holds no address book yet. Make one there (the table HomeAd, nothing else)?</source>
-        <translation type="unfinished" />
+        <translation>%1 enthält noch kein Adressbuch. Dort eines anlegen (die Tabelle HomeAd, sonst nichts)?</translation>
     </message>
     <message>
         <source>%1 of %2 records copied to %3</source>
-        <translation type="unfinished" />
+        <translation>%1 von %2 Einträgen nach %3 kopiert</translation>
     </message>
     <message>
         <source>The password was not accepted. Password for %1:</source>
@@ -2747,15 +2747,15 @@ Or write to Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished" />
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished" />
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>F&amp;ormat</source>
-        <translation type="unfinished" />
+        <translation>F&amp;ormat</translation>
     </message>
     <message>
         <source>Save the changes to %1?</source>

@@ -498,11 +498,11 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     </message>
     <message>
         <source>(placed by its type)</source>
-        <translation type="unfinished" />
+        <translation>(placé selon son type)</translation>
     </message>
     <message>
         <source>(the type of its values)</source>
-        <translation type="unfinished" />
+        <translation>(le type de ses valeurs)</translation>
     </message>
     <message>
         <source>(whole name, split when the parts are empty)</source>
@@ -910,15 +910,15 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     </message>
     <message>
         <source>%1 holds no tables: there is nobody to import.</source>
-        <translation type="unfinished" />
+        <translation>%1 ne contient aucune table : il n’y a personne à importer.</translation>
     </message>
     <message>
         <source>(the type of its values)</source>
-        <translation type="unfinished" />
+        <translation>(le type de ses valeurs)</translation>
     </message>
     <message>
         <source>(placed by its type)</source>
-        <translation type="unfinished" />
+        <translation>(placé selon son type)</translation>
     </message>
     <message>
         <source>... and %1 more</source>
@@ -1206,11 +1206,11 @@ Apply it? A backup copy of the book as the file holds it is made first, as '%2'.
     <name>PreparedReport</name>
     <message>
         <source>The file is not a saved report or is damaged</source>
-        <translation type="unfinished" />
+        <translation>Le fichier n’est pas un rapport enregistré ou il est endommagé</translation>
     </message>
     <message>
         <source>The report was saved by a newer version of Varnel and cannot be read</source>
-        <translation type="unfinished" />
+        <translation>Le rapport a été enregistré par une version plus récente de Varnel et ne peut pas être lu</translation>
     </message>
     <message>
         <source>Cannot write the report: %1</source>
@@ -1366,11 +1366,11 @@ Layouts:
     <name>ReplaceQuestion</name>
     <message>
         <source>A file of that name is already there.</source>
-        <translation type="unfinished" />
+        <translation>Un fichier de ce nom existe déjà.</translation>
     </message>
     <message>
         <source>Replace %1? %2</source>
-        <translation type="unfinished" />
+        <translation>Remplacer %1 ? %2</translation>
     </message>
 </context>
 <context>
@@ -1467,22 +1467,22 @@ Layouts:
     <name>ReportPainter</name>
     <message>
         <source>Cannot create file "%1"</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le fichier « %1 »</translation>
     </message>
     <message>
         <source>The report has no page to export</source>
-        <translation type="unfinished" />
+        <translation>Le rapport n’a aucune page à exporter</translation>
     </message>
     <message>
         <source>Cannot write file "%1"</source>
-        <translation type="unfinished" />
+        <translation>Impossible d’écrire le fichier « %1 »</translation>
     </message>
 </context>
 <context>
     <name>ReportPrintDialog</name>
     <message>
         <source>Pages are numbers from 1 to %1, separated by commas, and runs such as 5-7.</source>
-        <translation type="unfinished" />
+        <translation>Les pages sont des nombres de 1 à %1, séparés par des virgules, et des suites comme 5-7.</translation>
     </message>
 </context>
 <context>
@@ -1522,7 +1522,7 @@ Layouts:
     <name>RpPhoneList</name>
     <message>
         <source>Varnel Phone List</source>
-        <translation type="unfinished" />
+        <translation>Liste téléphonique Varnel</translation>
     </message>
     <message>
         <source>Surname</source>
@@ -1538,7 +1538,7 @@ Layouts:
     </message>
     <message>
         <source>Cell Phone</source>
-        <translation type="unfinished" />
+        <translation>Portable</translation>
     </message>
     <message>
         <source>Work Tel</source>
@@ -1546,11 +1546,11 @@ Layouts:
     </message>
     <message>
         <source>email</source>
-        <translation type="unfinished" />
+        <translation>courriel</translation>
     </message>
     <message>
         <source>Page </source>
-        <translation type="unfinished" />
+        <translation>Page </translation>
     </message>
 </context>
 <context>
@@ -2393,7 +2393,7 @@ Or write to Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
     </message>
     <message>
         <source>Contacts (*.vcf *.vcard *.csv *.tsv *.txt *.ldif *.ldi *.mdb *.vdf)</source>
-        <translation type="unfinished" />
+        <translation>Contacts (*.vcf *.vcard *.csv *.tsv *.txt *.ldif *.ldi *.mdb *.vdf)</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -2401,7 +2401,7 @@ Or write to Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
     </message>
     <message>
         <source>%1 is a database in the older Access format, but not an address book. Import people from one of its tables into %2?</source>
-        <translation type="unfinished" />
+        <translation>%1 est une base de données dans l’ancien format Access, mais pas un carnet d’adresses. Importer des personnes d’une de ses tables dans %2 ?</translation>
     </message>
     <message>
         <source>Import</source>
@@ -2413,7 +2413,7 @@ Or write to Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
     </message>
     <message>
         <source>%1 is an address book in the older Access format. Make a new address book from it, %2? The old file is not changed.</source>
-        <translation type="unfinished" />
+        <translation>%1 est un carnet d’adresses dans l’ancien format Access. En faire un nouveau carnet, %2 ? L’ancien fichier n’est pas modifié.</translation>
     </message>
     <message>
         <source>Convert</source>
@@ -2469,11 +2469,11 @@ Or write to Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
     </message>
     <message>
         <source>%1 holds no address book yet. Make one there (the table HomeAd, nothing else)?</source>
-        <translation type="unfinished" />
+        <translation>%1 ne contient pas encore de carnet d’adresses. En créer un (la table HomeAd, rien d’autre) ?</translation>
     </message>
     <message>
         <source>%1 of %2 records copied to %3</source>
-        <translation type="unfinished" />
+        <translation>%1 fiches sur %2 copiées dans %3</translation>
     </message>
     <message>
         <source>The password was not accepted. Password for %1:</source>
@@ -2747,15 +2747,15 @@ Or write to Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished" />
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished" />
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>F&amp;ormat</source>
-        <translation type="unfinished" />
+        <translation>F&amp;ormat</translation>
     </message>
     <message>
         <source>Save the changes to %1?</source>

@@ -455,6 +455,7 @@ void TestDesktop::lettersAsTheLanguageFilesThem_data()
     QTest::newRow("Swedish acute e") << "sv_SE" << "Élie" << "E";
     QTest::newRow("Danish slashed o") << "da_DK" << "Ødegaard" << "Ø";
     QTest::newRow("Danish ash") << "da_DK" << "Æsir" << "Æ";
+    QTest::newRow("C locale, acute") << "C" << "Élie" << "E";
     QTest::newRow("digit") << "en_GB" << "3M" << "3";
     QTest::newRow("blank first") << "en_GB" << "  Zed" << "Z";
     QTest::newRow("empty") << "en_GB" << "" << "";

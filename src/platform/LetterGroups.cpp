@@ -19,7 +19,9 @@ QString LetterGroups::initialOf(const QString &name, const QLocale &locale)
     thread_local QHash<QString, QCollator> collators;
     auto found = collators.find(locale.name());
     if (found == collators.end()) {
-        QCollator c(locale);
+        // The C locale says nothing of letters: Unicode's own order, which
+        // English follows, stands in for it.
+        QCollator c(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale);
         c.setCaseSensitivity(Qt::CaseInsensitive);
         found = collators.insert(locale.name(), c);
     }

@@ -1,4 +1,5 @@
 #include "exchange/BookCommand.h"
+#include "platform/Translations.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -7,7 +8,9 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    app.setApplicationVersion(QStringLiteral(VARNEL_VERSION));
     app.setApplicationName(QStringLiteral("varnel-book"));
+    Translations::install(app);
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args = app.arguments();

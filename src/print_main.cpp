@@ -1,5 +1,6 @@
 #include "mailmerge/MailMergeRp.h"
 #include "reports/PrintCommand.h"
+#include "platform/Translations.h"
 #include "store/BookAddress.h"
 
 #include <QGuiApplication>
@@ -19,7 +20,9 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    app.setApplicationVersion(QStringLiteral(VARNEL_VERSION));
     app.setApplicationName(QStringLiteral("varnel-print"));
+    Translations::install(app);
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args = app.arguments();

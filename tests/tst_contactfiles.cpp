@@ -747,9 +747,9 @@ void ContactFilesTest::droppedContactFilesAreImported()
     const int before = w->book()->query()->recordCount();
     QVERIFY(w->acceptDrops());
 
-    // A file that is no contact file is not taken.
+    // A file that is neither a contact file nor a book is not taken.
     QMimeData other;
-    other.setUrls({QUrl::fromLocalFile(program.folder.file("NewFile.vdf"))});
+    other.setUrls({QUrl::fromLocalFile(program.folder.file("Manual.pdf"))});
     QDragEnterEvent refused(QPoint(50, 50), Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &refused);
     QVERIFY(!refused.isAccepted());

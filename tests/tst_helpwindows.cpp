@@ -166,7 +166,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!visit.seen);
         QCOMPARE(program.log(), QStringList{"Open:  -> Cancel"});
-        QCOMPARE(named<QAction>(mainWindow(), "miOptions")->text(), QString("Options\tCtrl+O"));
+        QCOMPARE(named<QAction>(mainWindow(), "miOptions")->text(), QString("Options"));
     }
 
     void splashClosesItselfAndCreditsStay()

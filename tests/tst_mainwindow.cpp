@@ -70,7 +70,7 @@ private slots:
         RunningProgram program;
         TfmHomeAddMain *w = mainWindow();
         QVERIFY(w && w->isVisible());
-        QCOMPARE(w->windowTitle(), QString("Varnel 3"));
+        QCOMPARE(w->windowTitle(), QString("Varnel — Varnel 3"));
         QCOMPARE(w->book()->query()->state(), DataSetState::Browse);
         const int rows = named<DBGrid>(w, "dbGrid1")->model()->rowCount();
         QCOMPARE(rows, rowsInFile(program.folder.file("Varnel.vdf")));
@@ -99,7 +99,7 @@ private slots:
         QTest::newRow("open") << "miOpenFile" << "Open File" << "Ctrl+O";
         QTest::newRow("save as") << "miSaveAs" << "Save As" << "Ctrl+S";
         QTest::newRow("close") << "miClose" << "Close File" << "Ctrl+L";
-        QTest::newRow("options shows the key only") << "miOptions" << "Options\tCtrl+O" << "";
+        QTest::newRow("options shows the key only") << "miOptions" << "Options" << "";
         QTest::newRow("printer") << "miPrintSetup" << "&Printer Setup" << "Ctrl+Q";
         QTest::newRow("exit") << "Exit1" << "Exit" << "Ctrl+E";
         QTest::newRow("search") << "miOpenSearch" << "O&pen Search" << "F3";

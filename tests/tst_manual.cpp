@@ -76,8 +76,9 @@ private slots:
 
         QSet<QString> onScreen, windowTitles;
         for (QWidget *w : QApplication::allWidgets()) {
+            // A title that names the book ends with the program's own.
             if (w->isWindow())
-                windowTitles << w->windowTitle();
+                windowTitles << w->windowTitle() << w->windowTitle().section(QStringLiteral(" — "), -1);
             if (auto *b = qobject_cast<QAbstractButton *>(w))
                 onScreen << shown(b->text());
             if (auto *g = qobject_cast<QGroupBox *>(w))

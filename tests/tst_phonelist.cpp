@@ -112,6 +112,7 @@ class tst_phonelist : public QObject
 private slots:
     void firstPageAndLaterPages();
     void groupHeaderLeftAloneAtPageFoot();
+    void headingsAsTheLanguageFilesNames();
     void rowFieldsInTheirColumns();
     void emptySelectionHasNoPage();
     void statements_data();
@@ -180,6 +181,33 @@ void tst_phonelist::firstPageAndLaterPages()
 // 37 rows of A fill page 1 down to where the B heading still fits but its
 // first row does not: the heading stays alone at the foot, the row opens the
 // next page under the column titles, without the heading again.
+void tst_phonelist::headingsAsTheLanguageFilesNames()
+{
+    // One heading a letter, accents and case set aside, as English files
+    // names; Swedish keeps Å as a letter of its own.
+    QTemporaryDir dir;
+    QList<Person> people;
+    for (const char *surname : {"Adams", "Åberg", "Ellis", "Élie", "eve", "Ødegaard", "Olsen"})
+        people << Person{QString::fromUtf8(surname), "Ann", "01234 5678", "", "", ""};
+    const QString book = makeBook(dir, people);
+    const auto headings = [&book] {
+        PhoneListRun run(book);
+        QStringList out;
+        for (const PreparedItem *item : textItems(run.pages->pages.first()))
+            if (item->text.size() == 1)
+                out << item->text;
+        return out;
+    };
+    QLocale::setDefault(QLocale("en_GB"));
+    const QStringList english = headings();
+    QLocale::setDefault(QLocale("sv_SE"));
+    const QStringList swedish = headings();
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(english, (QStringList{"A", "E", "O"}));
+    QVERIFY2(swedish.contains("Å") && swedish.contains("E") && !swedish.contains("É"),
+             qPrintable(swedish.join(' ')));
+}
+
 void tst_phonelist::groupHeaderLeftAloneAtPageFoot()
 {
     QTemporaryDir dir;

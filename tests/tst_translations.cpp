@@ -93,6 +93,17 @@ bool translatable(const Template &t, const QString &text)
     for (const QString &caption : t.sources)
         if (caption.size() > 3 && (caption.endsWith(' ') || caption.endsWith(':')) && text.startsWith(caption))
             return true;
+    // A text made from one with places for data ("%1 — Varnel 3").
+    for (const QString &source : t.sources) {
+        if (!source.contains(QLatin1String("%1")))
+            continue;
+        QStringList parts = source.split(QRegularExpression(QStringLiteral("%\\d")));
+        for (QString &part : parts)
+            part = QRegularExpression::escape(part);
+        const QString pattern = parts.join(QStringLiteral(".+"));
+        if (QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text).hasMatch())
+            return true;
+    }
     return false;
 }
 

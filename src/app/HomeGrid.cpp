@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,6 +25,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QStatusBar>
@@ -93,8 +95,14 @@ TfmHomeAddMain::TfmHomeAddMain(AddressBook *book, ProgramState *state, QWidget *
 
     buildControls();
     buildMenu();
+    // The title names the book in use, as the status bar does.
+    connect(query(), &BookQuery::dataSetChanged, this, &TfmHomeAddMain::updateTitle);
     // Designed outer size 1106 x 434; the frame is the desktop's.
     resize(1098, 400);
+    // A small screen, or a large scale, has the last word: the window starts
+    // no larger than the screen's free area, frame and title bar allowed for.
+    if (const QScreen *s = screen())
+        resize(size().boundedTo(s->availableSize() - QSize(8, 40)));
     createSteps();
 }
 
@@ -180,13 +188,13 @@ void TfmHomeAddMain::buildControls()
     m_buttonPanel->setObjectName(QStringLiteral("Panel2"));
     auto *buttons = new QHBoxLayout(m_buttonPanel);
     buttons->setContentsMargins(0, 0, 0, 0);
-    m_recordCardButton = makeButton(m_buttonPanel, "btnRecCard", tr("Record &Card"),
+    m_recordCardButton = makeButton(m_buttonPanel, "btnRecCard", tr("Record C&ard"),
                             tr("Index Card for data entry"), QStyle::SP_FileDialogDetailedView);
     m_editCountyButton = makeButton(m_buttonPanel, "btEditCounty", tr("EditCounty"),
                               tr("Edit List of Counties"));
     m_searchButton = makeButton(m_buttonPanel, "HomeSearch", tr("&Search"), tr("Search & Filter"),
                             QStyle::SP_FileDialogContentsView);
-    m_resetButton = makeButton(m_buttonPanel, "sqRetryBtn", tr("&Reset"),
+    m_resetButton = makeButton(m_buttonPanel, "sqRetryBtn", tr("Rese&t"),
                             tr("Clears Search & Shows all names again"), QStyle::SP_BrowserReload);
     m_closeButton = makeButton(m_buttonPanel, "BitBtn1", tr("Close"), tr("Closes Application"),
                          QStyle::SP_DialogCloseButton);
@@ -224,6 +232,11 @@ void TfmHomeAddMain::buildControls()
     connect(m_grid, &DBGrid::deleteRequested, this, &TfmHomeAddMain::deleteFromGrid);
     connect(m_grid, &DBGrid::editRefused, this,
             [this](const QString &message) { Platform::showError(this, message); });
+    // The Delete key deletes the current record, after a question that names
+    // the person; a text field that has the focus keeps the key for itself.
+    auto *del = new QShortcut(QKeySequence(QKeySequence::Delete), this);
+    del->setObjectName(QStringLiteral("deleteKey"));
+    connect(del, &QShortcut::activated, this, &TfmHomeAddMain::deleteNamedRecord);
 
     // Enter runs "&Record" unless the focused control takes Enter itself (the
     // grid does; a focused button clicks itself); Esc runs "&Cancel".
@@ -334,6 +347,9 @@ void TfmHomeAddMain::buildMenu()
                             tr("Open existing table"));
     m_openServerAction = makeAction(m_fileMenu, "miOpenServer", tr("Open Server Book..."), QKeySequence(),
                                     tr("Open an address book kept on a PostgreSQL server"));
+    m_recentMenu = m_fileMenu->addMenu(tr("Recent Books"));
+    m_recentMenu->setObjectName(QStringLiteral("miRecentBooks"));
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &TfmHomeAddMain::fillRecentBooks);
     m_saveAsAction = makeAction(m_fileMenu, "miSaveAs", tr("Save As"), QKeySequence(QStringLiteral("Ctrl+S")),
                           tr("Save table in new file"));
     m_saveAsServerAction = makeAction(m_fileMenu, "miSaveAsServer", tr("Save As Server Book..."),
@@ -345,24 +361,25 @@ void TfmHomeAddMain::buildMenu()
     m_exportAction = makeAction(m_fileMenu, "miExport", tr("Export..."), QKeySequence(),
                           tr("Write the people shown to vCard or CSV"));
     separator(m_fileMenu, "N3");
-    // Options shows Ctrl+O but never takes it: the first item with a key,
-    // "Open File", has it.
-    m_optionsAction = makeAction(m_fileMenu, "miOptions", tr("Options\tCtrl+O"), QKeySequence(),
+    // Ctrl+O is "Open File"'s: Options shows no key.
+    m_optionsAction = makeAction(m_fileMenu, "miOptions", tr("Options"), QKeySequence(),
                            tr("Select start-up file"));
     separator(m_fileMenu, "N1");
     m_printSetupAction = makeAction(m_fileMenu, "miPrintSetup", tr("&Printer Setup"),
                               QKeySequence(QStringLiteral("Ctrl+Q")), QString());
     m_exitAction = makeAction(m_fileMenu, "Exit1", tr("Exit"), QKeySequence(QStringLiteral("Ctrl+E")), QString());
 
-    m_searchMenu = bar->addMenu(tr("&Search"));
+    m_searchMenu = bar->addMenu(tr("S&earch"));
     m_searchMenu->setObjectName(QStringLiteral("Search1"));
     setHint(m_searchMenu->menuAction(), tr("Search & Filter"));
     m_openSearchAction = makeAction(m_searchMenu, "miOpenSearch", tr("O&pen Search"), QKeySequence(Qt::Key_F3),
                               QString());
+    // Ctrl+F, the desktop's key for finding, opens the search too.
+    m_openSearchAction->setShortcuts({QKeySequence(Qt::Key_F3), QKeySequence(QKeySequence::Find)});
     m_clearFilterAction = makeAction(m_searchMenu, "miClearFillter", tr("&Clear Fillter"),
                                 QKeySequence(Qt::Key_F4), QString());
 
-    m_reportsMenu = bar->addMenu(tr("&Reports"));
+    m_reportsMenu = bar->addMenu(tr("Re&ports"));
     m_reportsMenu->setObjectName(QStringLiteral("Reports1"));
     setHint(m_reportsMenu->menuAction(), tr("Selection of useful Reports"));
     m_phoneListAction = makeAction(m_reportsMenu, "miPhoneList", tr("Phone &List"), QKeySequence(), QString());
@@ -598,6 +615,39 @@ void TfmHomeAddMain::deleteFromGrid()
         return;
     m_grid->discardEditor();
     guarded(this, [this] { query()->deleteRecord(); });
+}
+
+void TfmHomeAddMain::updateTitle()
+{
+    const BookConnection *c = m_book->connection();
+    const QString address = m_book->fileInUse();
+    if (!query()->active() || address.isEmpty()) {
+        setWindowTitle(tr("Varnel 3"));
+        return;
+    }
+    rememberBook();
+    QString name = BookAddress::isServer(address) ? BookAddress::display(address)
+                                                  : QFileInfo(address).completeBaseName();
+    if (c->readOnly())
+        name = tr("%1 [read only]").arg(name);
+    setWindowTitle(tr("%1 — Varnel 3").arg(name));
+}
+
+void TfmHomeAddMain::deleteNamedRecord()
+{
+    BookQuery *q = query();
+    if (!q->active() || q->isEmpty())
+        return;
+    const QString name = QStringList{q->fieldValue(AddressFields::Firstname).toString().trimmed(),
+                                     q->fieldValue(AddressFields::Surname).toString().trimmed()}
+                             .join(QLatin1Char(' '))
+                             .trimmed();
+    const QString question = name.isEmpty() ? tr("Delete record?")
+                                            : tr("Delete %1 from the address book?").arg(name);
+    if (!Platform::dialogs().message(this, MsgKind::Confirm, question, true))
+        return;
+    m_grid->discardEditor();
+    guarded(this, [q] { q->deleteRecord(); });
 }
 
 void TfmHomeAddMain::printerSetup()

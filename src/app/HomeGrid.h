@@ -123,6 +123,8 @@ private:
     void cancelEdit();
     void deleteRecord();
     void deleteFromGrid();
+    void deleteNamedRecord();
+    void updateTitle();
     void checkBeforeSave();
 
     // Browsing: letter filter, reset, column sort.
@@ -140,6 +142,13 @@ private:
     // The File menu.
     void newFile();
     void openFile();
+    // Opens a book file, converts an older Access book, or imports a contact
+    // file, as Open File does with the file chosen.
+    void openPath(QString chosen);
+    // File > Recent Books: the books used last, a gone one greyed.
+    void fillRecentBooks();
+    void rememberBook();
+    QString lastServer() const;
     void saveAs();
     void closeFile();
     // Server books: open one, copy the book in use to one, and the copy
@@ -184,6 +193,8 @@ private:
     QString m_fileCaption; // the file panel's whole text
 
     QMenu *m_fileMenu, *m_searchMenu, *m_reportsMenu, *m_labelsMenu, *m_helpMenu;
+    QMenu *m_recentMenu = nullptr;
+    QString m_rememberedBook; // the book last put on the recent list
     QAction *m_newFileAction, *m_openFileAction, *m_openServerAction, *m_saveAsAction, *m_saveAsServerAction, *m_closeFileAction, *m_importAction,
         *m_exportAction, *m_optionsAction, *m_printSetupAction, *m_exitAction;
     QAction *m_openSearchAction, *m_clearFilterAction;

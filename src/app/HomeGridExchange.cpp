@@ -77,11 +77,25 @@ QStringList contactFiles(const QMimeData *data)
             files << url.toLocalFile();
     return files;
 }
+
+// The first address book among what is dragged over the window, by its name.
+QString droppedBook(const QMimeData *data)
+{
+    if (!data || !data->hasUrls())
+        return {};
+    for (const QUrl &url : data->urls()) {
+        const QFileInfo f(url.toLocalFile());
+        const QString suffix = f.suffix().toLower();
+        if (url.isLocalFile() && f.isFile() && (suffix == QLatin1String("vdf") || suffix == QLatin1String("mdb")))
+            return f.absoluteFilePath();
+    }
+    return {};
+}
 } // namespace
 
 void TfmHomeAddMain::dragEnterEvent(QDragEnterEvent *e)
 {
-    if (contactFiles(e->mimeData()).isEmpty())
+    if (contactFiles(e->mimeData()).isEmpty() && droppedBook(e->mimeData()).isEmpty())
         return QMainWindow::dragEnterEvent(e);
     e->setDropAction(Qt::CopyAction);
     e->accept();
@@ -90,10 +104,16 @@ void TfmHomeAddMain::dragEnterEvent(QDragEnterEvent *e)
 void TfmHomeAddMain::dropEvent(QDropEvent *e)
 {
     const QStringList files = contactFiles(e->mimeData());
-    if (files.isEmpty())
+    const QString book = droppedBook(e->mimeData());
+    if (files.isEmpty() && book.isEmpty())
         return QMainWindow::dropEvent(e);
     e->setDropAction(Qt::CopyAction);
     e->accept();
+    // A book dropped is opened, as File > Open File opens it.
+    if (!book.isEmpty()) {
+        QTimer::singleShot(0, this, [this, book] { guarded(this, [this, &book] { openPath(book); }); });
+        return;
+    }
     // The import windows open after the drop has ended, one file after the
     // other: the program that the files came from is not kept waiting.
     QTimer::singleShot(0, this, [this, files] {

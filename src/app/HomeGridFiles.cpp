@@ -4,6 +4,8 @@
 #include "app/StatusCaptions.h"
 
 #include "app/Options.h"
+#include "app/RecentBooks.h"
+#include "platform/IniFile.h"
 #include "widgets/Pictures.h"
 #include "exchange/AccessBook.h"
 #include "exchange/Exchange.h"
@@ -23,7 +25,9 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPointer>
+#include <QStandardPaths>
 
 namespace {
 
@@ -32,7 +36,12 @@ const QString kBookSuffix = QStringLiteral("vdf");
 FileDialogRequest bookDialog()
 {
     FileDialogRequest r;
-    r.folder = ProgramFolder::path();
+    // An installed program offers the user's Documents folder, not the
+    // hidden folder its own books are kept in.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    r.folder = ProgramFolder::isPortable() || documents.isEmpty() || !QFileInfo(documents).isDir()
+                   ? ProgramFolder::path()
+                   : documents;
     r.defaultSuffix = kBookSuffix;
     return r;
 }
@@ -135,7 +144,11 @@ void TfmHomeAddMain::openFile()
     QString chosen = Platform::dialogs().openFile(this, request);
     if (chosen.isEmpty())
         return;
-    chosen = QFileInfo(withDefaultSuffix(chosen)).absoluteFilePath();
+    openPath(QFileInfo(withDefaultSuffix(chosen)).absoluteFilePath());
+}
+
+void TfmHomeAddMain::openPath(QString chosen)
+{
     // A contact file is no book: its people come into the book in use.
     if (Exchange::isContactFile(chosen)) {
         importFile(chosen);
@@ -209,7 +222,7 @@ void TfmHomeAddMain::saveAs()
 
 void TfmHomeAddMain::openServerBook()
 {
-    ServerBookDialog dialog(tr("Open Server Book"), m_book->fileInUse(), this);
+    ServerBookDialog dialog(tr("Open Server Book"), lastServer(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     switchBook(dialog.address());
@@ -217,7 +230,7 @@ void TfmHomeAddMain::openServerBook()
 
 void TfmHomeAddMain::saveAsServerBook()
 {
-    ServerBookDialog dialog(tr("Save As Server Book"), m_book->fileInUse(), this);
+    ServerBookDialog dialog(tr("Save As Server Book"), lastServer(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     copyBookTo(dialog.address());
@@ -276,4 +289,71 @@ void TfmHomeAddMain::openManual()
     // What the desktop makes of it is its own affair: a missing manual or a
     // missing viewer is not ours to report.
     Platform::shell().open(ProgramFolder::file(QStringLiteral("Manual.pdf")));
+}
+
+QString TfmHomeAddMain::lastServer() const
+{
+    // The book in use when it is a server book, else the server book used
+    // last: the server dialog starts from its host, port, database and user.
+    if (BookAddress::isServer(m_book->fileInUse()))
+        return m_book->fileInUse();
+    for (const QString &book : RecentBooks::read(IniFile(IniFile::settingsPath())))
+        if (BookAddress::isServer(book))
+            return book;
+    return m_book->fileInUse();
+}
+
+void TfmHomeAddMain::rememberBook()
+{
+    const QString address = m_book->fileInUse();
+    if (address == m_rememberedBook)
+        return;
+    m_rememberedBook = address;
+    // A list that cannot be kept is no reason to trouble the user.
+    try {
+        IniFile ini(IniFile::settingsPath());
+        RecentBooks::remember(ini, address);
+    } catch (const VarnelError &) {
+    }
+}
+
+void TfmHomeAddMain::fillRecentBooks()
+{
+    m_recentMenu->clear();
+    const QStringList books = RecentBooks::read(IniFile(IniFile::settingsPath()));
+    QStringList gone;
+    for (int i = 0; i < books.size(); ++i) {
+        const QString &book = books.at(i);
+        QString caption = book;
+        QAction *a = m_recentMenu->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(caption.replace('&', QLatin1String("&&"))));
+        a->setObjectName(QStringLiteral("miRecentBook%1").arg(i + 1));
+        a->setData(book);
+        if (RecentBooks::isGone(book)) {
+            a->setEnabled(false);
+            gone << book;
+            continue;
+        }
+        connect(a, &QAction::triggered, this, [this, book] {
+            guarded(this, [this, &book] {
+                if (BookAddress::isServer(book))
+                    switchBook(book);
+                else
+                    openPath(book);
+            });
+        });
+    }
+    if (books.isEmpty())
+        m_recentMenu->addAction(tr("No books yet"))->setEnabled(false);
+    if (!gone.isEmpty()) {
+        m_recentMenu->addSeparator();
+        QAction *forget = m_recentMenu->addAction(tr("&Remove Books That Are Gone"));
+        forget->setObjectName(QStringLiteral("miForgetGoneBooks"));
+        connect(forget, &QAction::triggered, this, [this, gone] {
+            guarded(this, [&gone] {
+                IniFile ini(IniFile::settingsPath());
+                RecentBooks::forget(ini, gone);
+            });
+        });
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "app/HomeGrid.h"
 #include "platform/IniFile.h"
+#include "platform/Translations.h"
 #include "app/ProgramState.h"
 #include "browse/CountLook.h"
 #include "browse/JSQLSEARCH.h"
@@ -32,6 +33,9 @@ int VarnelApp::run(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("Varnel"));
     app.setQuitOnLastWindowClosed(false);
+    // Wayland compositors match the window to its launcher by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.varnel.Varnel"));
+    Translations::install(app);
     VarnelApp program;
     return app.exec();
 }

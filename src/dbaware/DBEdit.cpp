@@ -1,8 +1,11 @@
 #include "dbaware/DBEdit.h"
 
+#include "platform/ContactChecks.h"
 #include "platform/Guard.h"
 
+#include <QAction>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QTimer>
 
 DBEdit::DBEdit(DataSource *source, int field, QWidget *parent)
@@ -22,6 +25,25 @@ DBEdit::DBEdit(DataSource *source, int field, QWidget *parent)
     });
     if (holdsTyping())
         q->addPendingEditor(this, [this] { updateData(); });
+    // The e-mail and phone fields mark what cannot be right, with a tooltip
+    // that says why; nothing is refused.
+    using namespace AddressFields;
+    if (field == Email || field == Tel || field == Cell || field == WorkTel) {
+        m_warning = addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), TrailingPosition);
+        m_warning->setObjectName(QStringLiteral("fieldWarning"));
+        // What a screen reader calls the mark; its tooltip says why.
+        m_warning->setText(tr("Warning"));
+        connect(this, &QLineEdit::textChanged, this, [this, field](const QString &text) {
+            BookQuery *q = m_query.data();
+            const QString country =
+                q && q->active() ? q->fieldValue(AddressFields::Country).toString() : QString();
+            const QString why = field == Email ? ContactChecks::emailWarning(text)
+                                               : ContactChecks::phoneWarning(text, country);
+            m_warning->setToolTip(why);
+            m_warning->setVisible(!why.isEmpty());
+        });
+        m_warning->setVisible(false);
+    }
     refresh(true);
 }
 
@@ -29,6 +51,11 @@ DBEdit::~DBEdit()
 {
     if (m_query)
         m_query->removePendingEditor(this);
+}
+
+QString DBEdit::warning() const
+{
+    return m_warning && m_warning->isVisible() ? m_warning->toolTip() : QString();
 }
 
 bool DBEdit::holdsTyping() const

@@ -12,6 +12,8 @@
 // user leaves the field, or when the record is saved or finished; a text that
 // is no date is then refused and the focus goes back to the field.
 // While the query is closed the edit is empty and takes no typing.
+class QAction;
+
 class DBEdit : public QLineEdit
 {
     Q_OBJECT
@@ -23,6 +25,8 @@ public:
     // Hands typed text not yet in the field over to it; raises VarnelError
     // when the field refuses it.
     void updateData();
+    // What the mark beside an e-mail or phone field says; empty when none shows.
+    QString warning() const;
 
 signals:
     void doubleClicked();
@@ -41,4 +45,5 @@ private:
     int m_field;
     bool m_pending = false; // typed text the field has not yet taken
     bool m_writing = false; // our own change coming back to us
+    QAction *m_warning = nullptr; // the mark beside an e-mail or phone field
 };

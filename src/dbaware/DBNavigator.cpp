@@ -25,11 +25,15 @@ DBNavigator::DBNavigator(DataSource *source, const QList<Button> &buttons, const
         tb->setIcon(glyph(b));
         tb->setIconSize(QSize(16, 16));
         tb->setAutoRaise(false);
-        tb->setFocusPolicy(Qt::NoFocus);
+        // Reached by Tab; a click leaves the focus where it was.
+        tb->setFocusPolicy(Qt::TabFocus);
         tb->setMinimumSize(25, 25);
         tb->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        if (i < hints.size())
+        if (i < hints.size()) {
             setHint(tb, hints.at(i));
+            // A screen reader names the picture button by what it does.
+            tb->setAccessibleName(hints.at(i).section(QLatin1Char('|'), 0, 0));
+        }
         connect(tb, &QToolButton::clicked, this, [this, b] { click(b); });
         row->addWidget(tb);
         m_buttons.insert(b, tb);

@@ -5,6 +5,7 @@
 #include "exchange/ImportMatch.h"
 #include "exchange/ImportPlan.h"
 #include "platform/ProgramFolder.h"
+#include "platform/StandardStreams.h"
 #include "platform/VarnelError.h"
 #include "store/BookAddress.h"
 #include "store/BookTransfer.h"
@@ -13,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 QString BookCommand::usage()
@@ -30,7 +32,11 @@ QString BookCommand::usage()
         "                     [--letter X | --search FIELD WORD [--not]]\n"
         "  varnel-book convert OLD.vdf NEW.vdf\n"
         "  varnel-book convert FROM TO   (a book file and a server book\n"
-        "                     postgresql://user@host:port/database, either way)\n");
+        "                     postgresql://user@host:port/database, either way)\n"
+        "  varnel-book --version | --help\n"
+        "FILE \"-\" reads standard input, OUT \"-\" writes standard output.\n"
+        "--quiet says nothing but errors. Exit status: 0 done, 1 refused or failed,\n"
+        "2 bad usage.\n");
 }
 
 namespace {
@@ -46,7 +52,7 @@ struct Options
     QString format, table, map, letter, searchField, searchWord, dates;
     ImportMatch::OnMatch onMatch = ImportMatch::OnMatch::Skip;
     int version = 3;
-    bool dryRun = false, exclude = false, search = false;
+    bool dryRun = false, exclude = false, search = false, quiet = false;
 };
 
 Options parse(const QStringList &args)
@@ -92,6 +98,8 @@ Options parse(const QStringList &args)
             o.exclude = true;
         else if (a == QLatin1String("--dry-run"))
             o.dryRun = true;
+        else if (a == QLatin1String("--quiet") || a == QLatin1String("-q"))
+            o.quiet = true;
         else if (a.startsWith(QLatin1String("--")))
             throw Usage{QCoreApplication::translate("BookCommand", "Unknown option %1").arg(a)};
         else
@@ -170,7 +178,12 @@ void reportMatches(const ImportMatch::Matches &m, QTextStream &out)
 
 int import(const Options &o, QTextStream &out, QTextStream &err)
 {
-    const QString file = o.plain.at(1);
+    // Standard input is read whole first: the readers look at a file's
+    // beginning to tell its kind and read it more than once.
+    QTemporaryDir stdinCopy;
+    const QString file = StandardStreams::isDash(o.plain.at(1))
+                             ? StandardStreams::saveInput(stdinCopy, QStringLiteral("standard input"))
+                             : o.plain.at(1);
     const Exchange::Format format = o.format.isEmpty() ? Exchange::formatOf(file) : Exchange::formatNamed(o.format);
     std::unique_ptr<RecordSource> source = Exchange::open(file, format, o.table, o.map);
     if (auto *csv = dynamic_cast<CsvReader *>(source.get())) {
@@ -236,7 +249,10 @@ int exportBook(const Options &o, QTextStream &out, QTextStream &err)
     } else if (o.search) {
         statement = Selection::search(o.searchField, o.searchWord, o.exclude);
     }
-    const QString target = o.plain.at(1);
+    const bool toStdout = StandardStreams::isDash(o.plain.at(1));
+    QTemporaryDir stdoutCopy;
+    const QString target = toStdout ? StandardStreams::outputPath(stdoutCopy, QStringLiteral("out"))
+                                    : o.plain.at(1);
     Exchange::Format format = Exchange::Format::VCard;
     if (!o.format.isEmpty())
         format = Exchange::formatNamed(o.format);
@@ -247,8 +263,12 @@ int exportBook(const Options &o, QTextStream &out, QTextStream &err)
     BookConnection book;
     openBook(book, o.plain.at(0), true, err);
     const qint64 n = Exchange::exportSelection(book, statement, target, format, o.version);
+    if (toStdout)
+        StandardStreams::copyToOutput(target);
     out << QCoreApplication::translate("BookCommand", "Records written: %1 to %2\n")
-               .arg(QString::number(n), target);
+               .arg(QString::number(n), toStdout ? QCoreApplication::translate("BookCommand",
+                                                                                "standard output")
+                                                 : target);
     return BookCommand::Done;
 }
 
@@ -256,9 +276,14 @@ int exportBook(const Options &o, QTextStream &out, QTextStream &err)
 
 int BookCommand::run(const QStringList &args, QTextStream &out, QTextStream &err)
 {
-    if (args.isEmpty() || args.first() == QLatin1String("--help")) {
+    if (args.isEmpty() || args.first() == QLatin1String("--help") ||
+        args.first() == QLatin1String("-h")) {
         (args.isEmpty() ? err : out) << usage();
         return args.isEmpty() ? BadUsage : Done;
+    }
+    if (args.first() == QLatin1String("--version")) {
+        out << "varnel-book " << QCoreApplication::applicationVersion() << '\n';
+        return Done;
     }
     // Said once, before anything else: a password in an address on the
     // command line is there for every user of the computer to see.
@@ -271,18 +296,28 @@ int BookCommand::run(const QStringList &args, QTextStream &out, QTextStream &err
             verb != QLatin1String("convert"))
             throw Usage{QCoreApplication::translate("BookCommand", "Unknown command %1").arg(verb)};
         const Options o = parse(args);
+        // What is said on the way goes to standard error when standard
+        // output carries the contacts, and nowhere with --quiet.
+        QString unsaid;
+        QTextStream silent(&unsaid);
+        const bool dataOnStdout =
+            verb == QLatin1String("export") && StandardStreams::isDash(o.plain.at(1));
+        QTextStream &say = o.quiet ? silent : dataOnStdout ? err : out;
         if (verb == QLatin1String("import"))
-            return import(o, out, err);
+            return import(o, say, err);
         if (verb == QLatin1String("export"))
-            return exportBook(o, out, err);
+            return exportBook(o, say, err);
+        if (StandardStreams::isDash(o.plain.at(0)) || StandardStreams::isDash(o.plain.at(1)))
+            throw Usage{QCoreApplication::translate("BookCommand",
+                                                    "convert takes two books, not \"-\"")};
         if (BookAddress::isServer(o.plain.at(0)) || BookAddress::isServer(o.plain.at(1)))
-            return copyBook(o.plain.at(0), o.plain.at(1), out, err);
+            return copyBook(o.plain.at(0), o.plain.at(1), say, err);
         QStringList cuts;
         const qint64 n = Exchange::convert(o.plain.at(0), o.plain.at(1), &cuts);
         for (const QString &c : cuts)
-            out << QCoreApplication::translate("BookCommand", "Cut, kept whole in Notes: %1\n")
+            say << QCoreApplication::translate("BookCommand", "Cut, kept whole in Notes: %1\n")
                        .arg(c);
-        out << QCoreApplication::translate("BookCommand", "Records written: %1 to %2\n")
+        say << QCoreApplication::translate("BookCommand", "Records written: %1 to %2\n")
                    .arg(QString::number(n), o.plain.at(1));
         return Done;
     } catch (const Usage &u) {

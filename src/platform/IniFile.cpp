@@ -202,6 +202,26 @@ int IniFile::readInteger(const QString &section, const QString &key, int default
     return parseInteger(value, &n) ? n : defaultValue;
 }
 
+QString IniFile::readText(const QString &section, const QString &key) const
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const Content c = parse(file.readAll());
+    const Place p = find(c, section, key);
+    if (p.key < 0)
+        return {};
+    const QByteArray &text = c.lines.at(p.key).text;
+    return QString::fromUtf8(text.mid(equalsAt(text) + 1).trimmed());
+}
+
+void IniFile::writeText(const QString &section, const QString &key, const QString &value)
+{
+    QString oneLine = value;
+    oneLine.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    writeValue(section, key, oneLine.toUtf8());
+}
+
 bool IniFile::readBool(const QString &section, const QString &key, bool defaultValue) const
 {
     return readInteger(section, key, defaultValue ? 1 : 0) != 0;

@@ -4,6 +4,7 @@
 #include "rtf/RtfError.h"
 #include "rtf/RtfReader.h"
 #include "platform/InputFile.h"
+#include "platform/StandardStreams.h"
 #include "platform/VarnelError.h"
 #include "reports/BookQueryDataSet.h"
 #include "reports/Envelope.h"
@@ -22,6 +23,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextStream>
 
@@ -37,6 +39,8 @@ struct Options
     QString book, layout, output, body;
     Selection statement = Selection::all();
     bool help = false;
+    bool version = false;
+    bool quiet = false;
     bool hasFont = false;
     FontValue font;
     // labels and envelopes
@@ -91,6 +95,10 @@ Options parse(const QStringList &args)
         };
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             o.help = true;
+        } else if (a == QLatin1String("--version")) {
+            o.version = true;
+        } else if (a == QLatin1String("--quiet") || a == QLatin1String("-q")) {
+            o.quiet = true;
         } else if (a == QLatin1String("--letter")) {
             const QString x = value(QT_TRANSLATE_NOOP("PrintCommand", "a letter"));
             if (x.compare(QLatin1String("All"), Qt::CaseInsensitive) == 0) {
@@ -155,7 +163,7 @@ Options parse(const QStringList &args)
             positional << a;
         }
     }
-    if (o.help)
+    if (o.help || o.version)
         return o;
     if (letter && search)
         throw UsageError{QCoreApplication::translate(
@@ -291,20 +299,33 @@ int printBook(const Options &o, const std::function<std::unique_ptr<TReport>(Rep
     query.open();
     BookQueryDataSet data(&query);
     std::unique_ptr<TReport> report = make(&data);
+    QTemporaryDir streams;
+    const bool toStdout = StandardStreams::isDash(o.output);
+    const QString output =
+        toStdout ? StandardStreams::outputPath(streams, QStringLiteral("out.pdf")) : o.output;
     // Each page goes into the file as soon as it is finished: nothing
     // shows the pages again, so none is kept.
-    PdfPageWriter pdf(o.output, report->reportTitle(), report->page().Orientation,
+    PdfPageWriter pdf(output, report->reportTitle(), report->page().Orientation,
                       report->page().PaperSize);
     report->run([&pdf](const PreparedPage &page, int) { pdf.addPage(page); });
     if (pdf.pageCount() == 0)
         throw VarnelError(QCoreApplication::translate(
             "PrintCommand", "The selection is empty; no page was written"));
     pdf.finish();
-    out << pdf.pageCount()
-        << (pdf.pageCount() == 1 ? QCoreApplication::translate("PrintCommand", " page")
-                                 : QCoreApplication::translate("PrintCommand", " pages"))
-        << QCoreApplication::translate("PrintCommand", " written to ") << o.output << "\n";
-    out.flush();
+    if (toStdout)
+        StandardStreams::copyToOutput(output);
+    // The closing line goes to standard error when standard output carries
+    // the PDF.
+    if (!o.quiet) {
+        QTextStream &say = toStdout ? err : out;
+        say << pdf.pageCount()
+            << (pdf.pageCount() == 1 ? QCoreApplication::translate("PrintCommand", " page")
+                                     : QCoreApplication::translate("PrintCommand", " pages"))
+            << QCoreApplication::translate("PrintCommand", " written to ")
+            << (toStdout ? QCoreApplication::translate("PrintCommand", "standard output") : o.output)
+            << "\n";
+        say.flush();
+    }
     return PrintCommand::Done;
 }
 
@@ -405,6 +426,9 @@ QString PrintCommand::usage()
         "Without a selection every record is printed, in surname order.\n"
         "BOOK is a book file or a server book, postgresql://user@host:port/database; the\n"
         "password comes from the PostgreSQL password file (~/.pgpass) or PGPASSWORD.\n"
+        "OUT.pdf \"-\" writes the PDF to standard output; --body - reads the letter from\n"
+        "standard input. --quiet says nothing but errors; --version names the version.\n"
+        "Exit status: 0 done, 1 refused or failed, 2 bad usage.\n"
         "\n"
         "Layouts:\n");
     for (const ReportLayoutEntry &e : ReportLayouts::all())
@@ -435,6 +459,11 @@ int PrintCommand::run(const QStringList &args, QTextStream &out, QTextStream &er
     }
     if (o.help) {
         out << usage();
+        out.flush();
+        return Done;
+    }
+    if (o.version) {
+        out << "varnel-print " << QCoreApplication::applicationVersion() << "\n";
         out.flush();
         return Done;
     }
@@ -481,9 +510,13 @@ int PrintCommand::run(const QStringList &args, QTextStream &out, QTextStream &er
     }
 
     try {
+        QTemporaryDir streams;
         QTextDocument body;
         if (layout->takesBody())
-            loadBody(o.body, &body);
+            loadBody(StandardStreams::isDash(o.body)
+                         ? StandardStreams::saveInput(streams, QStringLiteral("letter"))
+                         : o.body,
+                     &body);
         return printBook(
             o,
             [&](ReportDataSet *query) {

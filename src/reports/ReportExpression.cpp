@@ -1,5 +1,6 @@
 #include "reports/ReportExpression.h"
 
+#include "platform/LetterGroups.h"
 #include "platform/VarnelError.h"
 #include "reports/ReportDataSet.h"
 
@@ -12,7 +13,8 @@ struct ReportExpression::Node
         Literal,
         Field,
         Concat,
-        Copy
+        Copy,
+        Initial
     } kind = Literal;
     QString text;      // Literal: its value; Field: its name
     QString qualifier; // Field: the data set name written in front, if any
@@ -155,6 +157,14 @@ private:
             fail(QCoreApplication::translate("ReportExpression", "unexpected '%1'").arg(c));
         const QString name = readName();
         skipBlanks();
+        if (peek() == QLatin1Char('(') && name.compare(QLatin1String("INITIAL"), Qt::CaseInsensitive) == 0) {
+            // INITIAL(x): the letter x is filed under in the user's language.
+            ++m_pos;
+            n->kind = Node::Initial;
+            n->args.push_back(parseSum());
+            expect(QLatin1Char(')'));
+            return n;
+        }
         if (peek() == QLatin1Char('(')) {
             if (name.compare(QLatin1String("COPY"), Qt::CaseInsensitive) != 0)
                 fail(QCoreApplication::translate("ReportExpression", "unknown function '%1'")
@@ -220,6 +230,8 @@ QString evaluateNode(const Node &n, const ReportDataSet *row)
             return QString();
         return text.mid(start - 1, count);
     }
+    case Node::Initial:
+        return LetterGroups::initialOf(evaluateNode(*n.args[0], row));
     }
     return QString();
 }

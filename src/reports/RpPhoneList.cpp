@@ -74,7 +74,9 @@ void RpPhoneList::buildLayout(TReport &report)
     headerLabel(columns, "RpLabel5", QCoreApplication::translate("RpPhoneList", "email"), 140.229,
                 0.265, 9.790, true);
 
-    const QString initial = QStringLiteral("COPY(HomeQuery.Surname,1,1)");
+    // One heading for each letter as the user's language files names: É
+    // and e under E.
+    const QString initial = QStringLiteral("INITIAL(HomeQuery.Surname)");
     TRpGroup *group = report.addGroup(initial, 4.763);
     group->setName(QStringLiteral("RpGroup1"));
     auto *letter = place<TRpExpr>(group, "RpExpr1", 0.529, 0.529, 46.302, 3.969);

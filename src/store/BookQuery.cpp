@@ -1,5 +1,6 @@
 #include "store/BookQuery.h"
 
+#include "platform/DateText.h"
 #include "platform/VarnelError.h"
 #include "store/TextOrder.h"
 
@@ -503,6 +504,10 @@ QDateTime BookQuery::parseDateTime(const QString &text, bool *ok)
             return dt;
     }
     d = loc.toDate(t, loc.dateFormat(QLocale::ShortFormat));
+    if (d.isValid())
+        return QDateTime(d, QTime(0, 0));
+    // Typed with fewer digits than the locale writes: 5/3/70 for 05/03/1970.
+    d = DateText::readNumeric(t, loc);
     if (d.isValid())
         return QDateTime(d, QTime(0, 0));
     d = QDate::fromString(t, Qt::ISODate);

@@ -1,27 +1,35 @@
 #include "widgets/ClickPanel.h"
 
-#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <qdrawutil.h>
 
-ClickPanel::ClickPanel(const QString &caption, QWidget *parent) : QLabel(caption, parent)
+ClickPanel::ClickPanel(const QString &caption, QWidget *parent) : QAbstractButton(parent)
 {
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setLineWidth(1);
-    setAlignment(Qt::AlignCenter);
-    setFocusPolicy(Qt::NoFocus);
+    setText(caption);
+    // Reached by Tab; a click leaves the focus in the field being typed in.
+    setFocusPolicy(Qt::TabFocus);
 }
 
-void ClickPanel::mousePressEvent(QMouseEvent *e)
+QSize ClickPanel::sizeHint() const
 {
-    m_pressed = e->button() == Qt::LeftButton;
-    e->accept();
+    return fontMetrics().size(Qt::TextShowMnemonic, text()) + QSize(12, 8);
 }
 
-void ClickPanel::mouseReleaseEvent(QMouseEvent *e)
+void ClickPanel::paintEvent(QPaintEvent *)
 {
-    const bool click =
-        m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    m_pressed = false;
-    e->accept();
-    if (click)
-        emit clicked();
+    QPainter p(this);
+    // The panel stays sunken; pressing it shows nowhere but in the action.
+    qDrawShadePanel(&p, rect(), palette(), true, 1);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                             QPalette::WindowText));
+    p.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(3, 3, -3, -3);
+        focus.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
 }

@@ -1,22 +1,17 @@
 #pragma once
 
-#include <QLabel>
+#include <QAbstractButton>
 
-// A small panel with a lowered edge and a caption that acts as a button on a
-// mouse click. It takes no keyboard focus, so the field being typed in keeps it.
-class ClickPanel : public QLabel
+// A button drawn as a sunken panel with a centred caption. It is a real
+// button: reached by Tab, pressed with Space, and named to screen readers
+// by its caption.
+class ClickPanel : public QAbstractButton
 {
     Q_OBJECT
 public:
     explicit ClickPanel(const QString &caption, QWidget *parent = nullptr);
-
-signals:
-    void clicked();
+    QSize sizeHint() const override;
 
 protected:
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
-
-private:
-    bool m_pressed = false;
+    void paintEvent(QPaintEvent *e) override;
 };

@@ -67,7 +67,7 @@ before=$(placement)
 for run in 1 2 3; do
   "$work/varnel" >/dev/null 2>&1 &
   pid=$!
-  main=$(wait_window "Varnel 3")
+  main=$(wait_window "Varnel — Varnel 3")
   # A double click on a row opens the record card.
   xdotool windowactivate --sync "$main" mousemove --window "$main" 200 80 click --repeat 2 --delay 80 1
   wait_window "Record Card" >/dev/null
@@ -78,7 +78,7 @@ for run in 1 2 3; do
   xdotool key r
   wait_window "Varnel 3 Form View" >/dev/null
   wmctrl -c "Varnel 3 Form View"; gone "Varnel 3 Form View"
-  wmctrl -c "Varnel 3"
+  wmctrl -c "Varnel — Varnel 3"
   wait "$pid"
   after=$(placement)
   if [ "$after" != "$before" ]; then

@@ -1,4 +1,5 @@
 #include "exchange/BookCommand.h"
+#include "sync/SyncCommand.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -12,5 +13,7 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
     QStringList args = app.arguments();
     args.removeFirst();
+    if (!args.isEmpty() && args.first() == QLatin1String("sync"))
+        return SyncCommand::run(args, out, err);
     return BookCommand::run(args, out, err);
 }

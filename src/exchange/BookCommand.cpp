@@ -30,7 +30,13 @@ QString BookCommand::usage()
         "                     [--letter X | --search FIELD WORD [--not]]\n"
         "  varnel-book convert OLD.vdf NEW.vdf\n"
         "  varnel-book convert FROM TO   (a book file and a server book\n"
-        "                     postgresql://user@host:port/database, either way)\n");
+        "                     postgresql://user@host:port/database, either way)\n"
+        "  varnel-book sync BOOK [URL] [--user NAME] [--password-file FILE]\n"
+        "                     [--trust FINGERPRINT] [--dry-run] [--allow-mass-delete]\n"
+        "                     [--no-sync-token]\n"
+        "                     (with URL, links the book to a CardDAV address book; always\n"
+        "                     syncs it both ways; the password comes from the file, else\n"
+        "                     VARNEL_DAV_PASSWORD, else is asked for)\n");
 }
 
 namespace {

@@ -299,8 +299,12 @@ bool parse(const QByteArray &bytes, Card &card, QString *why)
     while (at < bytes.size()) {
         qsizetype end = bytes.indexOf('\n', at);
         end = end < 0 ? bytes.size() : end + 1;
-        const QByteArray raw = bytes.mid(at, end - at);
+        QByteArray raw = bytes.mid(at, end - at);
         at = end;
+        // A card's lines end in CRLF; XML hands address data over with LF
+        // alone, and so do some servers.
+        if (raw.endsWith('\n') && !raw.endsWith("\r\n"))
+            raw.insert(raw.size() - 1, '\r');
         QByteArray content = raw;
         while (content.endsWith('\n') || content.endsWith('\r'))
             content.chop(1);

@@ -107,6 +107,15 @@ int SyncCommand::run(const QStringList &args, QTextStream &out, QTextStream &err
         QObject::connect(&book, &BookConnection::journalFound, [&err](const QString &notice) {
             err << notice << '\n';
         });
+        // A sync cut short (the program killed, the power gone) leaves its
+        // last transaction's journal beside the book: it is applied, as the
+        // next sync must go on from a sound book, after the copy of the book
+        // the connection makes first.
+        if (!options.dryRun)
+            book.setJournalPrompt([&err](const QString &notice) {
+                err << notice << '\n' << tr("Applied, after a backup copy of the book.") << '\n';
+                return true;
+            });
         book.setReadOnlyUse(options.dryRun);
         book.setBook(QFileInfo::exists(plain.at(0)) ? QFileInfo(plain.at(0)).absoluteFilePath() : plain.at(0));
         book.open();
@@ -166,6 +175,8 @@ int SyncCommand::run(const QStringList &args, QTextStream &out, QTextStream &err
         list(out, tr("Conflicts: %1"), r.conflicts);
         if (options.dryRun)
             out << tr("Dry run: nothing was changed on either side") << '\n';
+        if (!book.backupOfJournal().isEmpty())
+            err << tr("The book as it was before the journal was applied: %1").arg(book.backupOfJournal()) << '\n';
         for (const QString &p : r.problems)
             err << p << '\n';
         return r.failed() ? 1 : 0;

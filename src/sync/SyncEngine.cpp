@@ -317,6 +317,7 @@ SyncEngine::Report SyncEngine::run(const Options &o)
     }
 
     // 3. What changed here: the records as they are now.
+    bool wrote = false;
     if (!o.dryRun)
         records = sb.records();
     QStringList uids = records.keys();
@@ -344,6 +345,9 @@ SyncEngine::Report SyncEngine::run(const Options &o)
             }
             SyncBook::State s{uid, DavClient::hrefKey(bookUrl, href), etag, card, rec.fields, CardPatch::hash(rec.fields)};
             sb.saveState(s);
+            states.insert(uid, s);
+            uidByHref.insert(s.href, uid);
+            wrote = true;
             continue;
         }
         if (CardPatch::hash(rec.fields) == st->hash)
@@ -371,6 +375,8 @@ SyncEngine::Report SyncEngine::run(const Options &o)
         s.fields = rec.fields;
         s.hash = CardPatch::hash(rec.fields);
         sb.saveState(s);
+        states.insert(uid, s);
+        wrote = true;
     }
 
     // 4. What was deleted here.
@@ -392,10 +398,31 @@ SyncEngine::Report SyncEngine::run(const Options &o)
             continue;
         }
         sb.dropState(uid);
+        states.remove(uid);
+        uidByHref.remove(s.href);
+        wrote = true;
     }
 
-    if (!o.dryRun && rep.problems.isEmpty() && !listing.token.isEmpty())
-        sb.setToken(listing.token);
+    if (!o.dryRun && rep.problems.isEmpty() && !listing.token.isEmpty()) {
+        // The token of the listing predates our own writes: a card we made
+        // and somebody deleted before the next sync would never be reported
+        // gone. The changes since that token are listed once more, and when
+        // they are all our own the newer token is kept.
+        QString token = listing.token;
+        if (wrote) {
+            const DavClient::Listing after = m_client.list(bookUrl, token, true);
+            bool ours = !after.full && !after.token.isEmpty();
+            for (auto it = after.etags.cbegin(); ours && it != after.etags.cend(); ++it) {
+                const QString uid = uidByHref.value(it.key());
+                ours = !uid.isEmpty() && states.value(uid).etag == it.value();
+            }
+            for (const QString &h : after.removed)
+                ours = ours && !uidByHref.contains(h);
+            if (ours)
+                token = after.token;
+        }
+        sb.setToken(token);
+    }
     return rep;
 }
 

@@ -365,6 +365,16 @@ private slots:
         QVERIFY(editOnServer(s, book, QStringLiteral("Zielinski"), AddressFields::Email, QStringLiteral("tz@example.org")));
         QVERIFY(deleteOnServer(s, book, QStringLiteral("Hall")));
 
+        // A dry run says what would happen and changes neither side.
+        const QStringList here = localPeople(a), there = serverPeople(s, book);
+        const Run dry = sync(s, a, {QStringLiteral("--dry-run")});
+        SYNC_OK(dry);
+        QVERIFY2(dry.out.contains(QLatin1String("Came in: 1")) && dry.out.contains(QLatin1String("Went out: 2")) &&
+                     dry.out.contains(QLatin1String("Dry run")),
+                 qPrintable(dry.out));
+        QCOMPARE(localPeople(a), here);
+        QCOMPARE(serverPeople(s, book), there);
+
         const Run r = sync(s, a);
         SYNC_OK(r);
         QVERIFY2(r.out.contains(QLatin1String("Came in: 1")) && r.out.contains(QLatin1String("Went out: 2")) &&
@@ -684,6 +694,25 @@ private slots:
         QVERIFY(towns > 5);
         QVERIFY(cells > 5);
         QVERIFY(here.filter(QStringLiteral("Added")).size() == 3);
+    }
+
+    // Two syncs of one book at once: one waits for the other, and nobody
+    // is sent twice.
+    void twoAtOnce()
+    {
+        const Server s = server(QStringLiteral("radicale"));
+        NEED_SERVER(s);
+        QTemporaryDir dir;
+        const QUrl book = newAddressBook(s);
+        const QString a = sampleBook(dir, QStringLiteral("a.vdf"), 20);
+        SYNC_OK(link(s, a, book));
+        sqlite(a, QStringLiteral("INSERT INTO HomeAd (Surname, Firstname) VALUES ('Twice', 'Not'), ('Twice', 'Never')"));
+        std::unique_ptr<QProcess> one(startSync(s, a, {})), two(startSync(s, a, {}));
+        QVERIFY(one->waitForFinished(120000) && two->waitForFinished(120000));
+        QCOMPARE(one->exitCode(), 0);
+        QCOMPARE(two->exitCode(), 0);
+        QCOMPARE(serverPeople(s, book).size(), 22);
+        QCOMPARE(serverPeople(s, book), localPeople(a));
     }
 
     // Answers no real server gives: each is refused with a message, before

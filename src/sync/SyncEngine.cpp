@@ -186,6 +186,8 @@ SyncEngine::Report SyncEngine::run(const Options &o)
 
     QSet<QString> unreadable; // UIDs whose new card could not be read: left alone this time
     QSet<QString> takenUids;
+    QHash<QString, Fields> simulated; // for a dry run: the records as the steps would leave them
+    QSet<QString> deletedHere;
     for (const SyncBook::State &s : std::as_const(states))
         takenUids.insert(s.uid);
 
@@ -230,11 +232,13 @@ SyncEngine::Report SyncEngine::run(const Options &o)
                 rep.conflicts << tr("%1: deleted here but changed on the server; kept").arg(who(theirs));
                 if (!o.dryRun)
                     sb.insert(uid, theirs);
+                simulated.insert(uid, theirs);
             } else if (CardPatch::hash(rec->fields) == old.hash) {
                 if (CardPatch::differing(rec->fields, theirs)) {
                     rep.in << who(theirs);
                     if (!o.dryRun)
                         sb.update(*rec, theirs);
+                    simulated.insert(uid, theirs);
                 }
             } else {
                 const Merged m = merge(rec->fields, old.fields, theirs, theirsBefore, today);
@@ -245,6 +249,7 @@ SyncEngine::Report SyncEngine::run(const Options &o)
                     rep.in << who(m.fields);
                 if (!o.dryRun && CardPatch::differing(rec->fields, m.fields))
                     sb.update(*rec, m.fields);
+                simulated.insert(uid, m.fields);
             }
         } else if (rec != records.cend()) {
             // The same person on both sides with no sync between (a first
@@ -256,11 +261,13 @@ SyncEngine::Report SyncEngine::run(const Options &o)
                                          .arg(who(m.fields), m.conflicts.join(QStringLiteral(", ")));
                 if (!o.dryRun)
                     sb.update(*rec, m.fields);
+                simulated.insert(uid, m.fields);
             }
         } else {
             rep.in << who(theirs);
             if (!o.dryRun)
                 sb.insert(uid, theirs);
+            simulated.insert(uid, theirs);
         }
         takenUids.insert(uid);
         uidByHref.insert(href, uid);
@@ -304,6 +311,7 @@ SyncEngine::Report SyncEngine::run(const Options &o)
                 rep.deletedHere << who(rec->fields);
                 if (!o.dryRun)
                     sb.remove(*rec);
+                deletedHere.insert(uid);
             } else {
                 rep.conflicts << tr("%1: changed here but deleted on the server; kept and sent again")
                                      .arg(who(rec->fields));
@@ -318,8 +326,15 @@ SyncEngine::Report SyncEngine::run(const Options &o)
 
     // 3. What changed here: the records as they are now.
     bool wrote = false;
-    if (!o.dryRun)
+    if (!o.dryRun) {
         records = sb.records();
+    } else {
+        // What the steps above would have left.
+        for (const QString &uid : std::as_const(deletedHere))
+            records.remove(uid);
+        for (auto it = simulated.cbegin(); it != simulated.cend(); ++it)
+            records[it.key()].fields = it.value();
+    }
     QStringList uids = records.keys();
     std::sort(uids.begin(), uids.end());
     for (const QString &uid : std::as_const(uids)) {

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include "platform/VarnelError.h"
+#include "store/BookAddress.h"
 #include "store/BookConnection.h"
 #include "sync/CardPatch.h"
 #include "sync/DavClient.h"
@@ -194,8 +195,10 @@ QString localField(const QString &path, const QString &surname, const QString &c
     b.setReadOnlyUse(true);
     b.setBook(path);
     b.open();
-    const auto rows = b.select(QStringLiteral("SELECT * FROM HomeAd WHERE Surname = '%1'").arg(surname), {column}).rows;
-    return rows.empty() ? QStringLiteral("<none>") : rows.front().values.value(0).toString();
+    for (const BookConnection::Row &r : b.select(QStringLiteral("SELECT * FROM HomeAd"), {QStringLiteral("Surname"), column}).rows)
+        if (r.values.value(0).toString() == surname)
+            return r.values.value(1).toString();
+    return QStringLiteral("<none>");
 }
 
 // A statement run by the sqlite3 program: another tool changing the file.
@@ -694,6 +697,103 @@ private slots:
         QVERIFY(towns > 5);
         QVERIFY(cells > 5);
         QVERIFY(here.filter(QStringLiteral("Added")).size() == 3);
+    }
+
+    // A server book syncs as a file book does: its sync state lives in
+    // tables beside homead on the PostgreSQL server.
+    void serverBook()
+    {
+        const Server s = server(QStringLiteral("radicale"));
+        NEED_SERVER(s);
+        QString host, why = QStringLiteral("no PostgreSQL server was started (run the tests through ctest)");
+        QFile env(QStringLiteral(VARNEL_PG_STATE "/server.env"));
+        if (env.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : env.readAll().split('\n'))
+                if (line.startsWith("PGHOST="))
+                    host = QString::fromUtf8(line.mid(7));
+        } else if (QFile reason(QStringLiteral(VARNEL_PG_STATE "/unavailable")); reason.open(QIODevice::ReadOnly)) {
+            why = QString::fromUtf8(reason.readAll()).trimmed();
+        }
+        if (host.isEmpty()) {
+            if (qEnvironmentVariableIsSet("CI"))
+                QFAIL(qPrintable(why));
+            QSKIP(qPrintable(why));
+        }
+        const QString db = QStringLiteral("sync%1").arg(QRandomGenerator::global()->generate(), 0, 16);
+        QProcess psql;
+        psql.start(QStringLiteral("psql"), {QStringLiteral("-h"), host, QStringLiteral("-U"), QStringLiteral("varnel"),
+                                            QStringLiteral("-d"), QStringLiteral("postgres"), QStringLiteral("-qc"),
+                                            QStringLiteral("CREATE DATABASE %1").arg(db)});
+        QVERIFY(psql.waitForFinished(30000) && psql.exitCode() == 0);
+        BookAddress::Server where;
+        where.host = host;
+        where.port = 5432;
+        where.user = QStringLiteral("varnel");
+        where.database = db;
+        const QString address = BookAddress::uriFor(where);
+        QTemporaryDir dir;
+        const QString file = sampleBook(dir, QStringLiteral("a.vdf"), 12);
+        QProcess convert;
+        convert.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-book"), {QStringLiteral("convert"), file, address});
+        QVERIFY(convert.waitForFinished(60000) && convert.exitCode() == 0);
+
+        const QUrl book = newAddressBook(s);
+        SYNC_OK(link(s, address, book));
+        QCOMPARE(serverPeople(s, book), localPeople(address));
+        const QString surname = localPeople(address).first().section(QChar(0x1F), 0, 0);
+        QVERIFY(editOnServer(s, book, surname, AddressFields::Town, QStringLiteral("Marlow")));
+        const QString b = newBook(dir, QStringLiteral("b.vdf"));
+        SYNC_OK(link(s, b, book));
+        sqlite(b, QStringLiteral("UPDATE HomeAd SET Cell = '07700 900777' WHERE Surname = '%1'").arg(surname));
+        SYNC_OK(sync(s, b));
+        const Run r = sync(s, address);
+        SYNC_OK(r);
+        QCOMPARE(localField(address, surname, QStringLiteral("Town")), QStringLiteral("Marlow"));
+        QCOMPARE(localField(address, surname, QStringLiteral("Cell")), QStringLiteral("07700 900777"));
+        QCOMPARE(serverPeople(s, book), localPeople(address));
+    }
+
+    // Cards whose answer would pass the size limit are fetched fewer at a
+    // time, down to one; a single card over the limit is refused.
+    void largeCardsInSmallerBatches()
+    {
+        const Server s = server(QStringLiteral("radicale"));
+        NEED_SERVER(s);
+        const QUrl book = newAddressBook(s);
+        DavClient up;
+        configure(up, s);
+        const QByteArray photo = QByteArray(60000, 'x').toBase64();
+        for (int i = 0; i < 8; ++i) {
+            QByteArray card = "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:big" + QByteArray::number(i) + "\r\nN:Big" +
+                              QByteArray::number(i) + ";Ann;;;\r\nFN:Ann Big\r\nPHOTO;ENCODING=b;TYPE=JPEG:";
+            for (qsizetype at = 0; at < photo.size(); at += 74)
+                card += (at ? " " : "") + photo.mid(at, 74) + "\r\n";
+            card += "END:VCARD\r\n";
+            QVERIFY_THROWS_NO_EXCEPTION(up.put(DavClient::urlOf(book, book.path() + QStringLiteral("big%1.vcf").arg(i)), card, {}, nullptr));
+        }
+        QTemporaryDir dir;
+        const QString path = newBook(dir, QStringLiteral("a.vdf"));
+        BookConnection b;
+        b.setBook(path);
+        b.open();
+        DavClient c;
+        configure(c, s);
+        c.setMaxBody(300000); // two or three cards' worth
+        QCOMPARE(SyncLink::link(b, c, book.toString(), s.user, QString(), false).size(), 1);
+        SyncEngine engine(b, c);
+        const SyncEngine::Report r = engine.run(SyncEngine::Options());
+        QCOMPARE(r.in.size(), 8);
+        QVERIFY(r.problems.isEmpty());
+        b.close();
+        QCOMPARE(localPeople(path), serverPeople(s, book));
+
+        c.setMaxBody(50000); // less than one card
+        up.put(DavClient::urlOf(book, book.path() + QStringLiteral("big0.vcf")),
+               serverCard(s, book, QStringLiteral("Big0")).bytes.replace("Ann", "Anne"),
+               serverCard(s, book, QStringLiteral("Big0")).etag, nullptr);
+        b.open();
+        SyncEngine again(b, c);
+        QVERIFY_THROWS_EXCEPTION(VarnelError, again.run(SyncEngine::Options()));
     }
 
     // Two syncs of one book at once: one waits for the other, and nobody

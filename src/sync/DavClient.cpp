@@ -223,6 +223,7 @@ DavClient::Reply DavClient::request(const QByteArray &method, const QUrl &url, c
     if (!reply->isFinished())
         loop.exec();
     timer.stop();
+    m_lastTooBig = tooBig;
     out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (!out.fingerprint.isEmpty()) {
         out.status = 0;
@@ -235,6 +236,7 @@ DavClient::Reply DavClient::request(const QByteArray &method, const QUrl &url, c
     } else {
         out.body = reply->readAll();
         if (out.body.size() > m_maxBody) {
+            m_lastTooBig = true;
             out.status = 0;
             out.body.clear();
             out.error = tr("The server's answer is larger than %1 MiB and was refused").arg(m_maxBody >> 20);

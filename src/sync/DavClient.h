@@ -30,6 +30,9 @@ public:
     void setTrustedCertificate(const QString &fingerprint) { m_trusted = fingerprint; }
     void setTimeout(int ms) { m_timeoutMs = ms; }
     void setMaxBody(qint64 bytes) { m_maxBody = bytes; }
+    // The last answer was refused for its size (a batch of cards to ask
+    // for in smaller batches).
+    bool lastTooBig() const { return m_lastTooBig; }
 
     struct Reply
     {
@@ -85,7 +88,8 @@ public:
 private:
     QNetworkAccessManager m_net;
     QString m_user, m_password, m_trusted;
-    int m_timeoutMs = 30000;
+    int m_timeoutMs = 90000; // of silence: a large address book takes a slow server a while
     qint64 m_maxBody = 64LL * 1024 * 1024;
+    bool m_lastTooBig = false;
     void require(const Reply &r, const QUrl &url, std::initializer_list<int> ok = {207});
 };

@@ -277,9 +277,22 @@ SyncEngine::Report SyncEngine::run(const Options &o)
     };
 
     // 1. What the server changed, a batch at a time, each batch in one transaction.
-    for (qsizetype start = 0; start < toFetch.size(); start += o.batch) {
-        const QStringList hrefs = toFetch.mid(start, o.batch);
-        const QHash<QString, DavClient::Fetched> got = m_client.multiget(bookUrl, hrefs);
+    int batchSize = qMax(1, o.batch);
+    for (qsizetype start = 0; start < toFetch.size(); start += batchSize) {
+        QStringList hrefs = toFetch.mid(start, batchSize);
+        QHash<QString, DavClient::Fetched> got;
+        for (;;) {
+            try {
+                got = m_client.multiget(bookUrl, hrefs);
+                break;
+            } catch (const VarnelError &) {
+                // Cards with large photos: fewer at a time, down to one.
+                if (!m_client.lastTooBig() || hrefs.size() == 1)
+                    throw;
+                batchSize = int(hrefs.size() / 2);
+                hrefs = hrefs.mid(0, batchSize);
+            }
+        }
         if (o.dryRun) {
             for (const QString &h : hrefs)
                 if (got.contains(h))

@@ -35,7 +35,7 @@ public:
         bool allowMassDelete = false;
         bool useSyncToken = true; // false: always list by ETags
         QDate today;              // for the Notes line of a conflict; null: today
-        int batch = 100;          // cards per addressbook-multiget
+        int batch = 2000;         // cards per addressbook-multiget; fewer when they are large
     };
     struct Report
     {

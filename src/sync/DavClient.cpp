@@ -395,8 +395,14 @@ DavClient::Listing DavClient::list(const QUrl &book, const QString &token, bool 
             out.token = m.syncToken;
             for (const Response &x : m.responses) {
                 const QString key = hrefKey(book, x.href);
-                if (isBook(key))
+                if (isBook(key)) {
+                    // RFC 6578: a listing cut short by the server (507) says
+                    // nothing of the cards it left out; the next sync goes on
+                    // from its token.
+                    if (x.status == 507)
+                        out.full = false;
                     continue;
+                }
                 if (x.status == 404 || (!x.ok && x.status >= 400))
                     out.removed << key;
                 else if (!x.etag.isEmpty())

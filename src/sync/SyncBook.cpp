@@ -170,7 +170,7 @@ QHash<QString, SyncBook::Record> SyncBook::records()
     return out;
 }
 
-qint64 SyncBook::insert(const QString &uid, const CardPatch::Fields &f)
+void SyncBook::insert(const QString &uid, const CardPatch::Fields &f)
 {
     bool done = false;
     const QVector<QVariant> values = valuesOf(f);
@@ -182,7 +182,6 @@ qint64 SyncBook::insert(const QString &uid, const CardPatch::Fields &f)
         done = true;
         return true;
     });
-    return -1;
 }
 
 void SyncBook::update(const Record &r, const CardPatch::Fields &f)

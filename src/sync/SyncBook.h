@@ -70,8 +70,8 @@ public:
         struct Impl;
         std::unique_ptr<Impl> m;
     };
-    // A new record with the given UID; its key.
-    qint64 insert(const QString &uid, const CardPatch::Fields &f);
+    // A new record with the given UID.
+    void insert(const QString &uid, const CardPatch::Fields &f);
     void update(const Record &r, const CardPatch::Fields &f);
     void remove(const Record &r);
     void saveState(const State &s);

@@ -347,6 +347,37 @@ private slots:
         QVERIFY(!f.readAll().contains(s.password.toUtf8()));
     }
 
+    void discovery_data() { servers_data(); }
+    // From the server's bare address to its address books (the current
+    // user's principal, its address book home, the address books in it);
+    // with several, varnel-book lists them and links none.
+    void discovery()
+    {
+        QFETCH(QString, name);
+        const Server s = server(name);
+        NEED_SERVER(s);
+        const QUrl made = newAddressBook(s);
+        DavClient c;
+        configure(c, s);
+        QList<DavClient::AddressBook> books;
+        QVERIFY_THROWS_NO_EXCEPTION(books = c.discover(s.root.toString()));
+        QStringList urls;
+        for (const DavClient::AddressBook &b : books)
+            urls << DavClient::hrefKey(b.url, b.url.path());
+        QVERIFY2(urls.contains(made.path()), qPrintable(urls.join(' ')));
+        // A collection's own address is that address book alone.
+        QCOMPARE(c.discover(made.toString()).size(), 1);
+
+        QTemporaryDir dir;
+        const QString a = sampleBook(dir, QStringLiteral("a.vdf"), 2);
+        const Run r = link(s, a, s.root);
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains(QLatin1String("several address books")) && r.err.contains(made.path()), qPrintable(r.err));
+        QVERIFY(r.out.isEmpty());
+        // Nothing was linked.
+        QVERIFY(sync(s, a).err.contains(QLatin1String("not linked")));
+    }
+
     void changesBothWays_data() { servers_data(); }
     // Edits, additions and deletions on either side arrive on the other;
     // an edit made by another program (sqlite3) is found.

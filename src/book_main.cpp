@@ -1,5 +1,6 @@
 #include "exchange/BookCommand.h"
 #include "platform/Translations.h"
+#include "sync/SyncCommand.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -15,5 +16,7 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
     QStringList args = app.arguments();
     args.removeFirst();
+    if (!args.isEmpty() && args.first() == QLatin1String("sync"))
+        return SyncCommand::run(args, out, err);
     return BookCommand::run(args, out, err);
 }

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+// A CardDAV client of one server, used synchronously (each request waits in
+// a local event loop): discovery of the user's address books, the listing of
+// an address book (by sync token where the server offers one, else by
+// ETags), fetching cards in batches and writing them conditionally.
+//
+// Every answer is held to limits: a body larger than maxBody is cut off and
+// refused, XML with a document type declaration is refused (no entity of any
+// kind is expanded), and a request that takes longer than timeout is given
+// up. A certificate the system does not trust is refused, with its SHA-256
+// fingerprint in the message, unless it is the one certificate the link
+// trusts by that fingerprint.
+class DavClient
+{
+public:
+    DavClient();
+    ~DavClient();
+
+    void setCredentials(const QString &user, const QString &password);
+    // "AB:CD:..." as openssl prints a SHA-256 fingerprint; empty: none.
+    void setTrustedCertificate(const QString &fingerprint) { m_trusted = fingerprint; }
+    void setTimeout(int ms) { m_timeoutMs = ms; }
+    void setMaxBody(qint64 bytes) { m_maxBody = bytes; }
+    // The last answer was refused for its size (a batch of cards to ask
+    // for in smaller batches).
+    bool lastTooBig() const { return m_lastTooBig; }
+
+    struct Reply
+    {
+        int status = 0;       // HTTP status; 0 when no answer came
+        QByteArray body;
+        QByteArray etag;
+        QUrl location;
+        QString error;        // empty on any answer the server gave
+        QString fingerprint;  // of a refused certificate
+    };
+    Reply request(const QByteArray &method, const QUrl &url, const QByteArray &body = {},
+                  const QList<QPair<QByteArray, QByteArray>> &headers = {});
+
+    struct AddressBook
+    {
+        QUrl url;
+        QString name;
+    };
+    // The address books behind what a user typed: a bare host name, a
+    // server's address or a collection's. Throws VarnelError.
+    QList<AddressBook> discover(const QString &address);
+
+    // What changed in an address book since `token` (empty: everything).
+    struct Listing
+    {
+        bool full = false;                // every card listed: any other is gone
+        QHash<QString, QByteArray> etags; // href path → ETag of the cards listed
+        QStringList removed;              // href paths gone (sync token only)
+        QString token;                    // the new sync token; empty without one
+    };
+    Listing list(const QUrl &book, const QString &token, bool useToken = true);
+
+    struct Fetched
+    {
+        QByteArray etag;
+        QByteArray card;
+    };
+    // The cards at `hrefs`, fetched by addressbook-multiget; a card the
+    // server no longer has is left out.
+    QHash<QString, Fetched> multiget(const QUrl &book, const QStringList &hrefs);
+
+    // Throws VarnelError on anything but an answer in 200..299 or 412; 412
+    // (the card changed or exists) returns false.
+    bool put(const QUrl &card, const QByteArray &bytes, const QByteArray &ifMatch, QByteArray *etag);
+    bool remove(const QUrl &card, const QByteArray &ifMatch);
+
+    // A message for a failed answer ("The server refused the user name or password").
+    static QString describe(const Reply &r, const QUrl &url);
+    // The path of an href as the client compares them: absolute, decoded.
+    static QString hrefKey(const QUrl &base, const QString &href);
+    static QUrl urlOf(const QUrl &base, const QString &hrefKey);
+
+private:
+    QNetworkAccessManager m_net;
+    QString m_user, m_password, m_trusted;
+    int m_timeoutMs = 90000; // of silence: a large address book takes a slow server a while
+    qint64 m_maxBody = 64LL * 1024 * 1024;
+    bool m_lastTooBig = false;
+    void require(const Reply &r, const QUrl &url, std::initializer_list<int> ok = {207});
+};

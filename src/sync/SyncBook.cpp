@@ -1,0 +1,219 @@
+#include "sync/SyncBook.h"
+
+#include "store/AddressFields.h"
+#include "store/BookConnection.h"
+#include "store/RecordIds.h"
+#include "platform/VarnelError.h"
+
+#include <QCoreApplication>
+#include <QLockFile>
+
+namespace {
+const QString kLink = QStringLiteral("varnel_sync_link");
+const QString kCard = QStringLiteral("varnel_sync_card");
+
+QString literal(const QString &v)
+{
+    QString s = v;
+    s.replace('\'', QLatin1String("''"));
+    return QLatin1Char('\'') + s + QLatin1Char('\'');
+}
+
+QString literal(const QByteArray &v)
+{
+    return literal(QString::fromUtf8(v));
+}
+
+QVector<QVariant> valuesOf(const CardPatch::Fields &f)
+{
+    QVector<QVariant> v;
+    v.reserve(AddressFields::StoredCount);
+    for (const QString &s : f)
+        v << (s.isEmpty() ? QVariant() : QVariant(s));
+    return v;
+}
+} // namespace
+
+struct SyncBook::Batch::Impl
+{
+    explicit Impl(BookConnection &b) : t(b) {}
+    BookConnection::Transaction t;
+};
+
+SyncBook::Batch::Batch(SyncBook &book) : m(std::make_unique<Impl>(book.m_book)) {}
+SyncBook::Batch::~Batch() = default;
+void SyncBook::Batch::commit()
+{
+    m->t.commit();
+}
+
+SyncBook::SyncBook(BookConnection &book) : m_book(book) {}
+
+QString SyncBook::normalUid(const QString &uid)
+{
+    return RecordIds::normalized(uid);
+}
+
+bool SyncBook::hasTable(const QString &name)
+{
+    // Portable between the file and the server engine: the table answers, or not.
+    try {
+        m_book.select(QStringLiteral("SELECT 1 AS one FROM %1 WHERE 1 = 0").arg(name), {QStringLiteral("one")});
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool SyncBook::linked()
+{
+    return hasTable(kLink) && !link().bookUrl.isEmpty();
+}
+
+SyncBook::Link SyncBook::link()
+{
+    Link l;
+    if (!hasTable(kLink))
+        return l;
+    const QStringList cols{QStringLiteral("server"), QStringLiteral("user_name"), QStringLiteral("book_url"),
+                           QStringLiteral("sync_token"), QStringLiteral("fingerprint")};
+    const BookConnection::Result r =
+        m_book.select(QStringLiteral("SELECT server, user_name, book_url, sync_token, fingerprint FROM %1 WHERE id = 1").arg(kLink), cols);
+    if (r.rows.empty())
+        return l;
+    const QVector<QVariant> &v = r.rows.front().values;
+    l.server = v.value(0).toString();
+    l.user = v.value(1).toString();
+    l.bookUrl = v.value(2).toString();
+    l.token = v.value(3).toString();
+    l.fingerprint = v.value(4).toString();
+    return l;
+}
+
+void SyncBook::setLink(const Link &l)
+{
+    const bool haveLink = hasTable(kLink), haveCard = hasTable(kCard);
+    const Link old = haveLink ? link() : Link();
+    BookConnection::Transaction t(m_book);
+    if (!haveLink)
+        m_book.execute(QStringLiteral("CREATE TABLE %1 (id INTEGER PRIMARY KEY, server TEXT, user_name TEXT, "
+                                      "book_url TEXT, sync_token TEXT, fingerprint TEXT)").arg(kLink));
+    if (!haveCard)
+        m_book.execute(QStringLiteral("CREATE TABLE %1 (uid TEXT PRIMARY KEY, href TEXT NOT NULL, etag TEXT, "
+                                      "card TEXT, fields TEXT, hash TEXT)").arg(kCard));
+    if (haveCard && old.bookUrl != l.bookUrl)
+        m_book.execute(QStringLiteral("DELETE FROM %1").arg(kCard));
+    m_book.execute(QStringLiteral("DELETE FROM %1").arg(kLink));
+    m_book.execute(QStringLiteral("INSERT INTO %1 (id, server, user_name, book_url, sync_token, fingerprint) "
+                                  "VALUES (1, %2, %3, %4, %5, %6)")
+                       .arg(kLink, literal(l.server), literal(l.user), literal(l.bookUrl),
+                            literal(old.bookUrl == l.bookUrl ? l.token : QString()), literal(l.fingerprint)));
+    t.commit();
+}
+
+void SyncBook::setToken(const QString &token)
+{
+    m_book.execute(QStringLiteral("UPDATE %1 SET sync_token = %2 WHERE id = 1").arg(kLink, literal(token)));
+}
+
+QHash<QString, SyncBook::State> SyncBook::states()
+{
+    QHash<QString, State> out;
+    if (!hasTable(kCard))
+        return out;
+    const QStringList cols{QStringLiteral("uid"), QStringLiteral("href"), QStringLiteral("etag"),
+                           QStringLiteral("card"), QStringLiteral("fields"), QStringLiteral("hash")};
+    const BookConnection::Result r =
+        m_book.select(QStringLiteral("SELECT uid, href, etag, card, fields, hash FROM %1").arg(kCard), cols);
+    out.reserve(qsizetype(r.rows.size()));
+    for (const BookConnection::Row &row : r.rows) {
+        State s;
+        s.uid = row.values.value(0).toString();
+        s.href = row.values.value(1).toString();
+        s.etag = row.values.value(2).toString().toUtf8();
+        s.card = row.values.value(3).toString().toUtf8();
+        s.fields = CardPatch::split(row.values.value(4).toString());
+        s.hash = row.values.value(5).toString().toUtf8();
+        out.insert(s.uid, s);
+    }
+    return out;
+}
+
+QHash<QString, SyncBook::Record> SyncBook::records()
+{
+    const QStringList cols = AddressFields::storedNames();
+    const BookConnection::Result r =
+        m_book.select(QStringLiteral("SELECT * FROM HomeAd"), cols);
+    QVector<RecordIds::Identity> ids;
+    ids.reserve(qsizetype(r.rows.size()));
+    for (const BookConnection::Row &row : r.rows) {
+        RecordIds::Identity id;
+        id.key = row.key;
+        id.surname = row.values.value(AddressFields::Surname);
+        id.firstname = row.values.value(AddressFields::Firstname);
+        id.midname = row.values.value(AddressFields::Midname);
+        ids << id;
+    }
+    if (RecordIds *rid = m_book.recordIds())
+        rid->identify(ids);
+    QHash<QString, Record> out;
+    out.reserve(qsizetype(r.rows.size()));
+    for (size_t i = 0; i < r.rows.size(); ++i) {
+        Record rec;
+        rec.key = r.rows[i].key;
+        rec.uid = normalUid(ids.value(qsizetype(i)).uid);
+        rec.original = r.rows[i].values;
+        for (int f = 0; f < AddressFields::StoredCount; ++f)
+            rec.fields[size_t(f)] = rec.original.value(f).toString();
+        out.insert(rec.uid, rec);
+    }
+    return out;
+}
+
+void SyncBook::insert(const QString &uid, const CardPatch::Fields &f)
+{
+    bool done = false;
+    const QVector<QVariant> values = valuesOf(f);
+    m_book.insertRows(AddressFields::storedNames(), [&](QVector<QVariant> &v, QString &u) {
+        if (done)
+            return false;
+        v = values;
+        u = uid;
+        done = true;
+        return true;
+    });
+}
+
+void SyncBook::update(const Record &r, const CardPatch::Fields &f)
+{
+    m_book.updateRow(r.key, AddressFields::storedNames(), r.original, valuesOf(f));
+}
+
+void SyncBook::remove(const Record &r)
+{
+    m_book.deleteRow(r.key, AddressFields::storedNames(), r.original);
+}
+
+void SyncBook::saveState(const State &s)
+{
+    m_book.execute(QStringLiteral("DELETE FROM %1 WHERE uid = %2").arg(kCard, literal(s.uid)));
+    m_book.execute(QStringLiteral("INSERT INTO %1 (uid, href, etag, card, fields, hash) VALUES (%2, %3, %4, %5, %6, %7)")
+                       .arg(kCard, literal(s.uid), literal(s.href), literal(s.etag), literal(s.card),
+                            literal(CardPatch::joined(s.fields)), literal(s.hash)));
+}
+
+void SyncBook::dropState(const QString &uid)
+{
+    m_book.execute(QStringLiteral("DELETE FROM %1 WHERE uid = %2").arg(kCard, literal(uid)));
+}
+
+std::unique_ptr<QLockFile> SyncBook::lock()
+{
+    if (!m_book.livesInFile())
+        return nullptr;
+    auto l = std::make_unique<QLockFile>(m_book.fileName() + QStringLiteral(".sync-lock"));
+    l->setStaleLockTime(0); // a lock whose program is gone is taken over
+    if (!l->tryLock(120000))
+        throw VarnelError(QCoreApplication::translate("SyncBook", "Another sync of this book is still running"));
+    return l;
+}

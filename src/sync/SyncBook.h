@@ -1,0 +1,88 @@
+#pragma once
+
+#include "sync/CardPatch.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+
+class BookConnection;
+class QLockFile;
+
+// Everything sync keeps in and reads from the book, in one place: the link
+// to the server's address book and each synced record's state, in tables of
+// their own beside HomeAd (never a column of HomeAd), and the records
+// themselves through the connection's row writes, so that UIDs stay in step.
+//
+//   varnel_sync_link (id: always 1, server, user_name, book_url, sync_token,
+//                     fingerprint: the one certificate trusted)
+//   varnel_sync_card (uid: the record's UID, href, etag, card: the vCard as
+//                     the server last sent it, fields: the record's mapped
+//                     fields at the last sync, hash: of those fields)
+//
+// No password is ever kept here.
+class SyncBook
+{
+public:
+    explicit SyncBook(BookConnection &book);
+
+    struct Link
+    {
+        QString server, user, bookUrl, token, fingerprint;
+    };
+    bool linked();
+    Link link();
+    // Makes the tables when missing and keeps the link, in one transaction;
+    // a link to another address book forgets every card's state.
+    void setLink(const Link &link);
+    void setToken(const QString &token);
+
+    struct State
+    {
+        QString uid, href;
+        QByteArray etag, card;
+        CardPatch::Fields fields;
+        QByteArray hash;
+    };
+    QHash<QString, State> states(); // by UID
+
+    struct Record
+    {
+        qint64 key = -1;
+        QString uid; // normalized
+        CardPatch::Fields fields;
+        QVector<QVariant> original;
+    };
+    QHash<QString, Record> records(); // by UID
+
+    // The writes, each kept with the state that goes with it: callers hold a
+    // Batch so that both land together or not at all.
+    class Batch
+    {
+    public:
+        explicit Batch(SyncBook &book);
+        ~Batch();
+        void commit();
+
+    private:
+        struct Impl;
+        std::unique_ptr<Impl> m;
+    };
+    // A new record with the given UID.
+    void insert(const QString &uid, const CardPatch::Fields &f);
+    void update(const Record &r, const CardPatch::Fields &f);
+    void remove(const Record &r);
+    void saveState(const State &s);
+    void dropState(const QString &uid);
+
+    static QString normalUid(const QString &uid);
+    // Held while a sync runs: a second sync of the same book file waits
+    // (up to two minutes) for the first to end. Null on a server book.
+    std::unique_ptr<QLockFile> lock();
+
+private:
+    BookConnection &m_book;
+    bool hasTable(const QString &name);
+};

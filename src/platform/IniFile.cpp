@@ -202,6 +202,29 @@ int IniFile::readInteger(const QString &section, const QString &key, int default
     return parseInteger(value, &n) ? n : defaultValue;
 }
 
+QString IniFile::readString(const QString &section, const QString &key,
+                           const QString &defaultValue) const
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return defaultValue;
+    const Content c = parse(file.readAll());
+    const Place p = find(c, section, key);
+    if (p.key < 0)
+        return defaultValue;
+    const QByteArray &text = c.lines.at(p.key).text;
+    return QString::fromUtf8(text.mid(equalsAt(text) + 1).trimmed());
+}
+
+void IniFile::writeString(const QString &section, const QString &key, const QString &value)
+{
+    QString line = value;
+    for (QChar &ch : line)
+        if (ch == u'\r' || ch == u'\n' || ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator)
+            ch = u' ';
+    writeValue(section, key, line.trimmed().toUtf8());
+}
+
 bool IniFile::readBool(const QString &section, const QString &key, bool defaultValue) const
 {
     return readInteger(section, key, defaultValue ? 1 : 0) != 0;

@@ -42,6 +42,11 @@ public:
     // those are never written.
     void writeInteger(const QString &section, const QString &key, int value);
     void writeBool(const QString &section, const QString &key, bool value);
+    // A text, kept in UTF-8 on its line, without blanks at either end; line
+    // breaks are written as blanks. A missing key gives the default.
+    QString readString(const QString &section, const QString &key,
+                       const QString &defaultValue) const;
+    void writeString(const QString &section, const QString &key, const QString &value);
 
     // The same, by the program's own names for what it keeps.
     int readInteger(SettingsKeys::Window window, SettingsKeys::Place place, int defaultValue) const

@@ -1,5 +1,8 @@
 #include "reports/PrintCommand.h"
 
+#include "mailmerge/MailMergeRp.h"
+#include "mailmerge/MergedLetter.h"
+#include "mailmerge/SeparatePdfs.h"
 #include "mailmerge/rtf/RichTextFile.h"
 #include "mailmerge/rtf/RtfError.h"
 #include "mailmerge/rtf/RtfReader.h"
@@ -14,6 +17,7 @@
 #include "store/SelectionStatements.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextDocument>
@@ -29,6 +33,7 @@ struct UsageError
 struct Options
 {
     QString book, layout, output, body;
+    QString split, namePattern; // one PDF per letter into the folder split
     QStringList statement = SelectionStatements::all();
     bool help = false;
     bool hasFont = false;
@@ -103,6 +108,13 @@ Options parse(const QStringList &args)
             if (o.body.isEmpty())
                 throw UsageError{
                     QCoreApplication::translate("PrintCommand", "--body needs a letter file")};
+        } else if (a == QLatin1String("--split")) {
+            o.split = value(QT_TRANSLATE_NOOP("PrintCommand", "a folder"));
+            if (o.split.isEmpty())
+                throw UsageError{
+                    QCoreApplication::translate("PrintCommand", "--split needs a folder")};
+        } else if (a == QLatin1String("--name")) {
+            o.namePattern = value(QT_TRANSLATE_NOOP("PrintCommand", "a pattern of fields"));
         } else if (a == QLatin1String("--not")) {
             exclude = true;
         } else if (a.startsWith(QLatin1String("--"))) {
@@ -121,12 +133,21 @@ Options parse(const QStringList &args)
         throw UsageError{QCoreApplication::translate("PrintCommand", "--not goes with --search")};
     if (search)
         o.statement = SelectionStatements::search(searchField, searchWord, exclude);
-    if (positional.size() != 3)
+    if (!o.namePattern.isNull() && o.split.isEmpty())
+        throw UsageError{QCoreApplication::translate("PrintCommand", "--name goes with --split")};
+    if (!o.split.isEmpty()) {
+        if (positional.size() != 2)
+            throw UsageError{QCoreApplication::translate(
+                "PrintCommand", "Expected BOOK letters --split FOLDER, without OUT.pdf")};
+        if (o.namePattern.isNull())
+            o.namePattern = SeparatePdfs::defaultPattern();
+    } else if (positional.size() != 3) {
         throw UsageError{
             QCoreApplication::translate("PrintCommand", "Expected BOOK LAYOUT OUT.pdf")};
+    }
     o.book = positional[0];
     o.layout = positional[1];
-    o.output = positional[2];
+    o.output = positional.value(2);
     return o;
 }
 
@@ -157,6 +178,56 @@ void loadBody(const QString &path, QTextDocument *doc)
     }
 }
 
+// The letters as one file each, into the folder; no file that is there
+// already is replaced: nothing is written then.
+int writeSeparately(const Options &o, BookQuery &query, TReport &report, QTextStream &out)
+{
+    MergedLetterRun *run = TfmMailRp::runOf(report);
+    if (!run)
+        throw VarnelError(
+            QCoreApplication::translate("PrintCommand", "--split goes with the letters layout"));
+    QList<MergeFields::Person> people;
+    for (query.first(); !query.eof(); query.next())
+        people << MergeFields::Person(&query);
+    if (people.isEmpty())
+        throw VarnelError(QCoreApplication::translate(
+            "PrintCommand", "The selection is empty; no letter was written"));
+    const QStringList names = SeparatePdfs::fileNames(people, o.namePattern, run->greeting);
+    const QString folder = QFileInfo(o.split).absoluteFilePath();
+    if (!QDir().mkpath(folder))
+        throw VarnelError(
+            QCoreApplication::translate("PrintCommand", "Cannot create the folder %1").arg(folder));
+    const QStringList there = SeparatePdfs::existing(folder, names);
+    if (!there.isEmpty())
+        throw VarnelError(QCoreApplication::translate("PrintCommand",
+                                                      "%1 holds %2 already; no letter was written")
+                              .arg(folder, there.join(QLatin1String(", "))));
+    std::unique_ptr<PdfPageWriter> pdf;
+    int current = -1, written = 0;
+    report.run([&](const PreparedPage &page, int) {
+        const int letter = int(run->letters.size()) - 1;
+        if (letter < 0 || letter >= names.size())
+            return;
+        if (letter != current) {
+            if (pdf)
+                pdf->finish();
+            pdf = std::make_unique<PdfPageWriter>(QDir(folder).filePath(names.at(letter)),
+                                                  QString(), report.page().Orientation);
+            current = letter;
+            ++written;
+        }
+        pdf->addPage(page);
+    });
+    if (pdf)
+        pdf->finish();
+    out << written
+        << (written == 1 ? QCoreApplication::translate("PrintCommand", " letter")
+                         : QCoreApplication::translate("PrintCommand", " letters"))
+        << QCoreApplication::translate("PrintCommand", " written to ") << folder << "\n";
+    out.flush();
+    return PrintCommand::Done;
+}
+
 } // namespace
 
 QString PrintCommand::usage()
@@ -166,6 +237,8 @@ QString PrintCommand::usage()
         "Usage: varnel-print BOOK.vdf LAYOUT OUT.pdf [--letter X | --search FIELD WORD [--not]]\n"
         "                    [--font \"FACE,SIZE\"]\n"
         "                    [--body LETTER.rtf]\n"
+        "       varnel-print BOOK.vdf letters --split FOLDER [--name PATTERN] --body LETTER.rtf\n"
+        "                    [--letter X | --search FIELD WORD [--not]]\n"
         "\n"
         "Runs a report layout over an address book and writes its pages to a PDF file.\n"
         "  --letter X            the surnames beginning with X (A to Z), or All\n"
@@ -173,6 +246,9 @@ QString PrintCommand::usage()
         "  --not                 with --search: those whose FIELD does not contain WORD\n"
         "  --font \"FACE,SIZE\"    the labels' address font, such as \"Arial,12\"\n"
         "  --body LETTER.rtf     the letter body of the letters layout (RTF or plain text)\n"
+        "  --split FOLDER        the letters as one PDF file per person, in FOLDER\n"
+        "  --name PATTERN        with --split: the files' names from fields, by default\n"
+        "                        \"\u00ABSurname\u00BB \u00ABFirstname\u00BB.pdf\"\n"
         "Without a selection every record is printed, in surname order.\n"
         "BOOK is a book file or a server book, postgresql://user@host:port/database; the\n"
         "password comes from the PostgreSQL password file (~/.pgpass) or PGPASSWORD.\n"
@@ -220,6 +296,13 @@ int PrintCommand::run(const QStringList &args, QTextStream &out, QTextStream &er
         err.flush();
         return BadUsage;
     }
+    if (!o.split.isEmpty() && !layout->takesBody()) {
+        err << "varnel-print: "
+            << QCoreApplication::translate("PrintCommand", "--split goes with the letters layout")
+            << "\n";
+        err.flush();
+        return BadUsage;
+    }
     if (layout->takesBody() != !o.body.isEmpty()) {
         err << "varnel-print: "
             << (layout->takesBody() ? QCoreApplication::translate(
@@ -234,8 +317,20 @@ int PrintCommand::run(const QStringList &args, QTextStream &out, QTextStream &er
 
     try {
         QTextDocument body;
-        if (layout->takesBody())
+        if (layout->takesBody()) {
             loadBody(o.body, &body);
+            const QStringList unknown = MergedLetter::unknownFields(body);
+            if (!unknown.isEmpty()) {
+                err << "varnel-print: "
+                    << QCoreApplication::translate(
+                           "PrintCommand",
+                           "The letter has fields the address book does not have; they print "
+                           "as their names: %1")
+                           .arg(unknown.join(QLatin1String(", ")))
+                    << "\n";
+                err.flush();
+            }
+        }
         const bool server = BookAddress::isServer(o.book);
         if (!server && !QFileInfo(o.book).isFile())
             throw VarnelError(
@@ -258,6 +353,8 @@ int PrintCommand::run(const QStringList &args, QTextStream &out, QTextStream &er
             layout->takesBody() ? layout->makeWithBody(&query, &body) : layout->make(&query);
         if (o.hasFont)
             layout->setFont(*report, o.font);
+        if (!o.split.isEmpty())
+            return writeSeparately(o, query, *report, out);
         // Each page goes into the file as soon as it is finished: nothing
         // shows the pages again, so none is kept.
         PdfPageWriter pdf(o.output, report->reportTitle(), report->page().Orientation);

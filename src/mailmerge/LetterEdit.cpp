@@ -26,7 +26,10 @@ QString shownName(const QTextFormat &format)
 
 QFont fieldFont(const QTextDocument *doc, const QTextFormat &format)
 {
-    return format.toCharFormat().font().resolve(doc->defaultFont());
+    // Whole, so that a painter's own font fills in nothing.
+    QFont font = format.toCharFormat().font().resolve(doc->defaultFont());
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
 }
 
 } // namespace

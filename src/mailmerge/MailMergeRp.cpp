@@ -6,6 +6,11 @@
 #include "reports/ReportBands.h"
 #include "reports/ReportControls.h"
 
+#include "mailmerge/SeparatePdfs.h"
+#include "platform/Platform.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QTextEdit>
 
 namespace {
@@ -204,4 +209,51 @@ TfmMailRp::TfmMailRp(ReportDataSet *data, QTextDocument *letter, QWidget *parent
     m_report = new TReport(this);
     m_report->setObjectName(QStringLiteral("Report1"));
     m_run = buildLayout(m_report, data, letter);
+    m_report->addPreviewCommand({QStringLiteral("SaveSeparatePdfs"),
+                                 tr("Save as separate PDFs..."),
+                                 [this](QWidget *preview, const PreparedReport &pages) {
+                                     saveSeparately(preview, pages);
+                                 }});
+}
+
+void TfmMailRp::saveSeparately(QWidget *parent, const PreparedReport &pages)
+{
+    // One dialog gives the folder and, as the file's name, the pattern the
+    // files are named by.
+    FileDialogRequest request;
+    request.caption = tr("Save as separate PDFs");
+    request.fileName = SeparatePdfs::defaultPattern();
+    request.filters = QStringList{tr("PDF files (*.pdf)")};
+    request.defaultSuffix = QStringLiteral("pdf");
+    request.confirmOverwrite = false;
+    const QString chosen = Platform::dialogs().saveFile(parent, request);
+    if (chosen.isEmpty())
+        return;
+    const QString folder = QFileInfo(chosen).absolutePath();
+    const QString pattern = QFileInfo(chosen).fileName();
+    QList<MergeFields::Person> people;
+    for (const MergedLetterRun::Letter &l : m_run->letters)
+        people << l.person;
+    const QStringList names = SeparatePdfs::fileNames(people, pattern, m_run->greeting);
+    const QStringList there = SeparatePdfs::existing(folder, names);
+    if (!there.isEmpty()) {
+        const int shown = 5;
+        QString list = QStringList(there.mid(0, shown)).join(QStringLiteral("\n"));
+        if (there.size() > shown)
+            list += QStringLiteral("\n") + tr("and %n more", nullptr, int(there.size() - shown));
+        const QString question =
+            tr("%n of the files are in %1 already:", nullptr, int(there.size())).arg(folder) +
+            QStringLiteral("\n") + list + QStringLiteral("\n") + tr("Replace them?");
+        if (Platform::dialogs().ask(parent, MsgKind::Confirm, question,
+                                    {tr("Replace"), tr("Cancel")}) != 0)
+            return;
+    }
+    SeparatePdfs::write(pages, m_run->letters, folder, names, pages.orientation);
+    Platform::dialogs().message(
+        parent, MsgKind::Information,
+        (names.size() == 1 ? tr("1 letter saved in %1.").arg(folder)
+                           : tr("%1 letters saved in %2, one file each.")
+                                 .arg(names.size())
+                                 .arg(folder)),
+        false);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 class QTextDocument;
+struct PreparedReport;
 class ReportDataSet;
 class TReport;
 
@@ -53,6 +54,9 @@ public:
     static MergedLetterRun *runOf(const TReport &report);
 
 private:
+    // The preview's "Save as separate PDFs...".
+    void saveSeparately(QWidget *parent, const PreparedReport &pages);
+
     TReport *m_report;
     std::shared_ptr<MergedLetterRun> m_run;
 };

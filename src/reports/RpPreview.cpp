@@ -177,6 +177,21 @@ TRpStandardPreview::TRpStandardPreview(TCustomReport *report, QWidget *parent)
     connect(m_exportPdfButton, &QToolButton::clicked, this,
             [this] { guarded(this, [this] { exportToPdf(); }); });
     connect(m_closeButton, &QToolButton::clicked, this, &QWidget::close);
+    if (report) {
+        for (const TCustomReport::PreviewCommand &command : report->previewCommands()) {
+            auto *b = addButton(command.objectName.toLatin1().constData(), command.caption,
+                                QString());
+            bar->addWidget(b);
+            m_reportButtons << b;
+            const auto run = command.run;
+            connect(b, &QToolButton::clicked, this, [this, run] {
+                guarded(this, [this, run] {
+                    if (m_pages)
+                        run(this, *m_pages);
+                });
+            });
+        }
+    }
 
     m_scrollArea = new QScrollArea(this);
     m_scrollArea->setObjectName(QStringLiteral("ScrollBox1"));
@@ -397,6 +412,8 @@ void TRpStandardPreview::updateButtons()
     m_printSetupButton->setEnabled(complete && !m_loaded);
     m_printButton->setEnabled(complete);
     m_exportPdfButton->setEnabled(complete);
+    for (QToolButton *b : m_reportButtons)
+        b->setEnabled(complete && !m_loaded);
 }
 
 void TRpStandardPreview::setPageArrowIcons()

@@ -182,7 +182,7 @@ QString Greeting::lineFor(const ReportDataSet *row) const
     }
     if (allEmpty && !noNameLine.isEmpty())
         return noNameLine;
-    return line;
+    return line.replace(QLatin1String(" ,"), QLatin1String(","));
 }
 
 bool Greeting::standardLayout(const ReportDataSet *row) const

@@ -51,6 +51,8 @@ public:
     Person() = default;
     // row == nullptr: the page of an empty selection, every field empty.
     explicit Person(const ReportDataSet *row);
+    // The stored fields' display texts, in their order.
+    explicit Person(QStringList values) : m_values(std::move(values)) {}
 
     QString name() const override { return QStringLiteral("HomeQuery"); }
     bool isActive() const override { return true; }

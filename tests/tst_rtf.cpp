@@ -5,7 +5,10 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -264,6 +267,23 @@ QStringList fieldList(const QTextDocument &doc)
                            .arg(f.stringProperty(RtfReader::FieldKindProperty),
                                 RtfReader::fieldName(f), describeFormat(doc, f));
     return out;
+}
+
+// LibreOffice itself, headless, converting `input` into the folder as `format`
+// ("rtf", "fodt"); the converted file's path, or empty when it failed. A
+// profile of its own keeps it from the user's and from other runs.
+QString libreOfficeConvert(const QString &input, const QString &format, const QString &folder)
+{
+    QProcess lo;
+    lo.start(QStandardPaths::findExecutable(QStringLiteral("soffice")),
+             {QStringLiteral("-env:UserInstallation=file://") + folder + QStringLiteral("/profile"),
+              QStringLiteral("--headless"), QStringLiteral("--convert-to"), format,
+              QStringLiteral("--outdir"), folder, input});
+    if (!lo.waitForFinished(180000))
+        return QString();
+    const QString out =
+        folder + QLatin1Char('/') + QFileInfo(input).completeBaseName() + QLatin1Char('.') + format;
+    return QFileInfo::exists(out) ? out : QString();
 }
 
 } // namespace
@@ -798,6 +818,48 @@ private slots:
                                                 "[Date]"}));
         QCOMPARE(fieldList(back), fieldList(doc));
         QCOMPARE(back.toPlainText(), doc.toPlainText());
+    }
+
+    // LibreOffice itself: its RTF of a letter with merge fields reads as
+    // fields here, and a letter with fields written here opens in LibreOffice
+    // with its fields kept (seen by having it saved again as its own flat
+    // document). Runs wherever LibreOffice Writer is installed, and always in CI.
+    void libreOfficeReadsAndWritesOurFields()
+    {
+        if (QStandardPaths::findExecutable("soffice").isEmpty()) {
+            if (qEnvironmentVariableIsSet("CI"))
+                QFAIL("LibreOffice (soffice) is missing; scripts/setup installs it");
+            QSKIP("LibreOffice (soffice, Debian package libreoffice-writer-nogui) is not installed");
+        }
+        QTemporaryDir dir;
+        const QString rtf = libreOfficeConvert(
+            QStringLiteral(VARNEL_TEST_DATA "/rtf/lo-fields.source.fodt"), "rtf", dir.path());
+        QVERIFY2(!rtf.isEmpty(), "LibreOffice made no RTF");
+        QTextDocument fromLo;
+        RtfReader::read(fileBytes(rtf), &fromLo);
+        QCOMPARE(fieldTexts(fromLo),
+                 (QStringList{"Dear [First_Name],", "We look forward to seeing you in [Town].",
+                              "Your post code, [Postal Code], and [Shoe Size]."}));
+
+        QTextDocument ours;
+        QTextCursor c(&ours);
+        c.insertText("Dear ");
+        c.insertText(QString(QChar::ObjectReplacementCharacter),
+                     RtfReader::fieldFormat(charFormat("Arial", 11, true), "Firstname"));
+        c.insertText(", see you in ");
+        c.insertText(QString(QChar::ObjectReplacementCharacter),
+                     RtfReader::fieldFormat(charFormat("Arial", 11), "Work Tel"));
+        c.insertText(".");
+        const QString letter = dir.filePath("ours.rtf");
+        writeFile(letter, RtfWriter::write(ours));
+        const QString flat = libreOfficeConvert(letter, "fodt", dir.path());
+        QVERIFY2(!flat.isEmpty(), "LibreOffice did not open our letter");
+        const QString xml = QString::fromUtf8(fileBytes(flat));
+        for (const char *name : {"Firstname", "Work Tel"})
+            QVERIFY2(xml.contains(QStringLiteral("<text:database-display") ) &&
+                         xml.contains(QStringLiteral("text:column-name=\"%1\"").arg(name)),
+                     name);
+        QVERIFY(xml.contains(QString::fromUtf8("«Firstname»")));
     }
 
     // Damaged and hostile letters (tests/data/rtf/fuzz, also seeds of the RTF

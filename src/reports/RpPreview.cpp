@@ -131,8 +131,11 @@ TRpStandardPreview::TRpStandardPreview(TCustomReport *report, QWidget *parent)
     const QList<QToolButton *> buttons{m_zoomFitButton,     m_zoom100Button,   m_zoomToWidthButton, m_firstPageButton, m_previousPageButton,
                                        m_nextPageButton, m_lastPageButton,  m_printSetupButton,  m_printButton,     m_saveButton,
                                        m_loadButton,  m_exportPdfButton, m_closeButton};
+    QAction *closeAction = nullptr;
     for (QToolButton *b : buttons) {
-        bar->addWidget(b);
+        QAction *placed = bar->addWidget(b);
+        if (b == m_closeButton)
+            closeAction = placed;
         if (b == m_zoomToWidthButton || b == m_lastPageButton || b == m_printButton || b == m_loadButton)
             bar->addSeparator();
     }
@@ -181,7 +184,7 @@ TRpStandardPreview::TRpStandardPreview(TCustomReport *report, QWidget *parent)
         for (const TCustomReport::PreviewCommand &command : report->previewCommands()) {
             auto *b = addButton(command.objectName.toLatin1().constData(), command.caption,
                                 QString());
-            bar->addWidget(b);
+            bar->insertWidget(closeAction, b);
             m_reportButtons << b;
             const auto run = command.run;
             connect(b, &QToolButton::clicked, this, [this, run] {

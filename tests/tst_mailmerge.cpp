@@ -1413,6 +1413,28 @@ private slots:
                  qPrintable(program.log().join('\n')));
         QCOMPARE(list->item(1)->checkState(), Qt::Checked);
         QCOMPARE(MergeFields::Greeting::fromSettings().form, MergeFields::Greeting::FirstName);
+
+        // Saved again, everyone now: three files are there already, and
+        // nothing is written until the user says they may be replaced.
+        program.log().clear();
+        const QDateTime before = QFileInfo(dir.filePath("adams Ruth.pdf")).lastModified();
+        mergeWith({{[](TRpStandardPreview *w) { return w->complete(); },
+                    [&](TRpStandardPreview *w) {
+                        auto *save = named<QToolButton>(w, "SaveSeparatePdfs");
+                        program.platform.dialogs.answers << pattern << "Cancel";
+                        QTest::mouseClick(save, Qt::LeftButton);
+                        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+                        program.platform.dialogs.answers << pattern << "Replace";
+                        QTest::mouseClick(save, Qt::LeftButton);
+                        w->close();
+                    }}});
+        QCOMPARE(program.log().size(), 5);
+        QVERIFY2(program.log().at(1).startsWith("Confirm: 3 of the files are in") &&
+                     program.log().at(1).endsWith("Replace them? -> Cancel"),
+                 qPrintable(program.log().at(1)));
+        QVERIFY(program.log().at(3).endsWith("-> Replace"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 4);
+        QVERIFY(QFileInfo(dir.filePath("adams Ruth.pdf")).lastModified() >= before);
     }
 
     // Letters written in Word and LibreOffice, with space after paragraphs,

@@ -483,10 +483,16 @@ void Writer::appendParagraph(QByteArray &out, const QTextBlock &block)
             continue;
         const RunFormat run = runFormat(frag.charFormat());
         if (RtfReader::isField(frag.charFormat())) {
+            // In a group of its own, so that a raised or lowered field leaves
+            // the text after it as it was.
+            const RunFormat outside = m_current;
+            out += '{';
             appendFormat(out, run);
             // Two fields side by side in one format make one fragment.
             for (qsizetype i = 0; i < frag.text().size(); ++i)
                 appendField(out, frag.charFormat());
+            out += '}';
+            m_current = outside;
         } else if (run.valign == QTextCharFormat::AlignNormal) {
             appendFormat(out, run);
             appendText(out, frag.text());

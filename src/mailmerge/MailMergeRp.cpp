@@ -33,7 +33,8 @@ public:
     void print(TRpRunContext &ctx, const QRectF &) override
     {
         m_run->person = MergeFields::Person(ctx.row);
-        m_run->letters.append({ctx.pageNumber, m_run->person});
+        m_run->letters.append(
+            {ctx.pageNumber, m_run->keepPeople ? m_run->person : MergeFields::Person()});
     }
 
 private:
@@ -209,6 +210,7 @@ TfmMailRp::TfmMailRp(ReportDataSet *data, QTextDocument *letter, QWidget *parent
     m_report = new TReport(this);
     m_report->setObjectName(QStringLiteral("Report1"));
     m_run = buildLayout(m_report, data, letter);
+    m_run->keepPeople = true;
     m_report->addPreviewCommand({QStringLiteral("SaveSeparatePdfs"),
                                  tr("Save as separate PDFs..."),
                                  [this](QWidget *preview, const PreparedReport &pages) {

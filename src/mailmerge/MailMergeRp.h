@@ -22,6 +22,9 @@ struct MergedLetterRun
     MergeFields::Greeting greeting = MergeFields::Greeting::standard();
     MergeFields::Person person;
     QList<Letter> letters;
+    // Whether each letter keeps its person's values (for the preview's one
+    // file each); a run that only streams its pages keeps their first pages.
+    bool keepPeople = false;
 };
 
 // Holds the merged letter layout: one A4 page per row of the main query with

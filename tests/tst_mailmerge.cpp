@@ -1384,6 +1384,10 @@ private slots:
                                       "Underwood, Frances, Harrogate", "Walker, Sarah, Hull"}));
         list->item(1)->setCheckState(Qt::Unchecked);
         named<QComboBox>(mergeWindow(), "cbSalutation")->setCurrentIndex(1);
+        auto *noName = named<QLineEdit>(mergeWindow(), "edNoNameSalutation");
+        QCOMPARE(noName->text(), QString("Dear Friend,"));
+        noName->setText(QString::fromUtf8("Dear Neighbour «Town»,"));
+        emit noName->editingFinished();
 
         const QString pattern = dir.filePath(SeparatePdfs::defaultPattern());
         QStringList bodies;
@@ -1413,6 +1417,8 @@ private slots:
                  qPrintable(program.log().join('\n')));
         QCOMPARE(list->item(1)->checkState(), Qt::Checked);
         QCOMPARE(MergeFields::Greeting::fromSettings().form, MergeFields::Greeting::FirstName);
+        QCOMPARE(MergeFields::Greeting::fromSettings().noNameLine,
+                 QString::fromUtf8("Dear Neighbour «Town»,"));
 
         // Saved again, everyone now: three files are there already, and
         // nothing is written until the user says they may be replaced.

@@ -83,6 +83,7 @@ TfmMailMergeSetup::TfmMailMergeSetup(QWidget *parent) : QWidget(parent, Qt::Wind
     m_ownLine = new QLineEdit(this);
     m_ownLine->setObjectName(QStringLiteral("edOwnSalutation"));
     m_ownLine->setPlaceholderText(tr("Hello \u00ABFirstname\u00BB!"));
+    m_ownLine->setAccessibleName(tr("Salutation of my own"));
     m_noNameLine = new QLineEdit(this);
     m_noNameLine->setObjectName(QStringLiteral("edNoNameSalutation"));
     QLabel *salutationLabel = makeLabel("Label5", tr("Salutation:"));

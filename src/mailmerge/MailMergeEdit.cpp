@@ -256,7 +256,8 @@ void TfmMailMergeEdit::buildMenus()
     QMenu *fields = insertMenu->addMenu(tr("Field"));
     fields->setObjectName(QStringLiteral("miInsertField"));
     for (const MergeFields::Offer &offer : MergeFields::offered()) {
-        QAction *a = fields->addAction(offer.name);
+        QAction *a = fields->addAction(
+            QCoreApplication::translate("MergeFields", offer.name.toUtf8().constData()));
         a->setObjectName(QStringLiteral("miField") + QString(offer.name).remove(u' '));
         connect(a, &QAction::triggered, this, [this, offer] {
             static_cast<LetterEdit *>(m_text)->insertField(offer.name, offer.kind);

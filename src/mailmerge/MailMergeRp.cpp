@@ -242,9 +242,9 @@ void TfmMailRp::saveSeparately(QWidget *parent, const PreparedReport &pages)
         const int shown = 5;
         QString list = QStringList(there.mid(0, shown)).join(QStringLiteral("\n"));
         if (there.size() > shown)
-            list += QStringLiteral("\n") + tr("and %n more", nullptr, int(there.size() - shown));
+            list += QStringLiteral("\n") + tr("and %1 more").arg(there.size() - shown);
         const QString question =
-            tr("%n of the files are in %1 already:", nullptr, int(there.size())).arg(folder) +
+            tr("%1 of the files are in %2 already:").arg(there.size()).arg(folder) +
             QStringLiteral("\n") + list + QStringLiteral("\n") + tr("Replace them?");
         if (Platform::dialogs().ask(parent, MsgKind::Confirm, question,
                                     {tr("Replace"), tr("Cancel")}) != 0)

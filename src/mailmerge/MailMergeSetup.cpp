@@ -82,7 +82,7 @@ TfmMailMergeSetup::TfmMailMergeSetup(QWidget *parent) : QWidget(parent, Qt::Wind
                             tr("A line of my own:")});
     m_ownLine = new QLineEdit(this);
     m_ownLine->setObjectName(QStringLiteral("edOwnSalutation"));
-    m_ownLine->setPlaceholderText(tr("Hello \u00ABFirstname\u00BB!"));
+    m_ownLine->setPlaceholderText(tr("Hello «Firstname»!"));
     m_ownLine->setAccessibleName(tr("Salutation of my own"));
     m_noNameLine = new QLineEdit(this);
     m_noNameLine->setObjectName(QStringLiteral("edNoNameSalutation"));

@@ -65,6 +65,22 @@ Field resolve(const QString &name)
     return f;
 }
 
+// The names as Insert > Field shows them, for translators; the letter keeps
+// the names themselves.
+[[maybe_unused]] const char *const kShownNames[] = {
+    QT_TRANSLATE_NOOP("MergeFields", "Surname"),       QT_TRANSLATE_NOOP("MergeFields", "Midname"),
+    QT_TRANSLATE_NOOP("MergeFields", "Firstname"),     QT_TRANSLATE_NOOP("MergeFields", "Address1"),
+    QT_TRANSLATE_NOOP("MergeFields", "Address2"),      QT_TRANSLATE_NOOP("MergeFields", "A3_Village"),
+    QT_TRANSLATE_NOOP("MergeFields", "Town"),          QT_TRANSLATE_NOOP("MergeFields", "County"),
+    QT_TRANSLATE_NOOP("MergeFields", "PostCode"),      QT_TRANSLATE_NOOP("MergeFields", "Country"),
+    QT_TRANSLATE_NOOP("MergeFields", "Tel"),           QT_TRANSLATE_NOOP("MergeFields", "Cell"),
+    QT_TRANSLATE_NOOP("MergeFields", "Email"),         QT_TRANSLATE_NOOP("MergeFields", "Birthday"),
+    QT_TRANSLATE_NOOP("MergeFields", "Notes"),         QT_TRANSLATE_NOOP("MergeFields", "Workplace"),
+    QT_TRANSLATE_NOOP("MergeFields", "Work Tel"),      QT_TRANSLATE_NOOP("MergeFields", "Flag"),
+    QT_TRANSLATE_NOOP("MergeFields", "Flag2"),         QT_TRANSLATE_NOOP("MergeFields", "Full Name"),
+    QT_TRANSLATE_NOOP("MergeFields", "Address Block"), QT_TRANSLATE_NOOP("MergeFields", "Salutation"),
+    QT_TRANSLATE_NOOP("MergeFields", "Date")};
+
 const QList<Offer> &offered()
 {
     static const QList<Offer> list = [] {

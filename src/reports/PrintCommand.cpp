@@ -248,7 +248,7 @@ QString PrintCommand::usage()
         "  --body LETTER.rtf     the letter body of the letters layout (RTF or plain text)\n"
         "  --split FOLDER        the letters as one PDF file per person, in FOLDER\n"
         "  --name PATTERN        with --split: the files' names from fields, by default\n"
-        "                        \"\u00ABSurname\u00BB \u00ABFirstname\u00BB.pdf\"\n"
+        "                        \"«Surname» «Firstname».pdf\"\n"
         "Without a selection every record is printed, in surname order.\n"
         "BOOK is a book file or a server book, postgresql://user@host:port/database; the\n"
         "password comes from the PostgreSQL password file (~/.pgpass) or PGPASSWORD.\n"

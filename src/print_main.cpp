@@ -1,5 +1,5 @@
 #include "mailmerge/MailMergeRp.h"
-#include "reports/PrintCommand.h"
+#include "app/PrintCommand.h"
 #include "platform/Translations.h"
 #include "store/BookAddress.h"
 

@@ -3,7 +3,7 @@
 #include "app/HomeGrid.h"
 #include "reports/LabelSheet.h"
 #include "reports/PreparedReport.h"
-#include "reports/PrintCommand.h"
+#include "app/PrintCommand.h"
 #include "reports/ReportControls.h"
 #include "reports/ReportLayouts.h"
 #include "reports/ReportUnits.h"

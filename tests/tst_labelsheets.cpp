@@ -17,7 +17,7 @@
 #include "reports/LabelTemplate.h"
 #include "reports/PreparedReport.h"
 #include "reports/PaperSettings.h"
-#include "reports/PrintCommand.h"
+#include "app/PrintCommand.h"
 #include "reports/ReportControls.h"
 #include "reports/ReportLayouts.h"
 #include "reports/ReportUnits.h"

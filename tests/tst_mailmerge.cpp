@@ -8,7 +8,9 @@
 #include "mailmerge/MailMergeRp.h"
 #include "mailmerge/MailMergeSetup.h"
 #include "rtf/RtfReader.h"
-#include "reports/PrintCommand.h"
+#include "mailmerge/MergedLetter.h"
+#include "mailmerge/SeparatePdfs.h"
+#include "app/PrintCommand.h"
 #include "reports/Report.h"
 #include "reports/ReportBands.h"
 #include "reports/ReportControls.h"
@@ -19,6 +21,9 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QComboBox>
+#include <QTextDocumentFragment>
+#include <QToolButton>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QImage>
@@ -273,6 +278,57 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
     return f.fileName();
 }
 
+// A book of the people given, fields by column name; empty texts stay empty.
+QString makeBookOf(const QTemporaryDir &dir, const QStringList &columns,
+                   const QList<QStringList> &people)
+{
+    const QString path = dir.filePath("people.vdf");
+    QFile::copy(QStringLiteral(VARNEL_PROGRAM_DIR "/NewFile.vdf"), path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    BookConnection c;
+    c.setConnectionString(BookConnection::connectionStringFor(path));
+    c.open();
+    for (const QStringList &p : people) {
+        QVector<QVariant> values;
+        for (const QString &v : p)
+            values << (v.isEmpty() ? QVariant() : QVariant(v));
+        c.insertRow(columns, values);
+    }
+    c.close();
+    return path;
+}
+
+// Each page's text, line by line as it reads: the words of a line joined by
+// one blank.
+QList<QStringList> pdfLines(const QString &pdf)
+{
+    QList<QStringList> pages;
+    qreal lastY = -1;
+    for (const PdfWord &w : pdfWords(pdf)) {
+        while (pages.size() < w.page) {
+            pages << QStringList();
+            lastY = -1;
+        }
+        QStringList &lines = pages.last();
+        if (lines.isEmpty() || qAbs(w.yMin - lastY) > 2)
+            lines << w.text;
+        else
+            lines.last() += ' ' + w.text;
+        lastY = w.yMin;
+    }
+    return pages;
+}
+
+int runPrint(const QStringList &args, QString *errText = nullptr)
+{
+    QProcess program;
+    program.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-print"), args);
+    program.waitForFinished(60000);
+    if (errText)
+        *errText = QString::fromUtf8(program.readAllStandardError());
+    return program.exitCode();
+}
+
 const QByteArray kLetterRtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}}"
                               "\\f0\\fs24 Lettertext begins {\\b here}.\\par Yours sincerely\\par}";
 
@@ -446,7 +502,8 @@ private slots:
         QStringList texts;
         for (const Line &l : textLines(report->pages.at(0)))
             texts << l.text;
-        QCOMPARE(texts, (QStringList{" ", " ", "Dear", " ,"}));
+        // No one, so no name: the salutation for people without one.
+        QCOMPARE(texts, (QStringList{" ", " ", "Dear Friend,"}));
         QVERIFY(richText(report->pages.at(0))->text.contains("Body only"));
     }
 
@@ -772,7 +829,9 @@ private slots:
         const auto button = [w](const char *name) { return named<QPushButton>(w, name); };
         const auto label = [w](const char *name) { return named<QLabel>(w, name); };
         QCOMPARE(w->windowTitle(), QString("Varnel Mail Merge"));
-        QCOMPARE(w->size(), QSize(310, 231));
+        // As wide as ever; taller by the salutation's choice.
+        QCOMPARE(w->width(), 310);
+        QVERIFY(w->height() >= 231);
         QCOMPARE(label("Label1")->text(), QString("Setup Mail Merge"));
         QVERIFY(label("Label1")->font().bold());
         QCOMPARE(label("Label1")->font().pointSize(), 14);
@@ -1029,7 +1088,7 @@ private slots:
             << 0 << QStringList{"Adams"} << "Plain" << "";
         QTest::newRow("empty selection: one letter to nobody")
             << QStringList{"BOOK", "letters", "OUT", "--body", "RTF", "--letter", "Q"} << 0
-            << QStringList{""} << "Lettertext" << "";
+            << QStringList{"Friend"} << "Lettertext" << "";
         QTest::newRow("missing body file")
             << QStringList{"BOOK", "letters", "OUT", "--body", "NOWHERE"} << 1 << QStringList()
             << "" << "Letter body: Cannot open file ";
@@ -1094,11 +1153,302 @@ private slots:
             if (w.text.startsWith(bodyWord) && !bodyPages.contains(w.page))
                 bodyPages << w.page;
         }
-        if (greeted == QStringList{""})
-            QCOMPARE(names, QStringList{""}); // "Dear" and a blank, then the comma
-        else
-            QCOMPARE(names, greeted);
+        QCOMPARE(names, greeted);
         QCOMPARE(bodyPages.size(), pages);
+    }
+
+    // ---- merge fields, the salutation, the recipients, one file each --------
+
+    // A letter with fields printed for people with full and with empty
+    // fields, word for word: each value where its field stands; an empty
+    // field leaves no double blank and no blank before a full stop, a
+    // paragraph of empty fields no blank line; a name the book does not have
+    // prints as it stands. The address block and salutation at the top are
+    // those of every letter.
+    void fieldsPrintEachPersonsValues()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext is not installed");
+        QTemporaryDir dir;
+        const QString book = makeBookOf(
+            dir, {"Surname", "Firstname", "Address1", "Address2", "Town", "Tel", "Email"},
+            {{"Young", "Stephen", "54 Marine Parade", "Flat 2", "Brighton", "01273 1", "s@x.org"},
+             {"Baker", "", "The Old Bakery", "", "York", "", "b@x.org"},
+             {"", "", "", "", "Hull", "", ""}});
+        auto field = [](const char *name) {
+            return QByteArray("{\\field{\\*\\fldinst MERGEFIELD ") + name +
+                   "}{\\fldrslt \\'ab" + name + "\\'bb}}";
+        };
+        const QByteArray letter =
+            "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}}\\f0\\fs24 "
+            "\\pard " + field("Salutation") + "\\par "
+            "\\pard We look forward to seeing you in {\\b " + field("City") + "}.\\par "
+            "\\pard " + field("Address2") + "\\par "
+            "\\pard Call " + field("Tel") + " or write to " + field("Email_Address") + ".\\par "
+            "\\pard " + field("\"Full Name\"") + " (" + field("Shoe") + ")\\par "
+            "\\pard Yours\\par}";
+        const QString pdf = dir.filePath("letters.pdf");
+        QString err;
+        QCOMPARE(runPrint({book, "letters", pdf, "--body", writeFile(dir, "fields.rtf", letter)},
+                          &err),
+                 0);
+        QVERIFY2(err.contains(QString::fromUtf8("print as their names: Shoe")), qPrintable(err));
+        const QList<QStringList> pages = pdfLines(pdf);
+        // In surname order; the nameless first.
+        QCOMPARE(pages.size(), 3);
+        QCOMPARE(pages.at(0), (QStringList{"Hull", "Dear Friend,", "Dear Friend,",
+                                           "We look forward to seeing you in Hull.",
+                                           "Call or write to.", QString::fromUtf8("(«Shoe»)"),
+                                           "Yours"}));
+        QCOMPARE(pages.at(1), (QStringList{"Baker", "The Old Bakery", "York", "Dear Baker,",
+                                           "Dear Baker,", "We look forward to seeing you in York.",
+                                           "Call or write to b@x.org.",
+                                           QString::fromUtf8("Baker («Shoe»)"), "Yours"}));
+        QCOMPARE(pages.at(2),
+                 (QStringList{"Stephen Young", "54 Marine Parade Flat 2", "Brighton",
+                              "Dear Stephen Young,", "Dear Stephen Young,",
+                              "We look forward to seeing you in Brighton.", "Flat 2",
+                              "Call 01273 1 or write to s@x.org.",
+                              QString::fromUtf8("Stephen Young («Shoe»)"), "Yours"}));
+        // The field prints in its own format: the town bold, the rest not.
+        QTextDocument doc;
+        RtfReader::read(letter, &doc);
+        FakeDataSet one({"Town"}, {{QString("Leeds")}});
+        one.first();
+        const auto filled = MergedLetter::fill(doc, &one, MergeFields::Greeting::standard());
+        const QTextBlock second = filled->begin().next();
+        QCOMPARE(second.text(), QString("We look forward to seeing you in Leeds."));
+        QTextCursor at(second);
+        at.setPosition(second.position() + 34);
+        QCOMPARE(at.charFormat().fontWeight(), int(QFont::Bold));
+        at.setPosition(second.position() + 30);
+        QCOMPARE(at.charFormat().fontWeight(), int(QFont::Normal));
+    }
+
+    // The salutation line as chosen, for people with a whole name, a surname
+    // only, no name, and a first name only: the standard one prints as it
+    // always has, "Dear" and the name apart; any other in one line where
+    // "Dear" stands. The body's «Salutation» says the same.
+    void salutationChoices_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QString>("own");
+        QTest::addColumn<QString>("noName");
+        QTest::addColumn<QStringList>("lines"); // "Dear|name" where the two stand apart
+        QTest::newRow("standard") << 0 << "" << "Dear Friend,"
+                                  << QStringList{"Dear|Ann Able,", "Dear| Baker,", "Dear Friend,",
+                                                 "Dear|Cy ,"};
+        QTest::newRow("standard, no line for the nameless")
+            << 0 << "" << "" << QStringList{"Dear|Ann Able,", "Dear| Baker,", "Dear| ,", "Dear|Cy ,"};
+        QTest::newRow("first name") << 1 << "" << "Dear Friend,"
+                                    << QStringList{"Dear Ann,", "Dear Friend,", "Dear Friend,",
+                                                   "Dear Cy,"};
+        QTest::newRow("own line")
+            << 2 << QString::fromUtf8("Hello «Firstname» «Surname»!") << "Hi there,"
+            << QStringList{"Hello Ann Able!", "Hello Baker!", "Hi there,", "Hello Cy!"};
+    }
+    void salutationChoices()
+    {
+        QFETCH(int, form);
+        QFETCH(QString, own);
+        QFETCH(QString, noName);
+        QFETCH(QStringList, lines);
+        const QStringList fields{"Firstname", "Surname", "Address1", "Address2", "A3_Village",
+                                 "Town", "County", "PostCode", "Country"};
+        QVector<QVector<QVariant>> rows{{QString("Ann"), QString("Able")},
+                                        {QVariant(), QString("Baker")},
+                                        {QVariant(), QVariant()},
+                                        {QString("Cy"), QVariant()}};
+        for (auto &r : rows)
+            r.resize(fields.size());
+        FakeDataSet people(fields, rows);
+        TfmMailMergeEdit editor;
+        QTextCursor(editor.document())
+            .insertText(QString(QChar::ObjectReplacementCharacter),
+                        RtfReader::fieldFormat(QTextCharFormat(), "Salutation"));
+        TfmMailRp letters(&people, editor.document());
+        MergeFields::Greeting g;
+        g.form = MergeFields::Greeting::Form(form);
+        g.ownLine = own;
+        g.noNameLine = noName;
+        letters.setGreeting(g);
+        const auto report = runMerge(&letters);
+        QCOMPARE(report->pages.size(), 4);
+        for (int p = 0; p < 4; ++p) {
+            QStringList top;
+            qreal dearRight = 0;
+            for (const Line &l : textLines(report->pages.at(p)))
+                if (qAbs(l.at.y() - (100 + 349.25)) < 5) {
+                    top << l.text;
+                    if (top.size() == 1)
+                        dearRight = l.at.x() + ReportFontMetrics::of(l.font).width(l.text);
+                    else // never overprinting what stands before it
+                        QVERIFY(l.at.x() >= dearRight);
+                }
+            QCOMPARE(top.join('|'), lines.at(p));
+            const QString body = richText(report->pages.at(p))->text;
+            const QString whole = QString(lines.at(p)).replace("|", " ").simplified()
+                                      .replace(" ,", ",");
+            QVERIFY2(body.contains(whole.toHtmlEscaped()), qPrintable(body));
+        }
+    }
+
+    // varnel-print --split: one PDF per person, named from the pattern and
+    // made safe for file names, numbered when two come out the same; a second
+    // run into the same folder replaces nothing and writes nothing.
+    void splitWritesOneFilePerPerson_data()
+    {
+        QTest::addColumn<QString>("pattern"); // "" for the standard one
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("standard") << ""
+                                  << QStringList{"Able Ann (2).pdf", "Able Ann.pdf",
+                                                 "Baker Cy.pdf", "letter.pdf"};
+        QTest::newRow("a pattern of its own")
+            << QString::fromUtf8("«Town»/«Surname».pdf")
+            << QStringList{"Leeds_Able (2).pdf", "Leeds_Able.pdf", "York_Baker.pdf", "_.pdf"};
+    }
+    void splitWritesOneFilePerPerson()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext is not installed");
+        QFETCH(QString, pattern);
+        QFETCH(QStringList, files);
+        QTemporaryDir dir;
+        const QString book = makeBookOf(dir, {"Surname", "Firstname", "Town"},
+                                        {{"Able", "Ann", "Leeds"},
+                                         {"Baker", "Cy", "York"},
+                                         {"Able", "Ann", "Leeds"},
+                                         {"", "", ""}});
+        const QString out = dir.filePath("out");
+        QStringList args{book, "letters", "--split", out, "--body",
+                         writeFile(dir, "letter.rtf", kLetterRtf)};
+        if (!pattern.isEmpty())
+            args << "--name" << pattern;
+        QString err;
+        QCOMPARE(runPrint(args, &err), 0);
+        QCOMPARE(QDir(out).entryList(QDir::Files, QDir::Name), files);
+        for (const QString &f : files) {
+            int pages = 0;
+            const QList<PdfWord> words = pdfWords(QDir(out).filePath(f), nullptr, &pages);
+            QCOMPARE(pages, 1);
+            QVERIFY(std::any_of(words.cbegin(), words.cend(),
+                                [](const PdfWord &w) { return w.text == "Lettertext"; }));
+        }
+        const QList<PdfWord> baker = pdfWords(QDir(out).filePath(files.at(2)));
+        QVERIFY(std::any_of(baker.cbegin(), baker.cend(),
+                            [](const PdfWord &w) { return w.text == "Cy"; }));
+        const QDateTime before = QFileInfo(QDir(out).filePath(files.at(0))).lastModified();
+        QCOMPARE(runPrint(args, &err), 1);
+        QVERIFY2(err.contains("already; no letter was written"), qPrintable(err));
+        QCOMPARE(QFileInfo(QDir(out).filePath(files.at(0))).lastModified(), before);
+        QCOMPARE(runPrint({book, "labels-21", "--split", out}, &err), 2);
+        QVERIFY2(err.contains("--split goes with the letters layout"), qPrintable(err));
+        QCOMPARE(runPrint({book, "letters", "x.pdf", "--name", "x", "--body", "y"}, &err), 2);
+        QVERIFY2(err.contains("--name goes with --split"), qPrintable(err));
+    }
+
+    // The whole road, as the issue's user takes it: a letter written in
+    // LibreOffice with «First_Name» and «Town» fields, the sample book's
+    // Yorkshire people chosen with Select Names, one of them unticked, "Dear
+    // Firstname," chosen; the preview shows each ticked person's values and
+    // saves one PDF each. The ticks are all on again for the next merge, and
+    // the salutation is kept in the settings.
+    void aLibreOfficeLetterMergesForTheYorkshirePeople()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext is not installed");
+        RunningProgram program;
+        QTemporaryDir dir;
+        chooseMailMerge();
+        QVERIFY(QTest::qWaitForWindowExposed(mergeWindow()));
+        QTest::mouseClick(mergeButton("btnDocument"), Qt::LeftButton);
+        const QString lo = QStringLiteral(VARNEL_TEST_DATA "/rtf/lo-fields.rtf");
+        program.platform.dialogs.answers << lo;
+        named<QAction>(editorWindow(), "FileOpen1")->trigger();
+        QCOMPARE(program.log().size(), 2); // the file, and «Shoe Size» named
+        QVERIFY(program.log().at(1).contains(QString::fromUtf8("«Shoe Size»")));
+        program.log().clear();
+
+        whenReady(
+            [] {
+                return QApplication::activeModalWidget() ==
+                       topLevel<TfmSQLSearchDialog>("fmSQLSearchDialog");
+            },
+            [] {
+                auto *d = topLevel<TfmSQLSearchDialog>("fmSQLSearchDialog");
+                clickEntry(named<QListWidget>(d, "sqListBox"), "County");
+                QTest::keyClicks(named<QLineEdit>(d, "sqEditBox"), "yorkshire");
+                QTest::mouseClick(named<QPushButton>(d, "sqOKBtn"), Qt::LeftButton);
+            });
+        QTest::mouseClick(mergeButton("btnMAilSearch"), Qt::LeftButton);
+        auto *list = named<QListWidget>(mergeWindow(), "lstRecipients");
+        QVERIFY(list->isVisible());
+        QStringList listed;
+        for (int i = 0; i < list->count(); ++i) {
+            listed << list->item(i)->text();
+            QCOMPARE(list->item(i)->checkState(), Qt::Checked);
+        }
+        QCOMPARE(listed, (QStringList{"adams, Ruth, Whitby", "Nash, Simon, Leeds",
+                                      "Underwood, Frances, Harrogate", "Walker, Sarah, Hull"}));
+        list->item(1)->setCheckState(Qt::Unchecked);
+        named<QComboBox>(mergeWindow(), "cbSalutation")->setCurrentIndex(1);
+        auto *noName = named<QLineEdit>(mergeWindow(), "edNoNameSalutation");
+        QCOMPARE(noName->text(), QString("Dear Friend,"));
+        noName->setText(QString::fromUtf8("Dear Neighbour «Town»,"));
+        emit noName->editingFinished();
+
+        const QString pattern = dir.filePath(SeparatePdfs::defaultPattern());
+        QStringList bodies;
+        mergeWith({{[](TRpStandardPreview *w) { return w->complete(); },
+                    [&](TRpStandardPreview *w) {
+                        for (const PreparedPage &page : w->pages()->pages)
+                            bodies << QTextDocumentFragment::fromHtml(richText(page)->text)
+                                          .toPlainText();
+                        program.platform.dialogs.answers << pattern;
+                        QTest::mouseClick(named<QToolButton>(w, "SaveSeparatePdfs"),
+                                          Qt::LeftButton);
+                        w->close();
+                    }}});
+        QCOMPARE(bodies.size(), 3);
+        const QStringList first{"Ruth", "Frances", "Sarah"}, town{"Whitby", "Harrogate", "Hull"};
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(bodies.at(i).startsWith("Dear " + first.at(i) + ",\nWe look forward to "
+                                             "seeing you in " + town.at(i) + ".\n"),
+                     qPrintable(bodies.at(i)));
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+                 (QStringList{"Underwood Frances.pdf", "Walker Sarah.pdf", "adams Ruth.pdf"}));
+        QCOMPARE(pdfLines(dir.filePath("adams Ruth.pdf")).value(0).mid(6, 3),
+                 (QStringList{"Dear Ruth,", "Dear Ruth,",
+                              "We look forward to seeing you in Whitby."}));
+        QVERIFY2(program.log().last().startsWith("Information: 3 letters saved in"),
+                 qPrintable(program.log().join('\n')));
+        QCOMPARE(list->item(1)->checkState(), Qt::Checked);
+        QCOMPARE(MergeFields::Greeting::fromSettings().form, MergeFields::Greeting::FirstName);
+        QCOMPARE(MergeFields::Greeting::fromSettings().noNameLine,
+                 QString::fromUtf8("Dear Neighbour «Town»,"));
+
+        // Saved again, everyone now: three files are there already, and
+        // nothing is written until the user says they may be replaced.
+        program.log().clear();
+        const QDateTime before = QFileInfo(dir.filePath("adams Ruth.pdf")).lastModified();
+        mergeWith({{[](TRpStandardPreview *w) { return w->complete(); },
+                    [&](TRpStandardPreview *w) {
+                        auto *save = named<QToolButton>(w, "SaveSeparatePdfs");
+                        program.platform.dialogs.answers << pattern << "Cancel";
+                        QTest::mouseClick(save, Qt::LeftButton);
+                        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+                        program.platform.dialogs.answers << pattern << "Replace";
+                        QTest::mouseClick(save, Qt::LeftButton);
+                        w->close();
+                    }}});
+        QCOMPARE(program.log().size(), 5);
+        QVERIFY2(program.log().at(1).startsWith("Confirm: 3 of the files are in") &&
+                     program.log().at(1).endsWith("Replace them? -> Cancel"),
+                 qPrintable(program.log().at(1)));
+        QVERIFY(program.log().at(3).endsWith("-> Replace"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 4);
+        QVERIFY(QFileInfo(dir.filePath("adams Ruth.pdf")).lastModified() >= before);
     }
 
     // Letters written in Word and LibreOffice, with space after paragraphs,

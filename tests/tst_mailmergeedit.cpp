@@ -1,7 +1,9 @@
 #include "TestSupport.h"
 
 #include "app/HomeGrid.h"
+#include "mailmerge/LetterEdit.h"
 #include "mailmerge/MailMergeEdit.h"
+#include "rtf/RtfReader.h"
 #include "mailmerge/MailMergeRp.h"
 #include "mailmerge/PersonalizedMenu.h"
 #include "rtf/RtfWriter.h"
@@ -249,7 +251,7 @@ private slots:
         QStringList menus;
         for (QAction *m : named<QMenuBar>(ed, "ActionMainMenuBar1")->actions())
             menus << m->text();
-        QCOMPARE(menus, (QStringList{"&File", "&Edit", "F&ormat"}));
+        QCOMPARE(menus, (QStringList{"&File", "&Edit", "F&ormat", "&Insert"}));
 
         QAction *command = ed->findChild<QAction *>(name);
         QVERIFY(command);
@@ -846,6 +848,98 @@ private slots:
         alone.platform.dialogs.answers << plain;
         cmd("FileOpen1")->trigger();
         QCOMPARE(alone.log(), QStringList{"Open: Open file -> " + plain});
+    }
+
+    // Insert > Field puts a field at the caret; it is one character: the
+    // caret steps over it at once, Backspace takes it whole, Bold makes it
+    // bold, and copied and pasted it is a field still. Saved and opened again,
+    // the letter keeps its fields.
+    void fieldsAreInsertedAndBehaveAsOneCharacter()
+    {
+        EditorAlone alone;
+        QTemporaryDir dir;
+        openEditor();
+        QMenu *fields = named<QMenu>(editor(), "miInsertField");
+        QCOMPARE(fields->menuAction()->text(), QString("Field"));
+        QStringList offered;
+        for (QAction *a : fields->actions())
+            offered << a->text();
+        QCOMPARE(offered.size(), 23); // the 19 fields of a record and the letter's own 4
+        QVERIFY(offered.contains("Town") && offered.contains("Work Tel"));
+        QCOMPARE(offered.mid(19),
+                 (QStringList{"Full Name", "Address Block", "Salutation", "Date"}));
+        auto insert = [&](const QString &name) {
+            for (QAction *a : fields->actions())
+                if (a->text() == name)
+                    a->trigger();
+        };
+        typeText("Dear ");
+        insert("Firstname");
+        typeText(", in ");
+        insert("Town");
+        typeText("!");
+        const QTextDocument *doc = letter()->document();
+        QCOMPARE(LetterEdit::shownText(*doc), QString::fromUtf8("Dear «Firstname», in «Town»!"));
+        QCOMPARE(doc->characterCount() - 1, 13); // each field one character
+        QVERIFY(letter()->hasFocus());
+        // The caret steps over a field in one step.
+        QTest::keyClick(letter(), Qt::Key_Left);
+        QTest::keyClick(letter(), Qt::Key_Left);
+        QCOMPARE(letter()->textCursor().position(), 11);
+        // Bold on the field alone.
+        select(5, 6);
+        cmd("RichEditBold1")->trigger();
+        QVERIFY(RtfReader::isField(formatAt(6)));
+        QCOMPARE(formatAt(6).fontWeight(), int(QFont::Bold));
+        // Copied with the comma after it and pasted at the end: a field again.
+        select(5, 7);
+        cmd("EditCopy1")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf8("«Firstname»,"));
+        QTextCursor end = letter()->textCursor();
+        end.movePosition(QTextCursor::End);
+        letter()->setTextCursor(end);
+        cmd("EditPaste1")->trigger();
+        QCOMPARE(LetterEdit::shownText(*doc),
+                 QString::fromUtf8("Dear «Firstname», in «Town»!«Firstname»,"));
+        QVERIFY(RtfReader::isField(formatAt(14)));
+        QCOMPARE(formatAt(14).fontWeight(), int(QFont::Bold));
+        // Backspace after a field takes all of it.
+        QTest::keyClick(letter(), Qt::Key_Backspace);
+        QTest::keyClick(letter(), Qt::Key_Backspace);
+        QCOMPARE(LetterEdit::shownText(*doc), QString::fromUtf8("Dear «Firstname», in «Town»!"));
+
+        const QString path = dir.filePath("letter.rtf");
+        alone.platform.dialogs.answers << QVariant(QStringList{path, "Rich Text Format (*.rtf)"});
+        cmd("FileSaveAs1")->trigger();
+        QVERIFY(fileBytes(path).contains("{\\field{\\*\\fldinst MERGEFIELD Town}"));
+        cmd("FileNew")->trigger();
+        alone.platform.dialogs.answers << path;
+        cmd("FileOpen1")->trigger();
+        QCOMPARE(LetterEdit::shownText(*doc), QString::fromUtf8("Dear «Firstname», in «Town»!"));
+        QVERIFY(RtfReader::isField(formatAt(6)));
+        QCOMPARE(formatAt(6).fontWeight(), int(QFont::Bold));
+    }
+
+    // A letter whose fields name nothing the address book has says so when it
+    // opens, naming them; one whose fields are all known opens without a word.
+    void openingALetterWithUnknownFieldsNamesThem()
+    {
+        EditorAlone alone;
+        openEditor();
+        const QString lo = QStringLiteral(VARNEL_TEST_DATA "/rtf/lo-fields.rtf");
+        alone.platform.dialogs.answers << lo;
+        cmd("FileOpen1")->trigger();
+        QCOMPARE(alone.log(), (QStringList{"Open: Open file -> " + lo,
+                                           "Information: " +
+                                               TfmMailMergeEdit::unknownFieldsText({"Shoe Size"}) +
+                                               " -> OK"}));
+        QVERIFY(TfmMailMergeEdit::unknownFieldsText({"Shoe Size"})
+                    .contains(QString::fromUtf8("«Shoe Size»")));
+        const QString word = QStringLiteral(VARNEL_TEST_DATA "/rtf/word-fields.rtf");
+        alone.log().clear();
+        alone.platform.dialogs.answers << word;
+        cmd("FileOpen1")->trigger();
+        QCOMPARE(alone.log(), QStringList{"Open: Open file -> " + word});
     }
 
     void personalisedMenus()

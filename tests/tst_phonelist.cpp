@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
 #include "reports/PreparedReport.h"
-#include "reports/PrintCommand.h"
+#include "app/PrintCommand.h"
 #include "reports/ReportPainter.h"
 #include "reports/RpPhoneList.h"
 #include "store/BookConnection.h"

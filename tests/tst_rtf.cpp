@@ -7,7 +7,10 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -224,6 +227,58 @@ bool balancedAscii(const QByteArray &rtf)
             return false;
     }
     return depth == 0;
+}
+
+// The paragraphs with each merge field as «Name», so that a field and the
+// text «Name» look alike only when the reader got the field wrong: fields are
+// marked [Name] here.
+QStringList fieldTexts(const QTextDocument &doc)
+{
+    QStringList texts;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        QString t;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment frag = it.fragment();
+            if (RtfReader::isField(frag.charFormat()))
+                for (qsizetype i = 0; i < frag.length(); ++i)
+                    t += QLatin1Char('[') + RtfReader::fieldName(frag.charFormat()) +
+                         QLatin1Char(']');
+            else
+                t += frag.text();
+        }
+        texts << t;
+    }
+    return texts;
+}
+
+// "KIND name look" for every field of the document.
+QStringList fieldList(const QTextDocument &doc)
+{
+    QStringList out;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (const QTextCharFormat f = it.fragment().charFormat(); RtfReader::isField(f))
+                out << QStringLiteral("%1 %2 %3")
+                           .arg(f.stringProperty(RtfReader::FieldKindProperty),
+                                RtfReader::fieldName(f), describeFormat(doc, f));
+    return out;
+}
+
+// LibreOffice itself, headless, converting `input` into the folder as `format`
+// ("rtf", "fodt"); the converted file's path, or empty when it failed. A
+// profile of its own keeps it from the user's and from other runs.
+QString libreOfficeConvert(const QString &input, const QString &format, const QString &folder)
+{
+    QProcess lo;
+    lo.start(QStandardPaths::findExecutable(QStringLiteral("soffice")),
+             {QStringLiteral("-env:UserInstallation=file://") + folder + QStringLiteral("/profile"),
+              QStringLiteral("--headless"), QStringLiteral("--convert-to"), format,
+              QStringLiteral("--outdir"), folder, input});
+    if (!lo.waitForFinished(180000))
+        return QString();
+    const QString out =
+        folder + QLatin1Char('/') + QFileInfo(input).completeBaseName() + QLatin1Char('.') + format;
+    return QFileInfo::exists(out) ? out : QString();
 }
 
 } // namespace
@@ -610,6 +665,247 @@ private slots:
         const QStringList look = QString::fromUtf8(fileBytes(goldenLook)).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(describe(read), look);
         QCOMPARE(describe(letter), look);
+    }
+
+    // ---- merge fields ---------------------------------------------------------
+
+    // Merge fields in the shapes Word and LibreOffice write them become
+    // fields; every other field, and a merge field that is nested, cut short
+    // or too long, shows its result and nothing else.
+    void mergeFields_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QStringList>("paragraphs");
+        auto rtf = [](const char *body) {
+            return QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}") + body + "}";
+        };
+        QTest::newRow("Word")
+            << rtf("Hi {\\field{\\*\\fldinst { MERGEFIELD Town }}{\\fldrslt {\\lang1024\\noproof "
+                   "\\'abTown\\'bb}}}!")
+            << QStringList{"Hi [Town]!"};
+        QTest::newRow("LibreOffice")
+            << rtf("{\\field{\\*\\fldinst  MERGEFIELD First_Name }{\\fldrslt <First_Name>}}")
+            << QStringList{"[First_Name]"};
+        QTest::newRow("quoted, with switches")
+            << rtf("{\\field{\\*\\fldinst MERGEFIELD \"Post Code\" \\\\* MERGEFORMAT}{\\fldrslt x}}")
+            << QStringList{"[Post Code]"};
+        QTest::newRow("keyword in lower case, name in unicode")
+            << rtf("{\\field{\\*\\fldinst mergefield Stra\\u223?e}{\\fldrslt x}}")
+            << QStringList{QString::fromUtf8("[Straße]")};
+        QTest::newRow("no result") << rtf("a{\\field{\\*\\fldinst MERGEFIELD Town}}b")
+                                   << QStringList{"a[Town]b"};
+        QTest::newRow("Word's address block, greeting line and date")
+            << rtf("{\\field{\\*\\fldinst ADDRESSBLOCK \\\\f \"<<_FIRST0_>>\"}{\\fldrslt x}}"
+                   "{\\field{\\*\\fldinst GREETINGLINE}{\\fldrslt y}}"
+                   "{\\field{\\*\\fldinst DATE \\\\@ \"d MMMM\"}{\\fldrslt 1 May}}")
+            << QStringList{"[AddressBlock][GreetingLine][Date]"};
+        QTest::newRow("two fields side by side")
+            << rtf("{\\field{\\*\\fldinst MERGEFIELD A}{\\fldrslt x}}"
+                   "{\\field{\\*\\fldinst MERGEFIELD A}{\\fldrslt x}}")
+            << QStringList{"[A][A]"};
+        QTest::newRow("a paragraph mark in the result stays out")
+            << rtf("{\\field{\\*\\fldinst MERGEFIELD Town}{\\fldrslt a\\par b}}c")
+            << QStringList{"[Town]c"};
+        QTest::newRow("in a table cell")
+            << rtf("\\trowd\\cellx1000\\cellx2000\\pard\\intbl A\\cell "
+                   "{\\field{\\*\\fldinst MERGEFIELD Town}{\\fldrslt x}}\\cell\\row")
+            << QStringList{"A\t[Town]"};
+        QTest::newRow("hidden") << rtf("a{\\v{\\field{\\*\\fldinst MERGEFIELD Town}{\\fldrslt x}}}b")
+                                << QStringList{"ab"};
+        QTest::newRow("other fields show their result")
+            << rtf("{\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt link}} "
+                   "{\\field{\\*\\fldinst PAGE}{\\fldrslt 3}}")
+            << QStringList{"link 3"};
+        QTest::newRow("formula fields show their result and run nothing")
+            << rtf("{\\field{\\*\\fldinst IF {\\field{\\*\\fldinst MERGEFIELD Town}{\\fldrslt t}} "
+                   "= \"Leeds\" \"here\" \"there\"}{\\fldrslt there}}"
+                   "{\\field{\\*\\fldinst ASK x \"Password?\"}{\\fldrslt ,asked}}"
+                   "{\\field{\\*\\fldinst INCLUDETEXT \"/etc/passwd\"}{\\fldrslt ,included}}"
+                   "{\\field{\\*\\fldinst INCLUDEPICTURE \"http://example.invalid/p.png\"}"
+                   "{\\fldrslt ,pictured}}{\\field{\\*\\fldinst DDEAUTO cmd \"/c calc\"}"
+                   "{\\fldrslt ,exchanged}}")
+            << QStringList{"there,asked,included,pictured,exchanged"};
+        QTest::newRow("a merge field inside another's result")
+            << rtf("{\\field{\\*\\fldinst MERGEFIELD Outer}{\\fldrslt "
+                   "{\\field{\\*\\fldinst MERGEFIELD Inner}{\\fldrslt i}}}}")
+            << QStringList{"[Outer]"};
+        QTest::newRow("a merge field inside a link's result")
+            << rtf("{\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt see "
+                   "{\\field{\\*\\fldinst MERGEFIELD Town}{\\fldrslt t}}}}")
+            << QStringList{"see [Town]"};
+        QTest::newRow("an instruction built by a field")
+            << rtf("{\\field{\\*\\fldinst {\\field{\\*\\fldinst MERGEFIELD Name}{\\fldrslt x}}}"
+                   "{\\fldrslt built}}")
+            << QStringList{"built"};
+        QTest::newRow("unterminated name")
+            << rtf("{\\field{\\*\\fldinst MERGEFIELD \"Town}{\\fldrslt open}}")
+            << QStringList{"open"};
+        QTest::newRow("no name") << rtf("{\\field{\\*\\fldinst MERGEFIELD \\\\* MERGEFORMAT}"
+                                        "{\\fldrslt none}}")
+                                 << QStringList{"none"};
+        QTest::newRow("result without instruction")
+            << rtf("{\\field{\\fldrslt shown}}") << QStringList{"shown"};
+        QTest::newRow("thousands long")
+            << rtf(QByteArray("{\\field{\\*\\fldinst MERGEFIELD " + QByteArray(5000, 'T') +
+                              "}{\\fldrslt long}}")
+                       .constData())
+            << QStringList{"long"};
+    }
+    void mergeFields()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QStringList, paragraphs);
+        QTextDocument doc;
+        RtfReader::read(rtf, &doc);
+        QCOMPARE(fieldTexts(doc), paragraphs);
+    }
+
+    // Letters with merge fields as Word writes them (word-fields.rtf, written
+    // here in Word's shape) and as LibreOffice Writer 7.4 wrote them
+    // (lo-fields.rtf, from lo-fields.source.fodt by soffice --headless
+    // --convert-to rtf): the fields, in the format of their result.
+    void readsFieldsOfWordAndLibreOffice()
+    {
+        QTextDocument word, lo;
+        RtfReader::read(fixture("word-fields.rtf"), &word);
+        RtfReader::read(fixture("lo-fields.rtf"), &lo);
+        QCOMPARE(fieldTexts(word),
+                 (QStringList{"Dear [First_Name],", "We look forward to seeing you in [City].",
+                              "[AddressBlock]", "[GreetingLine]",
+                              "Printed [Date]; see our page."}));
+        QCOMPARE(fieldList(word).at(1), QString("MERGEFIELD City Calibri 11pt bold"));
+        QCOMPARE(fieldList(word).at(2), QString("ADDRESSBLOCK AddressBlock Calibri 11pt"));
+        QCOMPARE(fieldTexts(lo),
+                 (QStringList{"Dear [First_Name],", "We look forward to seeing you in [Town].",
+                              "Your post code, [Postal Code], and [Shoe Size]."}));
+        QVERIFY2(fieldList(lo).at(1).startsWith("MERGEFIELD Town Liberation Serif 12pt bold"),
+                 qPrintable(fieldList(lo).join('\n')));
+    }
+
+    // The fields go out in Word's shape and come back as they were, with
+    // their formats; a name with a blank is quoted.
+    void fieldsRoundTrip()
+    {
+        QTextDocument doc;
+        QTextCursor c(&doc);
+        c.insertText("Dear ", charFormat("Arial", 11));
+        c.insertText(QString(QChar::ObjectReplacementCharacter),
+                     RtfReader::fieldFormat(charFormat("Arial", 11, true), "Firstname"));
+        c.insertText(QString(QChar::ObjectReplacementCharacter),
+                     RtfReader::fieldFormat(charFormat("Arial", 11, true), "Firstname"));
+        c.insertText(" of ", charFormat("Arial", 11));
+        c.insertText(QString(QChar::ObjectReplacementCharacter),
+                     RtfReader::fieldFormat(charFormat("Times New Roman", 14, false, true),
+                                            "Work Tel"));
+        c.insertBlock();
+        c.insertText(QString(QChar::ObjectReplacementCharacter),
+                     RtfReader::fieldFormat(charFormat("Arial", 11), "Date", "DATE"));
+        const QByteArray rtf = RtfWriter::write(doc);
+        QVERIFY2(rtf.contains("{\\field{\\*\\fldinst MERGEFIELD Firstname}{\\fldrslt "
+                              "\\u171\\'abFirstname\\u187\\'bb}}"),
+                 rtf.constData());
+        QVERIFY(rtf.contains("{\\field{\\*\\fldinst MERGEFIELD \"Work Tel\"}"));
+        QVERIFY(rtf.contains("{\\field{\\*\\fldinst DATE}"));
+        QVERIFY(balancedAscii(rtf));
+        QTextDocument back;
+        RtfReader::read(rtf, &back);
+        QCOMPARE(fieldTexts(back), (QStringList{"Dear [Firstname][Firstname] of [Work Tel]",
+                                                "[Date]"}));
+        QCOMPARE(fieldList(back), fieldList(doc));
+        QCOMPARE(back.toPlainText(), doc.toPlainText());
+    }
+
+    // LibreOffice itself: its RTF of a letter with merge fields reads as
+    // fields here, and a letter with fields written here opens in LibreOffice
+    // with its fields kept (seen by having it saved again as its own flat
+    // document). Runs wherever LibreOffice Writer is installed, and always in CI.
+    void libreOfficeReadsAndWritesOurFields()
+    {
+        if (QStandardPaths::findExecutable("soffice").isEmpty()) {
+            if (qEnvironmentVariableIsSet("CI"))
+                QFAIL("LibreOffice (soffice) is missing; scripts/setup installs it");
+            QSKIP("LibreOffice (soffice, Debian package libreoffice-writer-nogui) is not installed");
+        }
+        QTemporaryDir dir;
+        const QString rtf = libreOfficeConvert(
+            QStringLiteral(VARNEL_TEST_DATA "/rtf/lo-fields.source.fodt"), "rtf", dir.path());
+        QVERIFY2(!rtf.isEmpty(), "LibreOffice made no RTF");
+        QTextDocument fromLo;
+        RtfReader::read(fileBytes(rtf), &fromLo);
+        QCOMPARE(fieldTexts(fromLo),
+                 (QStringList{"Dear [First_Name],", "We look forward to seeing you in [Town].",
+                              "Your post code, [Postal Code], and [Shoe Size]."}));
+
+        QTextDocument ours;
+        QTextCursor c(&ours);
+        c.insertText("Dear ");
+        c.insertText(QString(QChar::ObjectReplacementCharacter),
+                     RtfReader::fieldFormat(charFormat("Arial", 11, true), "Firstname"));
+        c.insertText(", see you in ");
+        c.insertText(QString(QChar::ObjectReplacementCharacter),
+                     RtfReader::fieldFormat(charFormat("Arial", 11), "Work Tel"));
+        c.insertText(".");
+        const QString letter = dir.filePath("ours.rtf");
+        writeFile(letter, RtfWriter::write(ours));
+        const QString flat = libreOfficeConvert(letter, "fodt", dir.path());
+        QVERIFY2(!flat.isEmpty(), "LibreOffice did not open our letter");
+        const QString xml = QString::fromUtf8(fileBytes(flat));
+        for (const char *name : {"Firstname", "Work Tel"})
+            QVERIFY2(xml.contains(QStringLiteral("<text:database-display") ) &&
+                         xml.contains(QStringLiteral("text:column-name=\"%1\"").arg(name)),
+                     name);
+        QVERIFY(xml.contains(QString::fromUtf8("«Firstname»")));
+    }
+
+    // Damaged and hostile letters (tests/data/rtf/fuzz, also seeds of the RTF
+    // fuzzer): fields that are formulas, nested, unterminated or thousands
+    // long give their shown text and never a field the merge would fill.
+    void badFieldsGiveTheirShownText_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("paragraphs");
+        QTest::newRow("formulas")
+            << "fields-formula.rtf"
+            << QStringList{"Formula fields show what they last showed, nothing more:",
+                           "IF: away", "ASK: asked", "INCLUDETEXT: included",
+                           "INCLUDEPICTURE: pictured", "DDE: exchanged!",
+                           "FILLIN: filled and [Town]"};
+        QTest::newRow("nested") << "fields-nested.rtf"
+                                << QStringList{"A:[Outer]", "B:see [Town]", "C:built"};
+        QTest::newRow("unterminated")
+            << "fields-unterminated.rtf"
+            << QStringList{"A:open quote", "B:no name", "C:a switch", "D:[Town]",
+                           "E:no instruction"};
+        QTest::newRow("huge") << "fields-huge.rtf"
+                              << QStringList{"A:long instruction", "B:long name", "C:many switches",
+                                             "D:[Deep]"};
+    }
+    void badFieldsGiveTheirShownText()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, paragraphs);
+        QTextDocument doc;
+        QElapsedTimer clock;
+        clock.start();
+        RtfReader::read(fixture("fuzz/" + file), &doc);
+        QVERIFY(clock.elapsed() < 2000);
+        QCOMPARE(fieldTexts(doc), paragraphs);
+        // What the editor would save comes back the same.
+        QTextDocument again;
+        RtfReader::read(RtfWriter::write(doc), &again);
+        QCOMPARE(fieldTexts(again), fieldTexts(doc));
+    }
+
+    // A letter that ends inside a field is damaged RTF: the reader says so,
+    // and the loader's plain-text fallback makes no field of it.
+    void fieldCutShortIsDamagedRtf()
+    {
+        const QByteArray data = fixture("fuzz/fields-cut-short.rtf");
+        QTextDocument doc;
+        QVERIFY_THROWS_EXCEPTION(RtfError, RtfReader::read(data, &doc));
+        RichTextFile::loadBytes(data, &doc);
+        QVERIFY(doc.toPlainText().startsWith("{\\rtf1"));
+        QVERIFY(fieldList(doc).isEmpty());
     }
 
     void readsConstructs_data()

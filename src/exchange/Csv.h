@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exchange/BookRecord.h"
-#include "exchange/ColumnTitles.h"
+#include "store/ColumnTitles.h"
 #include "exchange/TextInput.h"
 
 #include <QVector>

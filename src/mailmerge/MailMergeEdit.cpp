@@ -3,6 +3,9 @@
 #include "widgets/Hints.h"
 #include "widgets/Pictures.h"
 #include "mailmerge/EditorGlyphs.h"
+#include "mailmerge/LetterEdit.h"
+#include "mailmerge/MergeFields.h"
+#include "mailmerge/MergedLetter.h"
 #include "mailmerge/PersonalizedMenu.h"
 #include "rtf/RichTextFile.h"
 #include "platform/ContainedTextEdit.h"
@@ -96,7 +99,7 @@ TfmMailMergeEdit::TfmMailMergeEdit(QWidget *parent) : QMainWindow(parent)
     m_commandOwner = new QObject(this);
     m_commandOwner->setObjectName(QStringLiteral("ActionManager1"));
 
-    m_text = new ContainedTextEdit(this);
+    m_text = new LetterEdit(this);
     m_text->setObjectName(QStringLiteral("RichEdit1"));
     m_text->setAcceptRichText(true);
     m_text->setLineWrapMode(QTextEdit::WidgetWidth);
@@ -246,6 +249,21 @@ void TfmMailMergeEdit::buildMenus()
     for (QMenu *m : {static_cast<QMenu *>(m_fileMenu), static_cast<QMenu *>(m_editMenu),
                      static_cast<QMenu *>(m_formatMenu)})
         m_menuBar->addMenu(m);
+
+    // Insert > Field: each person's own value in the merged letters.
+    auto *insertMenu = m_menuBar->addMenu(tr("&Insert"));
+    insertMenu->setObjectName(QStringLiteral("Insert1"));
+    QMenu *fields = insertMenu->addMenu(tr("Field"));
+    fields->setObjectName(QStringLiteral("miInsertField"));
+    for (const MergeFields::Offer &offer : MergeFields::offered()) {
+        QAction *a = fields->addAction(
+            QCoreApplication::translate("MergeFields", offer.name.toUtf8().constData()));
+        a->setObjectName(QStringLiteral("miField") + QString(offer.name).remove(u' '));
+        connect(a, &QAction::triggered, this, [this, offer] {
+            static_cast<LetterEdit *>(m_text)->insertField(offer.name, offer.kind);
+            m_text->setFocus();
+        });
+    }
 }
 
 void TfmMailMergeEdit::buildToolBar()
@@ -347,6 +365,19 @@ void TfmMailMergeEdit::openFileNamed(const QString &fileName)
     // Said once, on opening: saving the letter again would lose them for good.
     if (droppedPictures)
         Platform::dialogs().message(this, MsgKind::Information, picturesLeftOutText(), false);
+    const QStringList unknown = MergedLetter::unknownFields(*m_text->document());
+    if (!unknown.isEmpty())
+        Platform::dialogs().message(this, MsgKind::Information, unknownFieldsText(unknown), false);
+}
+
+QString TfmMailMergeEdit::unknownFieldsText(const QStringList &names)
+{
+    QStringList shown;
+    for (const QString &n : names)
+        shown << QChar(0x00AB) + n + QChar(0x00BB);
+    return tr("This letter has fields that the address book does not have: %1. The merged "
+              "letters print them as they stand here.")
+        .arg(shown.join(QLatin1String(", ")));
 }
 
 QString TfmMailMergeEdit::picturesLeftOutText()

@@ -44,6 +44,8 @@ public:
 
     // What the editor says when an opened letter had pictures it left out.
     static QString picturesLeftOutText();
+    // What the editor says when an opened letter has fields of unknown names.
+    static QString unknownFieldsText(const QStringList &names);
     // The line added to "Failed to Load Stream" for a file that is neither
     // RTF nor plain text.
     static QString cannotReadText();

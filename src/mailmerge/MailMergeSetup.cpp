@@ -3,7 +3,10 @@
 #include "widgets/Pictures.h"
 #include "widgets/WindowFont.h"
 
+#include <QComboBox>
 #include <QGridLayout>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -68,7 +71,43 @@ TfmMailMergeSetup::TfmMailMergeSetup(QWidget *parent) : QWidget(parent, Qt::Wind
     rows->addWidget(m_mergeButton, 2, 1);
     rows->setColumnStretch(0, 1);
     outer->addLayout(rows);
-    outer->addStretch(1);
+
+    // The salutation line: the standard one, the first name only, or a line
+    // of the user's own with fields; and the line for people without a name.
+    auto *greetingRows = new QGridLayout;
+    greetingRows->setContentsMargins(12, 0, 12, 0);
+    m_salutation = new QComboBox(this);
+    m_salutation->setObjectName(QStringLiteral("cbSalutation"));
+    m_salutation->addItems({tr("Dear Firstname Surname,"), tr("Dear Firstname,"),
+                            tr("A line of my own:")});
+    m_ownLine = new QLineEdit(this);
+    m_ownLine->setObjectName(QStringLiteral("edOwnSalutation"));
+    m_ownLine->setPlaceholderText(tr("Hello «Firstname»!"));
+    m_ownLine->setAccessibleName(tr("Salutation of my own"));
+    m_noNameLine = new QLineEdit(this);
+    m_noNameLine->setObjectName(QStringLiteral("edNoNameSalutation"));
+    QLabel *salutationLabel = makeLabel("Label5", tr("Salutation:"));
+    salutationLabel->setBuddy(m_salutation);
+    QLabel *noNameLabel = makeLabel("Label6", tr("Without a name:"));
+    noNameLabel->setBuddy(m_noNameLine);
+    greetingRows->addWidget(salutationLabel, 0, 0);
+    greetingRows->addWidget(m_salutation, 0, 1);
+    greetingRows->addWidget(m_ownLine, 1, 1);
+    greetingRows->addWidget(noNameLabel, 2, 0);
+    greetingRows->addWidget(m_noNameLine, 2, 1);
+    greetingRows->setColumnStretch(1, 1);
+    outer->addLayout(greetingRows);
+
+    // After Select Names: who gets a letter.
+    m_recipients = new QListWidget(this);
+    m_recipients->setObjectName(QStringLiteral("lstRecipients"));
+    m_recipients->setAccessibleName(tr("Recipients"));
+    m_recipients->setVisible(false);
+    auto *listRow = new QHBoxLayout;
+    listRow->setContentsMargins(12, 0, 12, 0);
+    listRow->addWidget(m_recipients);
+    outer->addLayout(listRow, 1);
+    outer->addStretch(0);
 
     m_matchFontButton = makeButton("btnChangeFont", tr("Match Font"));
     m_helpButton = makeButton("btnHelp", tr("&Help"));
@@ -95,4 +134,76 @@ TfmMailMergeSetup::TfmMailMergeSetup(QWidget *parent) : QWidget(parent, Qt::Wind
     connect(m_matchFontButton, &QPushButton::clicked, this, &TfmMailMergeSetup::matchFontRequested);
     connect(m_helpButton, &QPushButton::clicked, this, &TfmMailMergeSetup::helpRequested);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
+
+    setGreeting(MergeFields::Greeting::fromSettings());
+    connect(m_salutation, &QComboBox::currentIndexChanged, this,
+            &TfmMailMergeSetup::greetingEdited);
+    connect(m_ownLine, &QLineEdit::editingFinished, this, &TfmMailMergeSetup::greetingEdited);
+    connect(m_noNameLine, &QLineEdit::editingFinished, this, &TfmMailMergeSetup::greetingEdited);
+}
+
+MergeFields::Greeting TfmMailMergeSetup::greeting() const
+{
+    MergeFields::Greeting g;
+    g.form = MergeFields::Greeting::Form(m_salutation->currentIndex());
+    g.ownLine = m_ownLine->text();
+    g.noNameLine = m_noNameLine->text();
+    return g;
+}
+
+void TfmMailMergeSetup::setGreeting(const MergeFields::Greeting &greeting)
+{
+    m_loading = true;
+    m_salutation->setCurrentIndex(greeting.form);
+    m_ownLine->setText(greeting.ownLine);
+    m_noNameLine->setText(greeting.noNameLine);
+    m_ownLine->setEnabled(greeting.form == MergeFields::Greeting::OwnLine);
+    m_loading = false;
+}
+
+void TfmMailMergeSetup::greetingEdited()
+{
+    if (m_loading)
+        return;
+    m_ownLine->setEnabled(m_salutation->currentIndex() == MergeFields::Greeting::OwnLine);
+    const MergeFields::Greeting g = greeting();
+    if (g == MergeFields::Greeting::fromSettings())
+        return;
+    g.save();
+    emit greetingChanged();
+}
+
+void TfmMailMergeSetup::setRecipients(const QList<QPair<QString, QString>> &people)
+{
+    m_recipients->clear();
+    for (const auto &p : people) {
+        auto *item = new QListWidgetItem(p.first, m_recipients);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        item->setCheckState(Qt::Checked);
+        item->setData(Qt::UserRole, p.second);
+    }
+    if (!m_recipients->isVisible()) {
+        m_recipients->setVisible(true);
+        resize(width(), std::max(height(), 420));
+    }
+}
+
+bool TfmMailMergeSetup::showsRecipients() const
+{
+    return m_recipients->isVisibleTo(this);
+}
+
+QSet<QString> TfmMailMergeSetup::unticked() const
+{
+    QSet<QString> keys;
+    for (int i = 0; i < m_recipients->count(); ++i)
+        if (m_recipients->item(i)->checkState() != Qt::Checked)
+            keys.insert(m_recipients->item(i)->data(Qt::UserRole).toString());
+    return keys;
+}
+
+void TfmMailMergeSetup::tickAll()
+{
+    for (int i = 0; i < m_recipients->count(); ++i)
+        m_recipients->item(i)->setCheckState(Qt::Checked);
 }

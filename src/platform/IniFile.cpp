@@ -202,24 +202,37 @@ int IniFile::readInteger(const QString &section, const QString &key, int default
     return parseInteger(value, &n) ? n : defaultValue;
 }
 
-QString IniFile::readText(const QString &section, const QString &key) const
+QString IniFile::readString(const QString &section, const QString &key,
+                           const QString &defaultValue) const
 {
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        return defaultValue;
     const Content c = parse(file.readAll());
     const Place p = find(c, section, key);
     if (p.key < 0)
-        return {};
+        return defaultValue;
     const QByteArray &text = c.lines.at(p.key).text;
     return QString::fromUtf8(text.mid(equalsAt(text) + 1).trimmed());
 }
 
+void IniFile::writeString(const QString &section, const QString &key, const QString &value)
+{
+    QString line = value;
+    for (QChar &ch : line)
+        if (ch == u'\r' || ch == u'\n' || ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator)
+            ch = u' ';
+    writeValue(section, key, line.trimmed().toUtf8());
+}
+
+QString IniFile::readText(const QString &section, const QString &key) const
+{
+    return readString(section, key, QString());
+}
+
 void IniFile::writeText(const QString &section, const QString &key, const QString &value)
 {
-    QString oneLine = value;
-    oneLine.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    writeValue(section, key, oneLine.toUtf8());
+    writeString(section, key, value);
 }
 
 bool IniFile::readBool(const QString &section, const QString &key, bool defaultValue) const

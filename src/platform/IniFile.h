@@ -45,6 +45,11 @@ public:
     // those are never written.
     void writeInteger(const QString &section, const QString &key, int value);
     void writeBool(const QString &section, const QString &key, bool value);
+    // A text, kept in UTF-8 on its line, without blanks at either end; line
+    // breaks are written as blanks. A missing key gives the default.
+    QString readString(const QString &section, const QString &key,
+                       const QString &defaultValue) const;
+    void writeString(const QString &section, const QString &key, const QString &value);
     // A line break in the text would end the value there; it is written as a blank.
     void writeText(const QString &section, const QString &key, const QString &value);
 

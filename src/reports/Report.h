@@ -99,6 +99,18 @@ public:
     ReportDataSet *dataSet() const { return m_dataSet; }
     void setDataSet(ReportDataSet *dataSet) { m_dataSet = dataSet; }
 
+    // A command the preview offers for this report's pages beside its own
+    // (the merged letters' "Save as separate PDFs..."): a button called
+    // objectName, enabled while the preview shows a complete run of the report.
+    struct PreviewCommand
+    {
+        QString objectName;
+        QString caption;
+        std::function<void(QWidget *preview, const PreparedReport &pages)> run;
+    };
+    void addPreviewCommand(PreviewCommand command) { m_previewCommands.append(std::move(command)); }
+    const QList<PreviewCommand> &previewCommands() const { return m_previewCommands; }
+
     TRpPage &page() { return m_page; }
     const TRpPage &page() const { return m_page; }
     FontValue font() const { return m_font; }
@@ -165,6 +177,7 @@ signals:
     void runFinished();
 
 private:
+    QList<PreviewCommand> m_previewCommands;
     int m_continuedFooters = 0;
     struct Run;
     ReportDataSet *m_dataSet = nullptr;

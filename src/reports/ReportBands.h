@@ -47,11 +47,12 @@ public:
     const TRpFrame &frame() const { return m_frame; }
 
     // Adds a control at left, top (mm from the band's corner) of the given size;
-    // the band owns it. Controls print in the order they were added.
-    template <typename Control>
-    Control *addControl(qreal left, qreal top, qreal width, qreal height)
+    // the band owns it. Controls print in the order they were added. Further
+    // arguments go to the control's constructor after the band.
+    template <typename Control, typename... Args>
+    Control *addControl(qreal left, qreal top, qreal width, qreal height, Args &&...args)
     {
-        auto control = std::make_unique<Control>(this);
+        auto control = std::make_unique<Control>(this, std::forward<Args>(args)...);
         control->setBounds(left, top, width, height);
         Control *raw = control.get();
         m_controls.push_back(std::move(control));

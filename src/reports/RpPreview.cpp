@@ -134,8 +134,11 @@ TRpStandardPreview::TRpStandardPreview(TCustomReport *report, QWidget *parent)
     const QList<QToolButton *> buttons{m_zoomFitButton,     m_zoom100Button,   m_zoomToWidthButton, m_firstPageButton, m_previousPageButton,
                                        m_nextPageButton, m_lastPageButton,  m_printSetupButton,  m_printButton,     m_saveButton,
                                        m_loadButton,  m_exportPdfButton, m_closeButton};
+    QAction *closeAction = nullptr;
     for (QToolButton *b : buttons) {
-        bar->addWidget(b);
+        QAction *placed = bar->addWidget(b);
+        if (b == m_closeButton)
+            closeAction = placed;
         if (b == m_zoomToWidthButton || b == m_lastPageButton || b == m_printButton || b == m_loadButton)
             bar->addSeparator();
     }
@@ -180,6 +183,21 @@ TRpStandardPreview::TRpStandardPreview(TCustomReport *report, QWidget *parent)
     connect(m_exportPdfButton, &QToolButton::clicked, this,
             [this] { guarded(this, [this] { exportToPdf(); }); });
     connect(m_closeButton, &QToolButton::clicked, this, &QWidget::close);
+    if (report) {
+        for (const TCustomReport::PreviewCommand &command : report->previewCommands()) {
+            auto *b = addButton(command.objectName.toLatin1().constData(), command.caption,
+                                QString());
+            bar->insertWidget(closeAction, b);
+            m_reportButtons << b;
+            const auto run = command.run;
+            connect(b, &QToolButton::clicked, this, [this, run] {
+                guarded(this, [this, run] {
+                    if (m_pages)
+                        run(this, *m_pages);
+                });
+            });
+        }
+    }
 
     m_scrollArea = new QScrollArea(this);
     m_scrollArea->setObjectName(QStringLiteral("ScrollBox1"));
@@ -399,6 +417,8 @@ void TRpStandardPreview::updateButtons()
     m_printSetupButton->setEnabled(complete && !m_loaded);
     m_printButton->setEnabled(complete);
     m_exportPdfButton->setEnabled(complete);
+    for (QToolButton *b : m_reportButtons)
+        b->setEnabled(complete && !m_loaded);
 }
 
 void TRpStandardPreview::setPageArrowIcons()

@@ -111,6 +111,7 @@ private:
 
     QPointer<TCustomReport> m_report;
     std::shared_ptr<const PreparedReport> m_pages;
+    QList<QToolButton *> m_reportButtons; // the report's own commands
     TRpPreviewPage *m_page;
     QButtonGroup *m_zoomGroup;
     QLabel *m_panels[2];

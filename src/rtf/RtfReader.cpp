@@ -21,6 +21,12 @@ namespace {
 constexpr int kMaxDepth = 4096;
 constexpr int kMaxIndentTwips = 31680; // 22 inches, Word's own limit
 constexpr int kMaxHalfPoints = 3276;   // 1638 pt, Word's own limit
+// A merge field's instruction is its keyword, a name and a few switches; one
+// longer than this is no merge field, and what it says is not kept.
+constexpr int kMaxFieldInstruction = 1024;
+constexpr int kMaxFieldName = 255;
+// Fields open inside the results of fields; deeper ones are mere groups.
+constexpr int kMaxOpenFields = 64;
 
 enum class Dest
 {
@@ -29,7 +35,8 @@ enum class Dest
     ColorTable,
     ListTable,
     ListOverrides,
-    Numbering, // an old-style \pn paragraph numbering
+    Numbering,   // an old-style \pn paragraph numbering
+    Instruction, // a field's \fldinst, kept for what it names
     Skip
 };
 
@@ -86,6 +93,23 @@ struct Group
     ParaState para;
     Dest dest = Dest::Text;
     int uc = 1;
+    // The shown result of a merge field, which the field object stands for.
+    bool fieldResult = false;
+};
+
+// A \field group being read.
+struct OpenField
+{
+    qsizetype depth = 0; // the size of the group stack inside the field's group
+    QString instruction;
+    QByteArray instructionBytes;
+    bool unusable = false; // too long, or holding a field of its own
+    bool decided = false;
+    bool merge = false;
+    bool emitted = false;
+    QString kind, name;
+    bool haveResultState = false;
+    CharState resultState;
 };
 
 struct Font
@@ -101,6 +125,8 @@ struct Run
 {
     QString text;
     CharState ch;
+    // A merge field: text is its object character.
+    QString fieldKind, fieldName;
 };
 
 struct Paragraph
@@ -235,6 +261,11 @@ private:
     void controlSymbol(char c);
     void textByte(char c);
 
+    bool fieldWord(const QByteArray &word, Group &g);
+    void decideField(OpenField &f);
+    void emitField(OpenField &f, const CharState &ch);
+    void instructionText(const QString &s);
+
     void fontTableWord(const QByteArray &word, bool hasParam, int param);
     void commitFontName();
     void colorTableByte(char c);
@@ -242,6 +273,8 @@ private:
     void numberingWord(const QByteArray &word);
     const ListLevel *listLevel(const ParaState &p) const;
 
+    // In the shown result of a merge field, whose text the field stands for.
+    bool suppressed();
     void emitByte(char c);
     void emitText(const QString &s);
     void beforeEmit();
@@ -274,6 +307,7 @@ private:
     QHash<int, int> m_overrides;          // \ls -> \listid
     int m_overrideListId = 0;
     bool m_droppedPictures = false;
+    QList<OpenField> m_fields;
 
     QList<Paragraph> m_paras{Paragraph{}};
     bool m_paraPending = false; // a \par ended the last paragraph; the next text opens one
@@ -420,6 +454,19 @@ void Parser::closeGroup(qsizetype at)
     m_skip = 0;
     m_ignorable = false;
     const Group g = m_stack.takeLast();
+    if (!m_fields.isEmpty()) {
+        OpenField &f = m_fields.last();
+        if (g.fieldResult && m_stack.size() == f.depth) {
+            // The result a merge field showed ends: the field stands in its place.
+            if (!f.emitted)
+                emitField(f, f.haveResultState ? f.resultState : g.ch);
+        } else if (m_stack.size() < f.depth) {
+            decideField(f);
+            if (f.merge && !f.emitted)
+                emitField(f, g.ch); // a field without a result
+            m_fields.removeLast();
+        }
+    }
     if (g.dest == Dest::FontTable)
         commitFontName(); // the last name of an old-style table may lack its ';'
     if (g.dest == Dest::Numbering && !m_stack.isEmpty() && top().dest == Dest::Text) {
@@ -453,12 +500,103 @@ void Parser::textByte(char c)
     case Dest::ColorTable:
         colorTableByte(c);
         break;
+    case Dest::Instruction:
+        if (!m_fields.isEmpty()) {
+            OpenField &f = m_fields.last();
+            if (f.instruction.size() + f.instructionBytes.size() >= kMaxFieldInstruction)
+                f.unusable = true;
+            else
+                f.instructionBytes.append(c);
+        }
+        break;
     case Dest::ListTable:
     case Dest::ListOverrides:
     case Dest::Numbering:
     case Dest::Skip:
         break;
     }
+}
+
+void Parser::instructionText(const QString &s)
+{
+    if (m_fields.isEmpty())
+        return;
+    OpenField &f = m_fields.last();
+    f.instruction += RtfCodePage::decode(f.instructionBytes, m_docCodePage);
+    f.instructionBytes.clear();
+    if (f.instruction.size() + s.size() > kMaxFieldInstruction)
+        f.unusable = true;
+    else
+        f.instruction += s;
+}
+
+bool Parser::fieldWord(const QByteArray &word, Group &g)
+{
+    const bool belowField = !m_fields.isEmpty() && m_fields.last().depth == m_stack.size() - 1;
+    if (word == "field") {
+        if (g.dest == Dest::Instruction) {
+            // A field inside an instruction (Word's IF, ASK and the like):
+            // the outer field shows its result, and nothing is worked out.
+            if (!m_fields.isEmpty())
+                m_fields.last().unusable = true;
+            g.dest = Dest::Skip;
+        } else if (g.dest == Dest::Text && !g.fieldResult && m_fields.size() < kMaxOpenFields) {
+            OpenField f;
+            f.depth = m_stack.size();
+            m_fields.append(f);
+        }
+        return true;
+    }
+    if (word == "fldinst") {
+        if (g.dest == Dest::Text && belowField && !g.fieldResult && !m_fields.last().decided)
+            g.dest = Dest::Instruction;
+        else if (g.dest != Dest::Instruction)
+            g.dest = Dest::Skip;
+        return true;
+    }
+    if (word == "fldrslt") {
+        if (g.dest == Dest::Text && belowField && !g.fieldResult) {
+            OpenField &f = m_fields.last();
+            decideField(f);
+            g.fieldResult = f.merge;
+        }
+        return true;
+    }
+    return false;
+}
+
+void Parser::decideField(OpenField &f)
+{
+    if (f.decided)
+        return;
+    f.decided = true;
+    f.instruction += RtfCodePage::decode(f.instructionBytes, m_docCodePage);
+    f.instructionBytes.clear();
+    QString kind, name;
+    f.merge = !f.unusable && RtfReader::parseFieldInstruction(f.instruction, &kind, &name);
+    if (f.merge) {
+        f.kind = kind;
+        f.name = documentText(name).trimmed();
+        f.merge = !f.name.isEmpty() && f.name.size() <= kMaxFieldName;
+    }
+    f.instruction.clear();
+}
+
+void Parser::emitField(OpenField &f, const CharState &ch)
+{
+    f.emitted = true;
+    if (ch.hidden)
+        return;
+    flush();
+    if (m_cellPending) {
+        m_cellPending = false;
+        m_pendingState = ch;
+        m_pendingText = QStringLiteral("\t");
+        flush();
+    }
+    ensureParagraph();
+    m_paras.last().runs.append(
+        Run{QString(QChar(QChar::ObjectReplacementCharacter)), ch, f.kind, f.name});
 }
 
 void Parser::controlSymbol(char c)
@@ -509,6 +647,8 @@ void Parser::controlWord(const QByteArray &word, bool hasParam, int param)
 
     if (word == "pict" || word == "object")
         m_droppedPictures = true; // this format keeps text only
+    if (fieldWord(word, g))
+        return;
     const auto dest = destinations().constFind(word);
     if (dest != destinations().cend()) {
         if (g.dest != Dest::Skip)
@@ -524,9 +664,8 @@ void Parser::controlWord(const QByteArray &word, bool hasParam, int param)
         g.ch.listText = true;
         return;
     }
-    if (word == "field" || word == "fldrslt" || word == "ud") {
-        return; // containers whose text is the document's
-    }
+    if (word == "ud")
+        return; // a container whose text is the document's
     if (ignorable) {
         g.dest = Dest::Skip; // an ignorable destination we do not know
         return;
@@ -552,9 +691,23 @@ void Parser::controlWord(const QByteArray &word, bool hasParam, int param)
     case Dest::Numbering:
         numberingWord(word);
         return;
+    case Dest::Instruction:
+        if (word == "u") {
+            const int unit = param < 0 ? param + 65536 : param;
+            if (unit > 0 && unit <= 0xFFFF)
+                instructionText(QString(QChar(char16_t(unit))));
+            m_skip = g.uc;
+        } else if (word == "uc") {
+            g.uc = std::clamp(param, 0, 255);
+        }
+        return;
     case Dest::Text:
         break;
     }
+    // The shown result of a merge field is one field: breaks inside it are not kept.
+    if (g.fieldResult && (word == "par" || word == "sect" || word == "row" || word == "nestrow" ||
+                          word == "cell" || word == "nestcell"))
+        return;
 
     const bool on = !hasParam || param != 0;
     CharState &ch = g.ch;
@@ -839,9 +992,21 @@ void Parser::decodePendingBytes()
     m_pendingBytes.clear();
 }
 
+bool Parser::suppressed()
+{
+    if (!top().fieldResult)
+        return false;
+    OpenField &f = m_fields.last();
+    if (!f.haveResultState) {
+        f.haveResultState = true;
+        f.resultState = top().ch;
+    }
+    return true;
+}
+
 void Parser::emitByte(char c)
 {
-    if (top().ch.hidden)
+    if (top().ch.hidden || suppressed())
         return;
     beforeEmit();
     m_pendingBytes.append(c);
@@ -849,7 +1014,7 @@ void Parser::emitByte(char c)
 
 void Parser::emitText(const QString &s)
 {
-    if (top().ch.hidden)
+    if (top().ch.hidden || suppressed())
         return;
     beforeEmit();
     decodePendingBytes();
@@ -865,7 +1030,7 @@ void Parser::flush()
         return;
     ensureParagraph();
     QList<Run> &runs = m_paras.last().runs;
-    if (!runs.isEmpty() && runs.last().ch == m_pendingState)
+    if (!runs.isEmpty() && runs.last().ch == m_pendingState && runs.last().fieldKind.isEmpty())
         runs.last().text += text;
     else
         runs.append(Run{text, m_pendingState});
@@ -996,13 +1161,82 @@ void Parser::apply(QTextDocument *doc) const
         for (const Run &r : p.runs) {
             if (r.ch.listText && item)
                 continue;
-            cursor.insertText(r.text, charFormat(r.ch));
+            if (!r.fieldKind.isEmpty())
+                cursor.insertText(r.text,
+                                  RtfReader::fieldFormat(charFormat(r.ch), r.fieldName, r.fieldKind));
+            else
+                cursor.insertText(r.text, charFormat(r.ch));
         }
     }
     cursor.endEditBlock();
 }
 
 } // namespace
+
+QTextCharFormat RtfReader::fieldFormat(const QTextCharFormat &base, const QString &name,
+                                       const QString &kind)
+{
+    QTextCharFormat f = base;
+    f.setObjectType(FieldObjectType);
+    f.setProperty(FieldNameProperty, name);
+    f.setProperty(FieldKindProperty, kind);
+    return f;
+}
+
+bool RtfReader::isField(const QTextFormat &format)
+{
+    return format.objectType() == FieldObjectType;
+}
+
+QString RtfReader::fieldName(const QTextFormat &format)
+{
+    return isField(format) ? format.stringProperty(FieldNameProperty) : QString();
+}
+
+bool RtfReader::parseFieldInstruction(const QString &instruction, QString *kind, QString *name)
+{
+    const QString s = instruction.trimmed();
+    qsizetype i = 0;
+    while (i < s.size() && !s.at(i).isSpace() && s.at(i) != u'\\' && s.at(i) != u'"')
+        ++i;
+    const QString keyword = s.left(i).toUpper();
+    const QString rest = s.mid(i).trimmed();
+    // Word's own fields for the parts of a letter, and today's date, whatever
+    // their switches ask: the merge prints them in this program's way.
+    static const QList<QPair<QString, QString>> named{
+        {QStringLiteral("ADDRESSBLOCK"), QStringLiteral("AddressBlock")},
+        {QStringLiteral("GREETINGLINE"), QStringLiteral("GreetingLine")},
+        {QStringLiteral("DATE"), QStringLiteral("Date")}};
+    for (const auto &n : named) {
+        if (keyword == n.first) {
+            *kind = n.first;
+            *name = n.second;
+            return true;
+        }
+    }
+    if (keyword != QLatin1String("MERGEFIELD"))
+        return false;
+    QString field;
+    if (rest.startsWith(u'"')) {
+        const qsizetype end = rest.indexOf(u'"', 1);
+        if (end < 0)
+            return false; // the name is never closed
+        field = rest.mid(1, end - 1);
+    } else {
+        qsizetype e = 0;
+        while (e < rest.size() && !rest.at(e).isSpace())
+            ++e;
+        field = rest.left(e);
+        if (field.startsWith(u'\\'))
+            return false; // a switch where the name should be
+    }
+    field = field.trimmed();
+    if (field.isEmpty())
+        return false;
+    *kind = keyword;
+    *name = field;
+    return true;
+}
 
 bool RtfReader::looksLikeRtf(const QByteArray &data)
 {

@@ -389,6 +389,32 @@ void Writer::appendListTables(QByteArray &out) const
     out += "}\r\n";
 }
 
+// A merge field as Word writes one, which LibreOffice reads too: the
+// instruction, then the result «Name» that a reader without fields shows.
+void appendField(QByteArray &out, const QTextCharFormat &format)
+{
+    const QString kind = format.stringProperty(RtfReader::FieldKindProperty);
+    QString name = RtfReader::fieldName(format);
+    out += "{\\field{\\*\\fldinst ";
+    if (kind.isEmpty() || kind == QLatin1String("MERGEFIELD")) {
+        name.replace(u'"', u'\'');
+        out += "MERGEFIELD ";
+        if (std::any_of(name.cbegin(), name.cend(),
+                        [](QChar c) { return c.isSpace() || c == u'\\'; })) {
+            out += '"';
+            appendText(out, name);
+            out += '"';
+        } else {
+            appendText(out, name);
+        }
+    } else {
+        appendText(out, kind);
+    }
+    out += "}{\\fldrslt ";
+    appendText(out, QString(QChar(0x00AB)) + name + QChar(0x00BB));
+    out += "}}";
+}
+
 void Writer::appendParagraph(QByteArray &out, const QTextBlock &block)
 {
     const QTextBlockFormat bf = block.blockFormat();
@@ -456,7 +482,18 @@ void Writer::appendParagraph(QByteArray &out, const QTextBlock &block)
         if (!frag.isValid() || frag.text().isEmpty())
             continue;
         const RunFormat run = runFormat(frag.charFormat());
-        if (run.valign == QTextCharFormat::AlignNormal) {
+        if (RtfReader::isField(frag.charFormat())) {
+            // In a group of its own, so that a raised or lowered field leaves
+            // the text after it as it was.
+            const RunFormat outside = m_current;
+            out += '{';
+            appendFormat(out, run);
+            // Two fields side by side in one format make one fragment.
+            for (qsizetype i = 0; i < frag.text().size(); ++i)
+                appendField(out, frag.charFormat());
+            out += '}';
+            m_current = outside;
+        } else if (run.valign == QTextCharFormat::AlignNormal) {
             appendFormat(out, run);
             appendText(out, frag.text());
         } else {

@@ -10,6 +10,8 @@ class QTextDocument;
 // beyond the BMP as surrogate pairs; the output is pure ASCII.
 //
 // Every paragraph is written with its closing \par, one paragraph to a line.
+// Merge fields go out as Word writes them: {\field{\*\fldinst MERGEFIELD
+// Town}{\fldrslt «Town»}}.
 class RtfWriter
 {
 public:

@@ -1,4 +1,4 @@
-#include "exchange/ColumnTitles.h"
+#include "store/ColumnTitles.h"
 
 #include "store/AddressFields.h"
 

@@ -1,8 +1,11 @@
-#include "reports/PrintCommand.h"
+#include "app/PrintCommand.h"
 
 #include "rtf/RichTextFile.h"
 #include "rtf/RtfError.h"
 #include "rtf/RtfReader.h"
+#include "mailmerge/MailMergeRp.h"
+#include "mailmerge/MergedLetter.h"
+#include "mailmerge/SeparatePdfs.h"
 #include "platform/InputFile.h"
 #include "platform/StandardStreams.h"
 #include "platform/VarnelError.h"
@@ -21,6 +24,7 @@
 #include "store/Selection.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -37,6 +41,7 @@ struct UsageError
 struct Options
 {
     QString book, layout, output, body;
+    QString split, namePattern; // one PDF per letter into the folder split
     Selection statement = Selection::all();
     bool help = false;
     bool version = false;
@@ -154,6 +159,13 @@ Options parse(const QStringList &args)
                 o.addressFormat != QLatin1String("stored"))
                 throw UsageError{QCoreApplication::translate(
                     "PrintCommand", "--address-format takes country or stored")};
+        } else if (a == QLatin1String("--split")) {
+            o.split = value(QT_TRANSLATE_NOOP("PrintCommand", "a folder"));
+            if (o.split.isEmpty())
+                throw UsageError{
+                    QCoreApplication::translate("PrintCommand", "--split needs a folder")};
+        } else if (a == QLatin1String("--name")) {
+            o.namePattern = value(QT_TRANSLATE_NOOP("PrintCommand", "a pattern of fields"));
         } else if (a == QLatin1String("--not")) {
             exclude = true;
         } else if (a.startsWith(QLatin1String("--"))) {
@@ -172,12 +184,21 @@ Options parse(const QStringList &args)
         throw UsageError{QCoreApplication::translate("PrintCommand", "--not goes with --search")};
     if (search)
         o.statement = Selection::search(searchField, searchWord, exclude);
-    if (positional.size() != 3)
+    if (!o.namePattern.isNull() && o.split.isEmpty())
+        throw UsageError{QCoreApplication::translate("PrintCommand", "--name goes with --split")};
+    if (!o.split.isEmpty()) {
+        if (positional.size() != 2)
+            throw UsageError{QCoreApplication::translate(
+                "PrintCommand", "Expected BOOK letters --split FOLDER, without OUT.pdf")};
+        if (o.namePattern.isNull())
+            o.namePattern = SeparatePdfs::defaultPattern();
+    } else if (positional.size() != 3) {
         throw UsageError{
             QCoreApplication::translate("PrintCommand", "Expected BOOK LAYOUT OUT.pdf")};
+    }
     o.book = positional[0];
     o.layout = positional[1];
-    o.output = positional[2];
+    o.output = positional.value(2);
     return o;
 }
 
@@ -206,6 +227,56 @@ void loadBody(const QString &path, QTextDocument *doc)
         throw VarnelError(
             QCoreApplication::translate("PrintCommand", "Letter body: %1").arg(e.message()));
     }
+}
+
+// The letters as one file each, into the folder; no file that is there
+// already is replaced: nothing is written then.
+int writeSeparately(const Options &o, BookQuery &query, TReport &report, QTextStream &out)
+{
+    MergedLetterRun *run = TfmMailRp::runOf(report);
+    if (!run)
+        throw VarnelError(
+            QCoreApplication::translate("PrintCommand", "--split goes with the letters layout"));
+    QList<MergeFields::Person> people;
+    for (query.first(); !query.eof(); query.next())
+        people << MergeFields::Person(&query);
+    if (people.isEmpty())
+        throw VarnelError(QCoreApplication::translate(
+            "PrintCommand", "The selection is empty; no letter was written"));
+    const QStringList names = SeparatePdfs::fileNames(people, o.namePattern, run->greeting);
+    const QString folder = QFileInfo(o.split).absoluteFilePath();
+    if (!QDir().mkpath(folder))
+        throw VarnelError(
+            QCoreApplication::translate("PrintCommand", "Cannot create the folder %1").arg(folder));
+    const QStringList there = SeparatePdfs::existing(folder, names);
+    if (!there.isEmpty())
+        throw VarnelError(QCoreApplication::translate("PrintCommand",
+                                                      "%1 holds %2 already; no letter was written")
+                              .arg(folder, there.join(QLatin1String(", "))));
+    std::unique_ptr<PdfPageWriter> pdf;
+    int current = -1, written = 0;
+    report.run([&](const PreparedPage &page, int) {
+        const int letter = int(run->letters.size()) - 1;
+        if (letter < 0 || letter >= names.size())
+            return;
+        if (letter != current) {
+            if (pdf)
+                pdf->finish();
+            pdf = std::make_unique<PdfPageWriter>(QDir(folder).filePath(names.at(letter)),
+                                                  QString(), report.page().Orientation);
+            current = letter;
+            ++written;
+        }
+        pdf->addPage(page);
+    });
+    if (pdf)
+        pdf->finish();
+    out << written
+        << (written == 1 ? QCoreApplication::translate("PrintCommand", " letter")
+                         : QCoreApplication::translate("PrintCommand", " letters"))
+        << QCoreApplication::translate("PrintCommand", " written to ") << folder << "\n";
+    out.flush();
+    return PrintCommand::Done;
 }
 
 // The option that does not go with the layout, said as a message; empty
@@ -299,6 +370,8 @@ int printBook(const Options &o, const std::function<std::unique_ptr<TReport>(Rep
     query.open();
     BookQueryDataSet data(&query);
     std::unique_ptr<TReport> report = make(&data);
+    if (!o.split.isEmpty())
+        return writeSeparately(o, query, *report, out);
     QTemporaryDir streams;
     const bool toStdout = StandardStreams::isDash(o.output);
     const QString output =
@@ -406,6 +479,8 @@ QString PrintCommand::usage()
         "                    [--first N] [--copies N] [--outline] [--address-format country|stored]\n"
         "       varnel-print BOOK.vdf envelopes OUT.pdf --size SIZE [--return-address FILE]\n"
         "                    [--address-format country|stored]\n"
+        "       varnel-print BOOK.vdf letters --split FOLDER [--name PATTERN] --body LETTER.rtf\n"
+        "                    [--letter X | --search FIELD WORD [--not]]\n"
         "\n"
         "Runs a report layout over an address book and writes its pages to a PDF file.\n"
         "  --letter X            the surnames beginning with X (A to Z), or All\n"
@@ -423,6 +498,9 @@ QString PrintCommand::usage()
         "  --address-format      country: each address in its country's form (the labels and\n"
         "                        envelopes layouts); stored: the lines as the book holds them\n"
         "                        (the labels-21, -16 and -14 layouts)\n"
+        "  --split FOLDER        the letters as one PDF file per person, in FOLDER\n"
+        "  --name PATTERN        with --split: the files' names from fields, by default\n"
+        "                        \"«Surname» «Firstname».pdf\"\n"
         "Without a selection every record is printed, in surname order.\n"
         "BOOK is a book file or a server book, postgresql://user@host:port/database; the\n"
         "password comes from the PostgreSQL password file (~/.pgpass) or PGPASSWORD.\n"
@@ -497,6 +575,13 @@ int PrintCommand::run(const QStringList &args, QTextStream &out, QTextStream &er
         err.flush();
         return BadUsage;
     }
+    if (!o.split.isEmpty() && !layout->takesBody()) {
+        err << "varnel-print: "
+            << QCoreApplication::translate("PrintCommand", "--split goes with the letters layout")
+            << "\n";
+        err.flush();
+        return BadUsage;
+    }
     if (layout->takesBody() != !o.body.isEmpty()) {
         err << "varnel-print: "
             << (layout->takesBody() ? QCoreApplication::translate(
@@ -512,11 +597,23 @@ int PrintCommand::run(const QStringList &args, QTextStream &out, QTextStream &er
     try {
         QTemporaryDir streams;
         QTextDocument body;
-        if (layout->takesBody())
+        if (layout->takesBody()) {
             loadBody(StandardStreams::isDash(o.body)
                          ? StandardStreams::saveInput(streams, QStringLiteral("letter"))
                          : o.body,
                      &body);
+            const QStringList unknown = MergedLetter::unknownFields(body);
+            if (!unknown.isEmpty()) {
+                err << "varnel-print: "
+                    << QCoreApplication::translate(
+                           "PrintCommand",
+                           "The letter has fields the address book does not have; they print "
+                           "as their names: %1")
+                           .arg(unknown.join(QLatin1String(", ")))
+                    << "\n";
+                err.flush();
+            }
+        }
         return printBook(
             o,
             [&](ReportDataSet *query) {

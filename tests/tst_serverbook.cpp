@@ -528,11 +528,11 @@ private slots:
                 QFAIL("the locale de_DE.UTF-8 is missing (scripts/setup makes it)");
             QSKIP("the locale de_DE.UTF-8 is missing (scripts/setup makes it)");
         }
-        admin("ALTER SYSTEM SET lc_messages = 'de_DE.UTF-8'");
-        admin("SELECT pg_reload_conf()");
+        TestServer::run("ALTER SYSTEM SET lc_messages = 'de_DE.UTF-8'");
+        TestServer::run("SELECT pg_reload_conf()");
         const auto english = qScopeGuard([] {
-            admin("ALTER SYSTEM RESET lc_messages");
-            admin("SELECT pg_reload_conf()");
+            TestServer::run("ALTER SYSTEM RESET lc_messages");
+            TestServer::run("SELECT pg_reload_conf()");
         });
         QTest::qWait(200);
 
@@ -544,8 +544,8 @@ private slots:
 
         emptyDatabase("guarded_de");
         BookTransfer::copy(file, uriFor("guarded_de"), true, blankBook());
-        admin("GRANT ALL ON SCHEMA public TO varnel_pw", "guarded_de");
-        admin("GRANT ALL ON ALL TABLES IN SCHEMA public TO varnel_pw", "guarded_de");
+        TestServer::run("GRANT ALL ON SCHEMA public TO varnel_pw", "guarded_de");
+        TestServer::run("GRANT ALL ON ALL TABLES IN SCHEMA public TO varnel_pw", "guarded_de");
         BookConnection c;
         c.setBook(uriFor("guarded_de", "varnel_pw"));
         QStringList typed{"wrong-guess", "right-password"};

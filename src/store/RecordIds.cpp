@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QUuid>
 #include <cstring>
+#include <libpq-fe.h>
 #include <optional>
 #include <sqlite3.h>
 
@@ -640,6 +641,78 @@ QHash<QString, qint64> RecordIds::keysByUid()
     return keys;
 }
 
+namespace {
+
+// A value in COPY's text form: a backslash, a tab and a line break escaped.
+void appendCopyText(QByteArray &out, const QString &text)
+{
+    for (const char c : text.toUtf8()) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        default: out += c; break;
+        }
+    }
+}
+
+} // namespace
+
+bool RecordIds::copyIn(const QVector<Identity> &records)
+{
+    const QVariant handle = QSqlDatabase::database(m_connection, false).driver()->handle();
+    if (!handle.isValid() ||
+        (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+        return false;
+    PGconn *c = *static_cast<PGconn *const *>(handle.constData());
+    if (!c)
+        return false;
+    const auto drain = [c] {
+        while (PGresult *rest = PQgetResult(c))
+            PQclear(rest);
+    };
+    const QByteArray copy = QStringLiteral("COPY %1 (record_id, uid, rev) FROM STDIN").arg(tableName()).toUtf8();
+    PGresult *r = PQexec(c, copy.constData());
+    const bool started = PQresultStatus(r) == PGRES_COPY_IN;
+    PQclear(r);
+    if (!started) {
+        drain();
+        return false;
+    }
+    QByteArray block;
+    block.reserve(1 << 17);
+    bool sent = true;
+    for (int i = 0; sent && i < records.size(); ++i) {
+        const Identity &id = records.at(i);
+        if (id.uid.contains(QChar(0)) || id.rev.contains(QChar(0))) {
+            PQputCopyEnd(c, "NUL");
+            drain();
+            return false;
+        }
+        block += QByteArray::number(id.key);
+        block += '\t';
+        appendCopyText(block, id.uid);
+        block += '\t';
+        if (id.rev.isEmpty())
+            block += "\\N";
+        else
+            appendCopyText(block, id.rev);
+        block += '\n';
+        if (block.size() >= (1 << 16) || i + 1 == records.size()) {
+            sent = PQputCopyData(c, block.constData(), int(block.size())) == 1;
+            block.resize(0);
+        }
+    }
+    if (PQputCopyEnd(c, sent ? nullptr : "cut short") != 1)
+        sent = false;
+    r = PQgetResult(c);
+    const bool done = sent && PQresultStatus(r) == PGRES_COMMAND_OK;
+    PQclear(r);
+    drain();
+    return done;
+}
+
 void RecordIds::adopt(const QVector<Identity> &records)
 {
     m_writable = true;
@@ -655,6 +728,8 @@ void RecordIds::adopt(const QVector<Identity> &records)
                          .arg(tableName()),
                      {r.key, r.uid, r.rev.isEmpty() ? QVariant() : QVariant(r.rev)});
         }
+    } else if (ok && copyIn(records)) {
+        // In by COPY, the way a server takes many rows fastest.
     } else {
         for (int start = 0; ok && start < records.size(); start += kBatch) {
             const int count = int(qMin<qsizetype>(kBatch, records.size() - start));

@@ -107,6 +107,7 @@ private:
     bool begin();
     bool commitOrRollBack(bool ok);
     void storeMissing(const QVector<Identity> &records);
+    bool copyIn(const QVector<Identity> &records);
 
     QString m_connection;
     Engine m_engine;

@@ -1,12 +1,19 @@
 // The duplicates window as a user works it: a group side by side, a value
 // picked with the mouse, Merge.
+#include "TestSupport.h"
+#include "app/HomeGrid.h"
+#include "browse/BirthdaysWindow.h"
 #include "browse/DuplicatesWindow.h"
+#include "store/AddressBook.h"
+#include "store/BookQuery.h"
 #include "store/AddressFields.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QAction>
+#include <QTreeWidget>
 #include <QtTest>
 
 class tst_duplicateswindow : public QObject
@@ -14,6 +21,8 @@ class tst_duplicateswindow : public QObject
     Q_OBJECT
 private slots:
     void mergeAGroup();
+    void mergedInTheBookFromTheSearchMenu();
+    void birthdaysFromTheSearchMenu();
 };
 
 void tst_duplicateswindow::mergeAGroup()
@@ -34,7 +43,8 @@ void tst_duplicateswindow::mergeAGroup()
     DuplicatesWindow w([&book] { return book; });
     QVector<std::tuple<qint64, QVector<QString>, QVector<qint64>>> asked;
     connect(&w, &DuplicatesWindow::mergeRequested, &w,
-            [&](qint64 kept, const QVector<QString> &, const QVector<QString> &values, const QVector<qint64> &removed) {
+            [&](qint64 kept, const QVector<QString> &, const QVector<QString> &values, const QVector<qint64> &removed,
+                const QVector<QVector<QString>> &) {
                 asked.append({kept, values, removed});
                 // The book as the store leaves it: the kept record changed, the other gone.
                 book.values[0] = values;
@@ -68,6 +78,55 @@ void tst_duplicateswindow::mergeAGroup()
     // Read again: no group is left.
     QCOMPARE(w.groupCount(), 0);
     QVERIFY(!w.findChild<QPushButton *>("btnMerge")->isEnabled());
+}
+
+void tst_duplicateswindow::mergedInTheBookFromTheSearchMenu()
+{
+    RunningProgram program;
+    const QString book = program.folder.file("Varnel.vdf");
+    const int before = rowsInFile(book);
+    // Another program left the same person in twice, once with a phone.
+    sqliteShell(book, "INSERT INTO HomeAd (Surname, Firstname, PostCode, Town) VALUES ('Quill', 'Peter', 'QQ1 1QQ', 'Quarry');"
+                      "INSERT INTO HomeAd (Surname, Firstname, PostCode, Tel, Notes) VALUES ('QUILL', 'Peter', 'qq11qq', '0123', 'Old card');");
+    named<QAction>(mainWindow(), "miDuplicates")->trigger();
+    auto *w = topLevel<DuplicatesWindow>("fmDuplicates");
+    QVERIFY(w->isVisible());
+    auto *groups = named<QListWidget>(w, "lvGroups");
+    QList<QListWidgetItem *> quill = groups->findItems("Peter Quill", Qt::MatchStartsWith);
+    QCOMPARE(quill.size(), 1);
+    groups->setCurrentItem(quill.first());
+    QTest::mouseClick(named<QPushButton>(w, "btnMerge"), Qt::LeftButton);
+    QCOMPARE(program.log(), QStringList());
+    QCOMPARE(rowsInFile(book), before + 1);
+    const QStringList left = sqliteShell(book, "SELECT PostCode, Town, Tel, Notes FROM HomeAd WHERE Firstname = "
+                                               "'Peter'").trimmed().split('|');
+    QCOMPARE(left.mid(0, 3), (QStringList{"QQ1 1QQ", "Quarry", "0123"}));
+    // Nothing lost: the other notes and the post code not kept are in Notes.
+    QVERIFY2(left.value(3).startsWith("Old card\n") && left.value(3).contains("PostCode: qq11qq"), qPrintable(left.value(3)));
+    // The grid shows the book as it now is.
+    QCOMPARE(mainWindow()->book()->query()->recordCount(), before + 1);
+    w->close();
+}
+
+void tst_duplicateswindow::birthdaysFromTheSearchMenu()
+{
+    RunningProgram program;
+    const QString book = program.folder.file("Varnel.vdf");
+    const QDate today = QDate::currentDate();
+    sqliteShell(book, QStringLiteral("INSERT INTO HomeAd (Surname, Firstname, Birthday) VALUES ('Soon', 'Sam', '%1 00:00:00')")
+                          .arg(today.addDays(3).addYears(-40).toString(Qt::ISODate)));
+    mainWindow()->book()->select(mainWindow()->book()->query()->selection());
+    named<QAction>(mainWindow(), "miBirthdays")->trigger();
+    auto *w = topLevel<BirthdaysWindow>("fmBirthdays");
+    auto *next = named<QTreeWidget>(w, "tvNext");
+    QList<QTreeWidgetItem *> sam = next->findItems("Sam Soon", Qt::MatchExactly, 1);
+    QCOMPARE(sam.size(), 1);
+    QCOMPARE(sam.first()->text(2), QStringLiteral("40"));
+    // Chosen there, Sam is the grid's current record.
+    next->setCurrentItem(sam.first());
+    QTest::keyClick(next, Qt::Key_Return);
+    QCOMPARE(mainWindow()->book()->query()->fieldValue("Surname").toString(), QStringLiteral("Soon"));
+    w->close();
 }
 
 QTEST_MAIN(tst_duplicateswindow)

@@ -267,6 +267,8 @@ QList<QAction *> TfmHomeAddMain::actionsOf(Command command) const
     case Command::LabelSheets: return {m_labelSheetsAction};
     case Command::Envelopes: return {m_envelopesAction};
     case Command::AddressFormat: return {m_addressFormatAction};
+    case Command::Birthdays: return {m_birthdaysAction};
+    case Command::Duplicates: return {m_duplicatesAction};
     case Command::FiloPages: return {m_filoPagesAction};
     case Command::A5Pages: return {m_a5PagesAction};
     case Command::MailMerge: return {m_mailMergeAction};
@@ -378,6 +380,11 @@ void TfmHomeAddMain::buildMenu()
     m_openSearchAction->setShortcuts({QKeySequence(Qt::Key_F3), QKeySequence(QKeySequence::Find)});
     m_clearFilterAction = makeAction(m_searchMenu, "miClearFillter", tr("&Clear Fillter"),
                                 QKeySequence(Qt::Key_F4), QString());
+    separator(m_searchMenu, "N4");
+    m_birthdaysAction = makeAction(m_searchMenu, "miBirthdays", tr("&Birthdays..."), QKeySequence(),
+                                   tr("Who has a birthday in the next thirty days, this month or any month"));
+    m_duplicatesAction = makeAction(m_searchMenu, "miDuplicates", tr("&Duplicates..."), QKeySequence(),
+                                    tr("Find people who are in the book twice and merge them"));
 
     m_reportsMenu = bar->addMenu(tr("Re&ports"));
     m_reportsMenu->setObjectName(QStringLiteral("Reports1"));
@@ -425,7 +432,7 @@ void TfmHomeAddMain::buildMenu()
     // Off until the window that serves them has been created and wired them up.
     for (QAction *a : {m_newFileAction, m_openFileAction, m_openServerAction, m_saveAsAction, m_saveAsServerAction, m_closeFileAction, m_importAction, m_exportAction, m_optionsAction, m_openSearchAction, m_clearFilterAction,
                        m_phoneListAction, m_labels21Action, m_labels16Action, m_labels14Action, m_labelFontAction, m_filoPagesAction,
-                       m_labelSheetsAction, m_envelopesAction, m_addressFormatAction,
+                       m_labelSheetsAction, m_envelopesAction, m_addressFormatAction, m_birthdaysAction, m_duplicatesAction,
                        m_a5PagesAction, m_recordFormAction, m_mailMergeAction, m_notepadAction, m_manualAction, m_helpNoteAction, m_aboutAction})
         a->setEnabled(false);
 }

@@ -48,6 +48,8 @@ public:
         LabelSheets,   // Address Labels > "Other Label Sheet..."
         Envelopes,     // "Envelopes..."
         AddressFormat, // "Address Format..."
+        Birthdays,     // Search > "Birthdays..."
+        Duplicates,    // Search > "Duplicates..."
         FiloPages,
         A5Pages,
         MailMerge,
@@ -199,6 +201,7 @@ private:
         *m_exportAction, *m_optionsAction, *m_printSetupAction, *m_exitAction;
     QAction *m_openSearchAction, *m_clearFilterAction;
     QAction *m_labelSheetsAction, *m_envelopesAction, *m_addressFormatAction;
+    QAction *m_birthdaysAction, *m_duplicatesAction;
     QAction *m_phoneListAction, *m_labels21Action, *m_labels16Action, *m_labels14Action, *m_labelFontAction,
         *m_filoPagesAction, *m_a5PagesAction, *m_recordFormAction;
     QAction *m_mailMergeAction, *m_notepadAction;

@@ -26,6 +26,8 @@ class TfmMailMergeSetup;
 class TfmMailMergeHelp;
 class TfmMailMergeEdit;
 class TfmMailRp;
+class BirthdaysWindow;
+class DuplicatesWindow;
 
 // The running program: the address book every window works on, what the
 // program remembers while it runs, and every window. It makes the windows in
@@ -81,4 +83,6 @@ private:
     TfmMailMergeHelp *m_mergeHelp = nullptr;
     TfmMailMergeEdit *m_editor = nullptr;
     TfmMailRp *m_mergedLetters = nullptr;
+    BirthdaysWindow *m_birthdays = nullptr;
+    DuplicatesWindow *m_duplicates = nullptr;
 };

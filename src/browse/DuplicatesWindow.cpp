@@ -181,6 +181,6 @@ void DuplicatesWindow::merge()
     for (int i = 1; i < group.members.size(); ++i)
         removed.append(m_book.keys[group.members[i]]);
     emit mergeRequested(m_book.keys[group.members.first()], values.first(),
-                        Duplicates::merged(values, m_choice), removed);
+                        Duplicates::merged(values, m_choice), removed, values.mid(1));
     refresh();
 }

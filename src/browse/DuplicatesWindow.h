@@ -34,10 +34,11 @@ public:
 
 signals:
     // Write `values` to the person `kept` (their values as read: `keptBefore`)
-    // and remove `removed`. A listener that cannot do it raises a
-    // VarnelError, and the group stays as it was.
+    // and remove `removed` (their values as read: `removedBefore`). A
+    // listener that cannot do it raises a VarnelError, and the group stays
+    // as it was.
     void mergeRequested(qint64 kept, const QVector<QString> &keptBefore, const QVector<QString> &values,
-                        const QVector<qint64> &removed);
+                        const QVector<qint64> &removed, const QVector<QVector<QString>> &removedBefore);
 
 protected:
     void showEvent(QShowEvent *event) override;

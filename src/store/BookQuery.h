@@ -57,6 +57,8 @@ public:
     int recordCount() const { return m_rows.size(); }
     bool isEmpty() const { return m_rows.empty(); }
     int recNo() const { return m_cur; } // 0-based current row, -1 when none
+    // The record number (HomeAd's ID) of a row; -1 for a row not saved yet.
+    qint64 keyOf(int row) const { return row >= 0 && row < m_rows.size() ? m_rows.key(row) : -1; }
     bool bof() const { return m_bof; }
     bool eof() const { return m_eof; }
 

@@ -225,16 +225,6 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     writeValue(section, key, line.trimmed().toUtf8());
 }
 
-QString IniFile::readText(const QString &section, const QString &key) const
-{
-    return readString(section, key, QString());
-}
-
-void IniFile::writeText(const QString &section, const QString &key, const QString &value)
-{
-    writeString(section, key, value);
-}
-
 bool IniFile::readBool(const QString &section, const QString &key, bool defaultValue) const
 {
     return readInteger(section, key, defaultValue ? 1 : 0) != 0;

@@ -36,9 +36,6 @@ public:
     // Read as an integer with the default 1 or 0; true when it is not 0.
     bool readBool(const QString &section, const QString &key, bool defaultValue) const;
 
-    // A value as text (UTF-8, blanks around it dropped); empty when missing.
-    QString readText(const QString &section, const QString &key) const;
-
     // Raise VarnelError("Unable to write to <path>") when the system refuses,
     // and "Unable to write to <path>: <why>" when the file is a symbolic link
     // or belongs to another user, or would be made in another user's folder:
@@ -50,8 +47,6 @@ public:
     QString readString(const QString &section, const QString &key,
                        const QString &defaultValue) const;
     void writeString(const QString &section, const QString &key, const QString &value);
-    // A line break in the text would end the value there; it is written as a blank.
-    void writeText(const QString &section, const QString &key, const QString &value);
 
     // The same, by the program's own names for what it keeps.
     int readInteger(SettingsKeys::Window window, SettingsKeys::Place place, int defaultValue) const

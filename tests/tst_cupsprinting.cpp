@@ -341,7 +341,7 @@ private slots:
         if (layout == "DL") {
             EnvelopeSize size;
             QVERIFY(Envelopes::find(layout, &size));
-            report = Envelopes::make(size, sample.query(), EnvelopeOptions());
+            report = Envelopes::make(size, sample.reportData(), EnvelopeOptions());
         } else {
             const LabelTemplate *product = LabelLibrary::standard().find(layout);
             if (!product) {
@@ -349,7 +349,7 @@ private slots:
                     QFAIL("gLabels' template library is not installed");
                 QSKIP("gLabels' template library is not installed (Debian package glabels-data)");
             }
-            report = LabelProducts::make(*product, sample.query());
+            report = LabelProducts::make(*product, sample.reportData());
         }
         report->printerSettings().PrinterName = m_queue;
         report->printerSettings().Pages = ranges({{1, 1}});

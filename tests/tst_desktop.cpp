@@ -36,13 +36,6 @@
 
 namespace {
 
-int rowsInFile(const QString &path, const QString &where = QString())
-{
-    BookConnection c;
-    c.setConnectionString(BookConnection::connectionStringFor(path));
-    return int(c.select("SELECT * FROM HomeAd " + where, {"Surname"}).rows.size());
-}
-
 QAction *action(const char *name) { return named<QAction>(mainWindow(), name); }
 
 // The letter after the "&" of a caption, in capitals; none for "&&".

@@ -620,7 +620,7 @@ void tst_labelsheets::outlinesForATestPrint()
         for (const bool outline : {true, false}) {
             LabelPrintOptions options;
             options.outline = outline;
-            auto report = LabelProducts::make(*t, sample.query(), options);
+            auto report = LabelProducts::make(*t, sample.reportData(), options);
             QVERIFY(report->run());
             for (const PreparedPage &page : report->preparedReport()->pages) {
                 QList<const PreparedItem *> outlines;
@@ -983,7 +983,7 @@ void tst_labelsheets::chooserWithoutLibrary()
 {
     SampleBook sample;
     const LabelLibrary none;
-    TfmLabelSheets window(sample.query(), none);
+    TfmLabelSheets window(sample.reportData(), none);
     auto *notice = named<QLabel>(&window, "lbNotice");
     QVERIFY(!notice->isHidden());
     QVERIFY2(notice->text().contains("glabels-data"), qPrintable(notice->text()));
@@ -1018,7 +1018,8 @@ void tst_labelsheets::envelopesWindow()
     QCOMPARE(window->report()->page().paperLength(), 110.0);
     QCOMPARE(window->report()->page().Orientation, QPageLayout::Landscape);
 
-    TfmEnvelopes again(main->book()->query());
+    BookQueryDataSet rows(main->book()->query());
+    TfmEnvelopes again(&rows);
     QCOMPARE(named<QPlainTextEdit>(&again, "meReturnAddress")->toPlainText(),
              QString("Jane Sender\n1 High Street\nOxford OX1 1AA"));
     QVERIFY(named<QCheckBox>(&again, "cbReturnAddress")->isChecked());

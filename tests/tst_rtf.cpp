@@ -846,7 +846,7 @@ private slots:
                      RtfReader::fieldFormat(charFormat("Arial", 11), "Work Tel"));
         c.insertText(".");
         const QString letter = dir.filePath("ours.rtf");
-        writeFile(letter, RtfWriter::write(ours));
+        putFile(letter, RtfWriter::write(ours));
         const QString flat = libreOfficeConvert(letter, "fodt", dir.path());
         QVERIFY2(!flat.isEmpty(), "LibreOffice did not open our letter");
         const QString xml = QString::fromUtf8(fileBytes(flat));

@@ -238,8 +238,9 @@ int writeSeparately(const Options &o, BookQuery &query, TReport &report, QTextSt
         throw VarnelError(
             QCoreApplication::translate("PrintCommand", "--split goes with the letters layout"));
     QList<MergeFields::Person> people;
-    for (query.first(); !query.eof(); query.next())
-        people << MergeFields::Person(&query);
+    BookQueryDataSet rows(&query);
+    for (rows.first(); !rows.eof(); rows.next())
+        people << MergeFields::Person(&rows);
     if (people.isEmpty())
         throw VarnelError(QCoreApplication::translate(
             "PrintCommand", "The selection is empty; no letter was written"));

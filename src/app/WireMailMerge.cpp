@@ -1,6 +1,8 @@
 // The mail merge panel, its help, the editor and the merged letters.
 #include "app/VarnelApp.h"
 
+#include "reports/BookQueryDataSet.h"
+
 #include "app/HomeGrid.h"
 #include "browse/JSQLSEARCH.h"
 #include "mailmerge/MailMergeEdit.h"
@@ -86,11 +88,11 @@ void VarnelApp::wireMailMerge()
                                         false);
             return;
         }
-        TickedRecipients ticked(m_book->query(), unticked);
+        TickedRecipients ticked(m_reportData.get(), unticked);
         if (!unticked.isEmpty())
             report->setDataSet(&ticked);
         guarded(m_mergeSetup, [report] { report->Preview(); });
-        report->setDataSet(m_book->query());
+        report->setDataSet(m_reportData.get());
         m_mergeSetup->tickAll();
     });
     connect(m_mergeSetup, &TfmMailMergeSetup::matchFontRequested, this,

@@ -1,6 +1,8 @@
 // The report commands of the main window and the label font.
 #include "app/VarnelApp.h"
 
+#include "reports/BookQueryDataSet.h"
+
 #include "app/HomeGrid.h"
 #include "app/ProgramState.h"
 #include "reports/RpA5Diary.h"

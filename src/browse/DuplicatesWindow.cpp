@@ -165,8 +165,8 @@ void DuplicatesWindow::choose(int row, int column)
                           ? 0
                           : int(merged[AddressFields::Notes].count(QLatin1Char('\n')) + 1);
     m_summary->setText(tr("Merge keeps the first record with the values ticked and removes the "
-                          "other %n record(s); Notes will hold %1 line(s), so that nothing is lost.",
-                          nullptr, int(m_groups[index].members.size()) - 1)
+                          "other %1 record(s); Notes will hold %2 line(s), so that nothing is lost.")
+                           .arg(int(m_groups[index].members.size()) - 1)
                            .arg(lines));
 }
 

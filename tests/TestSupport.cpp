@@ -161,6 +161,11 @@ int previewWindows()
 
 void inCompletePreview(QAction *command, const std::function<void(TRpStandardPreview *)> &step)
 {
+    inCompletePreview([command] { command->trigger(); }, step);
+}
+
+void inCompletePreview(const std::function<void()> &start, const std::function<void(TRpStandardPreview *)> &step)
+{
     QTimer poll;
     poll.setInterval(0);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -171,7 +176,12 @@ void inCompletePreview(QAction *command, const std::function<void(TRpStandardPre
         step(w);
     });
     poll.start();
-    command->trigger();
+    // A preview that never completes is closed, so that the test ends.
+    QTimer::singleShot(60000, [] {
+        if (TRpStandardPreview *w = openPreview())
+            w->close();
+    });
+    start();
 }
 
 #include "platform/VarnelError.h"
@@ -200,6 +210,23 @@ QString copyOfBlankBook(const QTemporaryDir &dir, const QString &name)
     QFile::copy(QStringLiteral(VARNEL_PROGRAM_DIR "/NewFile.vdf"), target);
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     return target;
+}
+
+QString bookOfPeople(const QTemporaryDir &dir, const QStringList &columns, const QList<QStringList> &people,
+                     const QString &name)
+{
+    const QString path = copyOfBlankBook(dir, name);
+    BookConnection c;
+    c.setConnectionString(BookConnection::connectionStringFor(path));
+    c.open();
+    for (const QStringList &p : people) {
+        QVector<QVariant> values;
+        for (int i = 0; i < columns.size(); ++i)
+            values << (p.value(i).isEmpty() ? QVariant() : QVariant(p.value(i)));
+        c.insertRow(columns, values);
+    }
+    c.close();
+    return path;
 }
 
 QStringList rowsOfBook(const QString &address)

@@ -122,6 +122,8 @@ class QAction;
 // complete, hands the preview to `step` (which should close it). Returns when
 // the preview has closed.
 void inCompletePreview(QAction *command, const std::function<void(TRpStandardPreview *)> &step);
+// The same for a preview that `start` opens (a click on a window's button).
+void inCompletePreview(const std::function<void()> &start, const std::function<void(TRpStandardPreview *)> &step);
 
 // The message of the VarnelError that `action` raises; empty when it raises none.
 QString errorOf(const std::function<void()> &action);
@@ -166,6 +168,10 @@ QString letterGroupChoice();
 
 // A copy of the blank address book in a scratch folder.
 QString copyOfBlankBook(const QTemporaryDir &dir, const QString &name = QStringLiteral("book.vdf"));
+// A blank book holding the people given, their values by the columns named
+// (an empty text or a missing one stays empty).
+QString bookOfPeople(const QTemporaryDir &dir, const QStringList &columns, const QList<QStringList> &people,
+                     const QString &name = QStringLiteral("book.vdf"));
 // Every row of a book, each as its stored fields joined by '|' (a null as
 // <null>), sorted.
 QStringList rowsOfBook(const QString &address);

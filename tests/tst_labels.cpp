@@ -42,20 +42,7 @@ const Person kFull{"Ann",          "Allen",   "1 Lane",       "Flat 2",  "Upton"
 
 QString makeBook(const QTemporaryDir &dir, const QList<Person> &people)
 {
-    const QString path = dir.filePath("book.vdf");
-    QFile::copy(QStringLiteral(VARNEL_PROGRAM_DIR "/NewFile.vdf"), path);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    BookConnection c;
-    c.setConnectionString(BookConnection::connectionStringFor(path));
-    c.open();
-    for (const Person &p : people) {
-        QVector<QVariant> values;
-        for (int i = 0; i < kColumns.size(); ++i)
-            values << (p.value(i).isEmpty() ? QVariant() : QVariant(p.value(i)));
-        c.insertRow(kColumns, values);
-    }
-    c.close();
-    return path;
+    return bookOfPeople(dir, kColumns, people);
 }
 
 // Ann Smith001, Ann Smith002, ...: surname order is the order made.

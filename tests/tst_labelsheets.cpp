@@ -72,20 +72,7 @@ using Person = QStringList;
 
 QString makeBook(const QTemporaryDir &dir, const QList<Person> &people)
 {
-    const QString path = dir.filePath("book.vdf");
-    QFile::copy(QStringLiteral(VARNEL_PROGRAM_DIR "/NewFile.vdf"), path);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    BookConnection c;
-    c.setConnectionString(BookConnection::connectionStringFor(path));
-    c.open();
-    for (const Person &p : people) {
-        QVector<QVariant> values;
-        for (int i = 0; i < kColumns.size(); ++i)
-            values << (p.value(i).isEmpty() ? QVariant() : QVariant(p.value(i)));
-        c.insertRow(kColumns, values);
-    }
-    c.close();
-    return path;
+    return bookOfPeople(dir, kColumns, people);
 }
 
 // P01 Person01, P02 Person02, ...: the surname order is the order made, and
@@ -142,27 +129,6 @@ const PdfWord *wordOn(const QList<PdfWord> &words, const QString &text)
 QRectF wordRectMm(const PdfWord &w)
 {
     return QRectF(w.topLeftMm(), QPointF(w.xMax, w.yMax) / kPtPerMm);
-}
-
-// Clicks `button` and, once the preview it opens has its pages, hands the
-// preview to `step`, which should close it.
-void clickForPreview(QPushButton *button, const std::function<void(TRpStandardPreview *)> &step)
-{
-    QTimer poll;
-    poll.setInterval(0);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        TRpStandardPreview *w = openPreview();
-        if (!w || !w->complete())
-            return;
-        poll.stop();
-        step(w);
-    });
-    poll.start();
-    QTimer::singleShot(60000, [] {
-        if (TRpStandardPreview *w = openPreview())
-            w->close();
-    });
-    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 QStringList textLines(const PreparedPage &page)
@@ -953,7 +919,8 @@ void tst_labelsheets::labelSheetsWindow()
 
     QString caption;
     int pages = 0;
-    clickForPreview(named<QPushButton>(window, "btnPreview"), [&](TRpStandardPreview *preview) {
+    inCompletePreview([window] { QTest::mouseClick(named<QPushButton>(window, "btnPreview"), Qt::LeftButton); },
+                      [&](TRpStandardPreview *preview) {
         caption = preview->windowTitle();
         pages = preview->pageCount();
         preview->close();
@@ -1009,7 +976,8 @@ void tst_labelsheets::envelopesWindow()
     named<QPlainTextEdit>(window, "meReturnAddress")
         ->setPlainText("Jane Sender\n1 High Street\nOxford OX1 1AA");
     QStringList lines;
-    clickForPreview(named<QPushButton>(window, "btnPreview"), [&](TRpStandardPreview *preview) {
+    inCompletePreview([window] { QTest::mouseClick(named<QPushButton>(window, "btnPreview"), Qt::LeftButton); },
+                      [&](TRpStandardPreview *preview) {
         lines = textLines(window->report()->preparedReport()->pages[0]);
         preview->close();
     });

@@ -282,20 +282,7 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
 QString makeBookOf(const QTemporaryDir &dir, const QStringList &columns,
                    const QList<QStringList> &people)
 {
-    const QString path = dir.filePath("people.vdf");
-    QFile::copy(QStringLiteral(VARNEL_PROGRAM_DIR "/NewFile.vdf"), path);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    BookConnection c;
-    c.setConnectionString(BookConnection::connectionStringFor(path));
-    c.open();
-    for (const QStringList &p : people) {
-        QVector<QVariant> values;
-        for (const QString &v : p)
-            values << (v.isEmpty() ? QVariant() : QVariant(v));
-        c.insertRow(columns, values);
-    }
-    c.close();
-    return path;
+    return bookOfPeople(dir, columns, people, QStringLiteral("people.vdf"));
 }
 
 // Each page's text, line by line as it reads: the words of a line joined by

@@ -202,18 +202,25 @@ int IniFile::readInteger(const QString &section, const QString &key, int default
     return parseInteger(value, &n) ? n : defaultValue;
 }
 
-QString IniFile::readString(const QString &section, const QString &key,
-                           const QString &defaultValue) const
+bool IniFile::readRaw(const QString &section, const QString &key, QString *value) const
 {
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
-        return defaultValue;
+        return false;
     const Content c = parse(file.readAll());
     const Place p = find(c, section, key);
     if (p.key < 0)
-        return defaultValue;
+        return false;
     const QByteArray &text = c.lines.at(p.key).text;
-    return QString::fromUtf8(text.mid(equalsAt(text) + 1).trimmed());
+    *value = QString::fromUtf8(text.mid(equalsAt(text) + 1).trimmed());
+    return true;
+}
+
+QString IniFile::readString(const QString &section, const QString &key,
+                           const QString &defaultValue) const
+{
+    QString value;
+    return readRaw(section, key, &value) ? value : defaultValue;
 }
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
@@ -243,15 +250,9 @@ void IniFile::writeBool(const QString &section, const QString &key, bool value)
 QString IniFile::readText(const QString &section, const QString &key,
                           const QString &defaultValue) const
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    QString value;
+    if (!readRaw(section, key, &value))
         return defaultValue;
-    const Content c = parse(file.readAll());
-    const Place p = find(c, section, key);
-    if (p.key < 0)
-        return defaultValue;
-    const QByteArray &text = c.lines.at(p.key).text;
-    const QString value = QString::fromUtf8(text.mid(equalsAt(text) + 1).trimmed());
     QString out;
     for (int i = 0; i < value.size(); ++i) {
         if (value[i] == QLatin1Char('\\') && i + 1 < value.size()) {

@@ -82,6 +82,8 @@ public:
     void writeText(const QString &section, const QString &key, const QString &value);
 
 private:
+    // The value of a key as the file holds it; false when there is none.
+    bool readRaw(const QString &section, const QString &key, QString *value) const;
     void writeValue(const QString &section, const QString &key, const QByteArray &value);
 
     QString m_path;

@@ -1,5 +1,7 @@
 #include "store/PostgresEngine.h"
 
+#include "store/CopyText.h"
+
 #include "platform/VarnelError.h"
 #include "store/AddressFields.h"
 #include "store/EngineErrors.h"
@@ -844,24 +846,6 @@ void PostgresEngine::createTable()
         refuse(q, true);
     findTable();
 }
-
-namespace {
-
-// A value in COPY's text form: a backslash, a tab and a line break escaped.
-void appendCopyText(QByteArray &out, QByteArrayView text)
-{
-    for (const char c : text) {
-        switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        default: out += c; break;
-        }
-    }
-}
-
-} // namespace
 
 // The rows go in by COPY, in large blocks: the way the server takes rows
 // fastest.

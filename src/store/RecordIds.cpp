@@ -1,5 +1,7 @@
 #include "store/RecordIds.h"
 
+#include "store/CopyText.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QRandomGenerator>
@@ -641,24 +643,6 @@ QHash<QString, qint64> RecordIds::keysByUid()
     return keys;
 }
 
-namespace {
-
-// A value in COPY's text form: a backslash, a tab and a line break escaped.
-void appendCopyText(QByteArray &out, const QString &text)
-{
-    for (const char c : text.toUtf8()) {
-        switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        default: out += c; break;
-        }
-    }
-}
-
-} // namespace
-
 bool RecordIds::copyIn(const QVector<Identity> &records)
 {
     const QVariant handle = QSqlDatabase::database(m_connection, false).driver()->handle();
@@ -692,12 +676,12 @@ bool RecordIds::copyIn(const QVector<Identity> &records)
         }
         block += QByteArray::number(id.key);
         block += '\t';
-        appendCopyText(block, id.uid);
+        appendCopyText(block, id.uid.toUtf8());
         block += '\t';
         if (id.rev.isEmpty())
             block += "\\N";
         else
-            appendCopyText(block, id.rev);
+            appendCopyText(block, id.rev.toUtf8());
         block += '\n';
         if (block.size() >= (1 << 16) || i + 1 == records.size()) {
             sent = PQputCopyData(c, block.constData(), int(block.size())) == 1;

@@ -62,7 +62,7 @@ void tst_duplicates::groups()
         // 0, 1, 2: one person three times, the same phone written three ways and one e-mail
         P{10, "Müller", "Jürgen", "", {"+44 1632 960 123"}, {}, "GL1 2AB", "1 High St Gloucester"},
         P{11, "Muller", "Jurgen", "", {"01632 960123"}, {"J@Example.org"}, "", ""},
-        P{12, "MULLER", "JURGEN", "", {}, {"j@example.org"}, "", ""},
+        P{12, "MULLER", "JURGEN", "Karl", {}, {"j@example.org"}, "", ""}, // a middle name the others lack
         // 3: the same name, nothing shared: another man of that name
         P{13, "Muller", "Jurgen", "", {"0161 496 0000"}, {}, "M1 1AA", "9 Oak Rd Manchester"},
         // 4, 5: one letter apart at the same address

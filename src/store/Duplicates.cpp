@@ -127,7 +127,9 @@ QVector<Group> find(const QVector<Person> &people)
     QHash<QString, QVector<int>> byAddress;
     for (int i = 0; i < n; ++i) {
         const Person &p = people.at(i);
-        names[i] = folded(p.firstname + p.midname + p.surname);
+        // A middle name is often left out (a phone keeps first and last):
+        // the first name and the surname make the name compared.
+        names[i] = folded(p.firstname + p.surname);
         if (!names[i].isEmpty())
             byName[names[i]].append(i);
         const QString at = folded(p.address) + QLatin1Char('|') + folded(p.postcode);

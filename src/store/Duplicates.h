@@ -5,7 +5,7 @@
 #include <QVector>
 
 // Likely duplicates among people, as imports from phones leave them: the
-// same name once accents, case and blanks are folded, together with one
+// same first name and surname once accents, case and blanks are folded, together with one
 // shared phone number, e-mail or post code; or names one letter apart at the
 // same address.
 namespace Duplicates {

@@ -47,30 +47,31 @@ void tst_duplicateswindow::mergeAGroup()
                 const QVector<QVector<QString>> &) {
                 asked.append({kept, values, removed});
                 // The book as the store leaves it: the kept record changed, the other gone.
-                book.values[0] = values;
-                book.keys.removeAt(2);
-                book.values.removeAt(2);
+                book.values[2] = values;
+                book.keys.removeAt(0);
+                book.values.removeAt(0);
             });
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(w.groupCount(), 1);
     auto *table = w.findChild<QTableWidget *>("tbMerge");
     QCOMPARE(table->columnCount(), 2);
-    // Rows: Surname, Firstname, Town, Tel, Notes; the fuller Town is ticked.
+    // The fuller record first, as the one kept. Rows: Surname, Firstname,
+    // Town, Tel, Notes; the fuller Town is ticked.
     QCOMPARE(table->rowCount(), 5);
-    QCOMPARE(table->item(2, 1)->text(), QStringLiteral("Bath Spa"));
-    QCOMPARE(table->item(2, 1)->checkState(), Qt::Checked);
-    QCOMPARE(table->item(2, 0)->checkState(), Qt::Unchecked);
-    // The user keeps the first surname's spelling.
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(0, 0)).center());
-    QCOMPARE(table->item(0, 0)->checkState(), Qt::Checked);
-    QCOMPARE(table->item(0, 1)->checkState(), Qt::Unchecked);
+    QCOMPARE(table->item(2, 0)->text(), QStringLiteral("Bath Spa"));
+    QCOMPARE(table->item(2, 0)->checkState(), Qt::Checked);
+    QCOMPARE(table->item(2, 1)->checkState(), Qt::Unchecked);
+    // The user keeps the other record's spelling of the surname.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(0, 1)).center());
+    QCOMPARE(table->item(0, 1)->checkState(), Qt::Checked);
+    QCOMPARE(table->item(0, 0)->checkState(), Qt::Unchecked);
     QVERIFY(w.findChild<QLabel *>("lbSummary")->text().contains("other 1 record(s)"));
     QTest::mouseClick(w.findChild<QPushButton *>("btnMerge"), Qt::LeftButton);
     QCOMPARE(asked.size(), 1);
     const auto &[kept, values, removed] = asked.first();
-    QCOMPARE(kept, 7);
-    QCOMPARE(removed, QVector<qint64>{9});
+    QCOMPARE(kept, 9);
+    QCOMPARE(removed, QVector<qint64>{7});
     QCOMPARE(values[Surname], QStringLiteral("Lee"));
     QCOMPARE(values[Town], QStringLiteral("Bath Spa"));
     QCOMPARE(values[Tel], QStringLiteral("01225 1234"));

@@ -4,6 +4,7 @@
 #include "store/AddressFields.h"
 
 #include <QDialogButtonBox>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -82,6 +83,16 @@ void DuplicatesWindow::refresh()
     for (int i = 0; i < m_book.keys.size(); ++i)
         people.append(Duplicates::personOf(m_book.keys[i], m_book.values[i]));
     m_groups = Duplicates::find(people);
+    // The fullest record of a group is the one kept (its number, its UID).
+    const auto filled = [this](int member) {
+        int n = 0;
+        for (const QString &v : m_book.values[member])
+            n += !v.trimmed().isEmpty();
+        return n;
+    };
+    for (Duplicates::Group &g : m_groups)
+        std::stable_sort(g.members.begin(), g.members.end(),
+                         [&](int a, int b) { return filled(a) > filled(b); });
     const QSignalBlocker quiet(m_groupList);
     m_groupList->clear();
     for (const Duplicates::Group &g : std::as_const(m_groups))

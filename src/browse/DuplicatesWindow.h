@@ -12,7 +12,7 @@ class QTableWidget;
 
 // Likely duplicates, a group at a time and side by side: one column a
 // person, one row a field. A click on a value keeps it (the fuller one is
-// kept unless the user picks another); Merge makes the first person of the
+// kept unless the user picks another); Merge makes the fullest record of the
 // group hold the values kept, with every other value that differs in Notes,
 // and removes the others. The window only says what to write; the book is
 // written by whoever listens (mergeRequested).

@@ -6,7 +6,14 @@
 #include "platform/VarnelError.h"
 
 #include <QCoreApplication>
-#include <QLockFile>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 const QString kLink = QStringLiteral("varnel_sync_link");
@@ -207,13 +214,36 @@ void SyncBook::dropState(const QString &uid)
     m_book.execute(QStringLiteral("DELETE FROM %1 WHERE uid = %2").arg(kCard, literal(uid)));
 }
 
-std::unique_ptr<QLockFile> SyncBook::lock()
+SyncBook::Lock::~Lock()
+{
+    ::flock(m_fd, LOCK_UN);
+    ::close(m_fd);
+}
+
+std::unique_ptr<SyncBook::Lock> SyncBook::lock()
 {
     if (!m_book.livesInFile())
         return nullptr;
-    auto l = std::make_unique<QLockFile>(m_book.fileName() + QStringLiteral(".sync-lock"));
-    l->setStaleLockTime(0); // a lock whose program is gone is taken over
-    if (!l->tryLock(120000))
-        throw VarnelError(QCoreApplication::translate("SyncBook", "Another sync of this book is still running"));
-    return l;
+    // An advisory lock the system holds for the process: one that is killed
+    // leaves no lock behind, so the next sync never waits for a dead one.
+    const QByteArray path = QFile::encodeName(m_book.fileName() + QStringLiteral(".sync-lock"));
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw VarnelError(QCoreApplication::translate("SyncBook", "Cannot make the sync's lock beside %1")
+                              .arg(m_book.fileName()));
+    QElapsedTimer waited;
+    waited.start();
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            ::close(fd);
+            throw VarnelError(QCoreApplication::translate("SyncBook", "Cannot lock %1 for the sync")
+                                  .arg(m_book.fileName()));
+        }
+        if (waited.elapsed() > 120000) {
+            ::close(fd);
+            throw VarnelError(QCoreApplication::translate("SyncBook", "Another sync of this book is still running"));
+        }
+        QThread::msleep(50);
+    }
+    return std::make_unique<Lock>(fd);
 }

@@ -9,7 +9,6 @@
 #include <memory>
 
 class BookConnection;
-class QLockFile;
 
 // Everything sync keeps in and reads from the book, in one place: the link
 // to the server's address book and each synced record's state, in tables of
@@ -78,9 +77,21 @@ public:
     void dropState(const QString &uid);
 
     static QString normalUid(const QString &uid);
-    // Held while a sync runs: a second sync of the same book file waits
-    // (up to two minutes) for the first to end. Null on a server book.
-    std::unique_ptr<QLockFile> lock();
+    // Held while a sync of a book file runs: a second sync of the same file
+    // waits (up to two minutes) for the first to end. The system lets go of
+    // it when the program ends, killed or not. Null for a server book.
+    class Lock
+    {
+    public:
+        explicit Lock(int fd) : m_fd(fd) {}
+        ~Lock();
+        Lock(const Lock &) = delete;
+        Lock &operator=(const Lock &) = delete;
+
+    private:
+        int m_fd;
+    };
+    std::unique_ptr<Lock> lock();
 
 private:
     BookConnection &m_book;

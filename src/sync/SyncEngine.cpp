@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QLockFile>
 #include <QSet>
 #include <QUuid>
 

@@ -232,8 +232,8 @@ private slots:
     }
     void selectionsTakeOnlyTheBooksFields()
     {
-        for (const QString &field : {"Nickname", "WorkTel", "Surname; DROP TABLE HomeAd", ""})
-            QVERIFY(errorOf([&] { Selection::search(field, "x", false); }).contains("is not a field"));
+        for (const char *field : {"Nickname", "WorkTel", "Surname; DROP TABLE HomeAd", ""})
+            QVERIFY(errorOf([&] { Selection::search(QString::fromUtf8(field), "x", false); }).contains("is not a field"));
         QVERIFY(errorOf([] { Selection::letter(QChar(0x00C9)); }).contains("is not a letter from A to Z"));
     }
 

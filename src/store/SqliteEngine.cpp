@@ -657,39 +657,23 @@ int firstStep(sqlite3_stmt *raw)
 
 RowStore SqliteEngine::selectStatement(const QString &statement, const QStringList &columns)
 {
-    const EngineWait::Scope wait;
-    QStringList values;
-    Prepared p = prepare(statement, values);
-    sqlite3_stmt *raw = p.statement.get();
-    // Rows are read straight from SQLite: a whole address book is fetched at
-    // every open, and this is the one place where that takes time.
-    RowStore result(int(columns.size()));
-    QVector<int> map;
-    int keyIndex = -1;
-    mapColumns(raw, columns, &map, &keyIndex);
-    int rc;
-    for (rc = firstStep(raw); rc == SQLITE_ROW; rc = sqlite3_step(raw)) {
-        result.beginRow(keyIndex >= 0 ? sqlite3_column_int64(raw, keyIndex) : -1);
-        for (int i = 0; i < map.size(); ++i) {
-            if (map.at(i) >= 0)
-                addColumn(result, raw, map.at(i));
-            else
-                result.addNull();
-        }
-    }
-    if (rc != SQLITE_DONE)
-        refuse(handle());
-    result.squeeze();
-    return result;
+    return readRows(statement, QStringList(), columns);
 }
 
 RowStore SqliteEngine::select(const Selection &selection, const QStringList &columns)
 {
-    const EngineWait::Scope wait;
     QStringList values;
     const QString sql = statementFor(selection, &values);
-    Prepared p = prepare(sql, values);
+    return readRows(sql, values, columns);
+}
+
+RowStore SqliteEngine::readRows(const QString &statement, const QStringList &values, const QStringList &columns)
+{
+    const EngineWait::Scope wait;
+    Prepared p = prepare(statement, values);
     sqlite3_stmt *raw = p.statement.get();
+    // Rows are read straight from SQLite: a whole address book is fetched at
+    // every open, and this is the one place where that takes time.
     RowStore result(int(columns.size()));
     QVector<int> map;
     int keyIndex = -1;

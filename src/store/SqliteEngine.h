@@ -71,6 +71,8 @@ private:
     bool rowExists(qint64 key);
     struct Prepared;
     Prepared prepare(const QString &statement, const QStringList &values);
+    // The rows a statement gives, its values bound, with `columns` (by name).
+    RowStore readRows(const QString &statement, const QStringList &values, const QStringList &columns);
 
     QString m_path;
     QString m_name; // the Qt SQL connection's

@@ -1017,19 +1017,24 @@ void tst_labelsheets::addressFormatWindow()
         auto *home = named<QComboBox>(dialog, "cbHomeCountry");
         home->setCurrentIndex(home->findData("GB"));
         named<QCheckBox>(dialog, "cbBuiltInSheets")->setChecked(true);
+        named<QCheckBox>(dialog, "cbLetters")->setChecked(true);
         named<QPushButton>(dialog, "btnOK")->click();
     });
     named<QAction>(main, "miAddressFormat")->trigger();
     QCOMPARE(frenchLabel(), (QStringList{"4 Rue des Lilas", "14000 CAEN", "FRANCE"}));
     QVERIFY(PaperSettings::countryFormOnBuiltInSheets());
+    QVERIFY(PaperSettings::countryFormInLetters());
 
     QTimer::singleShot(0, [] {
         auto *dialog = topLevel<TfmAddressFormat>("fmAddressFormat");
+        QVERIFY(named<QCheckBox>(dialog, "cbLetters")->isChecked());
         named<QCheckBox>(dialog, "cbBuiltInSheets")->setChecked(false);
+        named<QCheckBox>(dialog, "cbLetters")->setChecked(false);
         named<QPushButton>(dialog, "btnOK")->click();
     });
     named<QAction>(main, "miAddressFormat")->trigger();
     QCOMPARE(frenchLabel(), (QStringList{"4 Rue des Lilas", "Caen", "14000"}));
+    QVERIFY(!PaperSettings::countryFormInLetters());
 }
 
 QTEST_MAIN(tst_labelsheets)

@@ -11,6 +11,7 @@
 #include "mailmerge/MergedLetter.h"
 #include "mailmerge/SeparatePdfs.h"
 #include "app/PrintCommand.h"
+#include "reports/PaperSettings.h"
 #include "reports/Report.h"
 #include "reports/ReportBands.h"
 #include "reports/ReportControls.h"
@@ -1210,6 +1211,49 @@ private slots:
         QCOMPARE(at.charFormat().fontWeight(), int(QFont::Bold));
         at.setPosition(second.position() + 30);
         QCOMPARE(at.charFormat().fontWeight(), int(QFont::Normal));
+    }
+
+    // The «Address Block» field prints the letter's own address lines unless
+    // the user asked for each country's form: then a French address comes out
+    // as La Poste writes it, with the country last, and a home one without it.
+    void addressBlockFieldTakesTheCountryFormWhenAsked_data()
+    {
+        QTest::addColumn<bool>("countryForm");
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("as the book holds it")
+            << false << "France"
+            << QStringList{"Marie Curie", "12 rue de la Paix", "Paris", "75002", "France"};
+        QTest::newRow("in France's form, from abroad")
+            << true << "France"
+            << QStringList{"Marie Curie", "12 rue de la Paix", "75002 PARIS", "FRANCE"};
+        QTest::newRow("in France's form, at home")
+            << true << "" << QStringList{"Marie Curie", "12 rue de la Paix", "75002 PARIS"};
+    }
+
+    void addressBlockFieldTakesTheCountryFormWhenAsked()
+    {
+        QFETCH(bool, countryForm);
+        QFETCH(QString, country);
+        QFETCH(QStringList, lines);
+        QTextDocument doc;
+        RtfReader::read("{\\rtf1\\ansi\\pard {\\field{\\*\\fldinst MERGEFIELD \"Address Block\"}"
+                        "{\\fldrslt \\'abAddress Block\\'bb}}\\par}",
+                        &doc);
+        FakeDataSet one({"Firstname", "Surname", "Address1", "Address2", "A3_Village", "Town",
+                         "County", "PostCode", "Country"},
+                        {{QString("Marie"), QString("Curie"), QString("12 rue de la Paix"),
+                          QString(), QString(), QString("Paris"), QString(), QString("75002"),
+                          country}});
+        one.first();
+        // As the Address Format window keeps it.
+        PaperSettings::setCountryFormInLetters(countryForm);
+        PaperSettings::setHomeCountry(country.isEmpty() ? "FR" : "GB");
+        const auto filled = MergedLetter::fill(doc, &one, MergeFields::Greeting::fromSettings());
+        PaperSettings::setCountryFormInLetters(false);
+        PaperSettings::setHomeCountry(QString());
+        QCOMPARE(filled->toPlainText().replace(QChar(QChar::LineSeparator), QChar('\n')).split(QChar('\n')),
+                 lines);
     }
 
     // The salutation line as chosen, for people with a whole name, a surname

@@ -2,6 +2,7 @@
 
 #include "store/ColumnTitles.h"
 #include "platform/IniFile.h"
+#include "reports/PaperSettings.h"
 #include "reports/ReportExpression.h"
 #include "store/AddressFields.h"
 
@@ -129,8 +130,15 @@ const QStringList &addressBlockExpressions()
     return lines;
 }
 
-QStringList addressLines(const ReportDataSet *row)
+QStringList addressLines(const ReportDataSet *row, const AddressStyle *style)
 {
+    if (style && style->countryForm) {
+        QStringList lines;
+        for (const QString &l : style->lines(PostalAddress::fromRow(row)))
+            if (!l.trimmed().isEmpty())
+                lines << l.trimmed();
+        return lines;
+    }
     static const QVector<ReportMemoLine> parsed = [] {
         QVector<ReportMemoLine> v;
         for (const QString &l : addressBlockExpressions())
@@ -162,6 +170,9 @@ Greeting Greeting::fromSettings()
                              int(OwnLine)));
     g.ownLine = ini.readString(kSection, kOwnKey, QString());
     g.noNameLine = ini.readString(kSection, kNoNameKey, g.noNameLine);
+    g.address.countryForm = PaperSettings::countryFormInLetters();
+    if (g.address.countryForm)
+        g.address.homeCode = PaperSettings::homeCountry();
     return g;
 }
 
@@ -221,7 +232,7 @@ QString valueOf(const QString &name, const ReportDataSet *row, const Greeting &g
                        fieldText(row, QStringLiteral("Midname")),
                        fieldText(row, QStringLiteral("Surname"))});
     case Special::AddressBlock:
-        return addressLines(row).join(QChar(QChar::LineSeparator));
+        return addressLines(row, &greeting.address).join(QChar(QChar::LineSeparator));
     case Special::Salutation:
         return greeting.lineFor(row);
     case Special::Date:

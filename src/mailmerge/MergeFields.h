@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/AddressFormat.h"
 #include "reports/ReportDataSet.h"
 
 #include <QHash>
@@ -74,8 +75,9 @@ private:
 
 // The lines of the person's address as the merged letter prints them at its
 // top, without the lines that come out blank. The one place that says what
-// an address is made of for a letter.
-QStringList addressLines(const ReportDataSet *row);
+// an address is made of for a letter. With a style in the country's form,
+// the lines of the address block field in the country's form instead.
+QStringList addressLines(const ReportDataSet *row, const AddressStyle *style = nullptr);
 // The expression lines of the address block (the report's own language).
 const QStringList &addressBlockExpressions();
 
@@ -92,6 +94,10 @@ struct Greeting
     QString ownLine;
     // Used when the fields the line is made of are all empty; none when empty.
     QString noNameLine;
+    // How the «Address Block» field writes the address: as the letter's top
+    // does, unless the user asked for each country's own form (kept with the
+    // address format, not with the salutation).
+    AddressStyle address{false, QString()};
 
     static Greeting standard();
     // From and to the settings file.

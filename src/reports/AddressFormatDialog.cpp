@@ -34,6 +34,10 @@ TfmAddressFormat::TfmAddressFormat(QWidget *parent) : QDialog(parent)
         this);
     m_builtIn->setObjectName(QStringLiteral("cbBuiltInSheets"));
     m_builtIn->setChecked(PaperSettings::countryFormOnBuiltInSheets());
+    m_letters = new QCheckBox(
+        tr("Write the \u00ABAddress Block\u00BB field of letters in its country's form"), this);
+    m_letters->setObjectName(QStringLiteral("cbLetters"));
+    m_letters->setChecked(PaperSettings::countryFormInLetters());
     auto *about = new QLabel(
         tr("In its country's form an address has its lines in the order, and its town and post "
            "code in the places, its postal service asks for (\"75002 PARIS\", \"10115 Berlin\", "
@@ -52,6 +56,7 @@ TfmAddressFormat::TfmAddressFormat(QWidget *parent) : QDialog(parent)
     auto *outer = new QVBoxLayout(this);
     outer->addLayout(form);
     outer->addWidget(m_builtIn);
+    outer->addWidget(m_letters);
     outer->addWidget(about);
     outer->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &TfmAddressFormat::accept);
@@ -64,6 +69,7 @@ void TfmAddressFormat::accept()
     const bool kept = guarded(this, [this] {
         PaperSettings::setHomeCountry(m_home->currentData().toString());
         PaperSettings::setCountryFormOnBuiltInSheets(m_builtIn->isChecked());
+        PaperSettings::setCountryFormInLetters(m_letters->isChecked());
     });
     if (kept)
         QDialog::accept();

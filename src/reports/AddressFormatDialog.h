@@ -18,5 +18,6 @@ public:
 
 private:
     QCheckBox *m_builtIn;
+    QCheckBox *m_letters;
     QComboBox *m_home;
 };

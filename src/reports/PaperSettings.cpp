@@ -87,3 +87,13 @@ void PaperSettings::setCountryFormOnBuiltInSheets(bool on)
 {
     settings().writeBool(section(), QStringLiteral("Country Form On Sheets"), on);
 }
+
+bool PaperSettings::countryFormInLetters()
+{
+    return settings().readBool(section(), QStringLiteral("Country Form In Letters"), false);
+}
+
+void PaperSettings::setCountryFormInLetters(bool on)
+{
+    settings().writeBool(section(), QStringLiteral("Country Form In Letters"), on);
+}

@@ -22,4 +22,8 @@ void setHomeCountry(const QString &code);
 // country's form; off unless turned on.
 bool countryFormOnBuiltInSheets();
 void setCountryFormOnBuiltInSheets(bool on);
+// Whether a letter's «Address Block» field writes the address in its
+// country's form; off unless turned on.
+bool countryFormInLetters();
+void setCountryFormInLetters(bool on);
 } // namespace PaperSettings

@@ -10,6 +10,9 @@
 #include "reports/ReportUnits.h"
 
 #include <QBuffer>
+#include <QFontDatabase>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -157,6 +160,8 @@ private slots:
     void paintScalesAndSubtractsPrinterOffset();
     void pdfTextLandsWhereItWasPlaced();
     void pdfWriterLeavesNoHalfFile();
+    void textTheFontLacksComesFromAFaceThatHas_data();
+    void textTheFontLacksComesFromAFaceThatHas();
 };
 
 void tst_reportengine::columnStarts_data()
@@ -1347,6 +1352,61 @@ void tst_reportengine::pdfTextLandsWhereItWasPlaced()
     }
     QCOMPARE(found, 2);
     QVERIFY(html.contains("<page width=\"595."));
+}
+
+// Japanese, Chinese and Korean addresses print in Arial's place with an
+// installed face that has their characters, never as boxes, at the places
+// their widths were measured, and read back from the PDF as text.
+void tst_reportengine::textTheFontLacksComesFromAFaceThatHas_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Japanese") << QString::fromUtf8("\u3012100-0005 \u6771\u4eac\u90fd\u5343\u4ee3\u7530\u533a \u5c71\u7530 \u592a\u90ce \u69d8");
+    QTest::newRow("Chinese") << QString::fromUtf8("\u5317\u4eac\u5e02 \u957f\u5b89\u88571\u53f7");
+    QTest::newRow("Korean") << QString::fromUtf8("\uc11c\uc6b8 \uc138\uc885\ub300\ub85c 110");
+}
+
+void tst_reportengine::textTheFontLacksComesFromAFaceThatHas()
+{
+    QFETCH(QString, text);
+    const QChar sample = text.at(text.size() - 1).isDigit() ? text.at(0) : text.at(text.size() - 1);
+    bool installed = false;
+    for (const QString &family : QFontDatabase::families())
+        installed = installed || QRawFont::fromFont(QFont(family)).supportsCharacter(sample);
+    if (!installed && qEnvironmentVariableIsEmpty("CI"))
+        QSKIP("no installed font has these characters (scripts/setup installs some)");
+
+    const ReportFont font = reportFont("Arial", 10);
+    const ReportFontMetrics &m = ReportFontMetrics::of(font);
+    const QList<QGlyphRun> runs = m.glyphRuns(text);
+    QVERIFY(runs.size() >= 2); // Arial's digits, the other face's characters
+    int glyphs = 0;
+    qreal lastX = -1;
+    for (const QGlyphRun &run : runs) {
+        QVERIFY2(!run.glyphIndexes().contains(0u), qPrintable(run.rawFont().familyName()));
+        for (const QPointF &p : run.positions()) {
+            QVERIFY(p.x() > lastX);
+            lastX = p.x();
+        }
+        glyphs += run.glyphIndexes().size();
+    }
+    QCOMPARE(glyphs, text.size());
+    QVERIFY(lastX < m.width(text));
+
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext is not installed");
+    PreparedReport report;
+    report.pages.resize(1);
+    TRpRunContext ctx;
+    ctx.page = &report.pages[0];
+    ctx.addText(QPointF(250, 400), text, font, Qt::black);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("out.pdf");
+    exportPdf(report, pdf);
+    QProcess run;
+    run.start(pdftotext, {pdf, "-"});
+    QVERIFY(run.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(run.readAllStandardOutput()).trimmed(), text);
 }
 
 void tst_reportengine::pageItemsReadBackExactly()

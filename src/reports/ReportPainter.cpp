@@ -53,10 +53,11 @@ void drawText(QPainter &painter, const PreparedItem &item)
         return;
     // Glyphs go where they were measured, from the font's unrounded size:
     // no device's own text layout or size rounding moves them.
-    const QGlyphRun run = ReportFontMetrics::of(item.font).glyphRun(item.text);
     if (painter.pen().color() != item.color)
         painter.setPen(item.color);
-    painter.drawGlyphRun(QPointF(item.rect.x(), item.rect.y() + item.baseline), run);
+    const QPointF origin(item.rect.x(), item.rect.y() + item.baseline);
+    for (const QGlyphRun &run : ReportFontMetrics::of(item.font).glyphRuns(item.text))
+        painter.drawGlyphRun(origin, run);
 }
 
 } // namespace

@@ -2,11 +2,14 @@
 
 #include "reports/ReportUnits.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QRawFont>
 #include <QtEndian>
+#include <algorithm>
 #include <memory>
+#include <utility>
 #include <unordered_map>
 
 namespace {
@@ -113,6 +116,7 @@ ReportFontMetrics::ReportFontMetrics(const ReportFont &font)
     m_unitsPerPixel = em / kMeasurePixelSize;
 
     const QRawFont raw = QRawFont::fromFont(m_measureFont);
+    m_measureRaw = raw;
     m_drawFont = raw;
     m_drawFont.setPixelSize(em);
     m_underline = font.underline;
@@ -161,42 +165,160 @@ qreal ReportFontMetrics::width(const QString &text) const
     return sum;
 }
 
+namespace {
+
+// The faces tried, in this order, for a character a report's font has no glyph
+// for: the sans faces Debian installs for Japanese, Chinese and Korean first,
+// then every face the font system lists for the scripts people's addresses
+// are written in.
+const QStringList &fallbackFamilies()
+{
+    static const QStringList families = [] {
+        QStringList list{QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic"),
+                         QStringLiteral("IPAPGothic"), QStringLiteral("WenQuanYi Micro Hei"),
+                         QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK KR"),
+                         QStringLiteral("Droid Sans Fallback"), QStringLiteral("DejaVu Sans")};
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [](const QString &f) { return !QFontDatabase::hasFamily(f); }),
+                   list.end());
+        for (const QFontDatabase::WritingSystem ws :
+             {QFontDatabase::Japanese, QFontDatabase::SimplifiedChinese,
+              QFontDatabase::TraditionalChinese, QFontDatabase::Korean, QFontDatabase::Greek,
+              QFontDatabase::Cyrillic, QFontDatabase::Hebrew, QFontDatabase::Arabic,
+              QFontDatabase::Thai, QFontDatabase::Devanagari, QFontDatabase::Symbol})
+            for (const QString &f : QFontDatabase::families(ws))
+                if (!list.contains(f))
+                    list << f;
+        return list;
+    }();
+    return families;
+}
+
+} // namespace
+
+int ReportFontMetrics::faceOf(char32_t c) const
+{
+    auto it = m_faceOf.constFind(c);
+    if (it != m_faceOf.constEnd())
+        return it.value();
+    int face = 0;
+    if (!m_measureRaw.supportsCharacter(c)) {
+        for (const QString &family : fallbackFamilies()) {
+            auto known = m_fallbackByFamily.constFind(family);
+            if (known == m_fallbackByFamily.constEnd()) {
+                QFont f(family);
+                f.setPixelSize(kMeasurePixelSize);
+                f.setWeight(m_measureFont.weight());
+                f.setItalic(m_measureFont.italic());
+                f.setHintingPreference(QFont::PreferNoHinting);
+                Fallback fb;
+                fb.measure = QRawFont::fromFont(f);
+                int index = -1;
+                if (fb.measure.isValid()) {
+                    fb.draw = fb.measure;
+                    fb.draw.setPixelSize(m_drawFont.pixelSize());
+                    m_fallbacks << fb;
+                    index = int(m_fallbacks.size());
+                }
+                known = m_fallbackByFamily.insert(family, index);
+            }
+            if (known.value() > 0 && m_fallbacks.at(known.value() - 1).measure.supportsCharacter(c)) {
+                face = known.value();
+                break;
+            }
+        }
+    }
+    m_faceOf.insert(c, face);
+    return face;
+}
+
 qreal ReportFontMetrics::advance(QChar c) const
 {
     auto it = m_advances.constFind(c.unicode());
-    if (it == m_advances.constEnd())
-        it = m_advances.insert(c.unicode(), m_measure.horizontalAdvance(c) * m_unitsPerPixel);
+    if (it == m_advances.constEnd()) {
+        qreal a = 0;
+        if (const int face = c.isSurrogate() ? 0 : faceOf(c.unicode())) {
+            const QRawFont &raw = m_fallbacks.at(face - 1).measure;
+            const QList<quint32> glyph = raw.glyphIndexesForString(QString(c));
+            a = raw.advancesForGlyphIndexes(glyph).value(0).x() * m_unitsPerPixel;
+        } else {
+            a = m_measure.horizontalAdvance(c) * m_unitsPerPixel;
+        }
+        it = m_advances.insert(c.unicode(), a);
+    }
     return it.value();
 }
 
-QGlyphRun ReportFontMetrics::glyphRun(const QString &text) const
+QList<QGlyphRun> ReportFontMetrics::glyphRuns(const QString &text) const
 {
-    QGlyphRun run;
-    run.setRawFont(m_drawFont);
+    auto runOf = [this](const QRawFont &font, QList<quint32> glyphs, QList<QPointF> positions) {
+        QGlyphRun run;
+        run.setRawFont(font);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        run.setUnderline(m_underline);
+        run.setStrikeOut(m_strikeOut);
+        return run;
+    };
     QList<quint32> glyphs = m_drawFont.glyphIndexesForString(text);
-    QList<QPointF> positions;
-    positions.reserve(glyphs.size());
-    bool simple = glyphs.size() == text.size();
-    if (simple) {
+    // Glyph 0 is the face's "missing character" box.
+    const bool allInFace = !glyphs.contains(0u);
+    if (glyphs.size() == text.size() && allInFace) {
+        QList<QPointF> positions;
+        positions.reserve(glyphs.size());
         qreal x = 0;
         for (const QChar c : text) {
             positions << QPointF(x, 0);
             x += advance(c);
         }
-    } else {
-        // Characters beyond the basic plane: the font's own advances.
+        return {runOf(m_drawFont, std::move(glyphs), std::move(positions))};
+    }
+    if (allInFace) {
+        // Characters beyond the basic plane, all in the face: its own advances.
         const QList<QPointF> advances = m_drawFont.advancesForGlyphIndexes(glyphs);
+        QList<QPointF> positions;
         QPointF at(0, 0);
         for (const QPointF &a : advances) {
             positions << at;
             at += a;
         }
+        return {runOf(m_drawFont, std::move(glyphs), std::move(positions))};
     }
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
-    run.setUnderline(m_underline);
-    run.setStrikeOut(m_strikeOut);
-    return run;
+    // Stretches of characters by the face that has them.
+    QList<QGlyphRun> runs;
+    QList<quint32> runGlyphs;
+    QList<QPointF> runPositions;
+    int runFace = -1;
+    qreal x = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() &&
+                          text.at(i + 1).isLowSurrogate();
+        const qsizetype n = pair ? 2 : 1;
+        const QString ch = text.mid(i, n);
+        const char32_t code = pair ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1))
+                                   : char32_t(text.at(i).unicode());
+        const int face = faceOf(code);
+        const QRawFont &font = face ? m_fallbacks.at(face - 1).draw : m_drawFont;
+        if (face != runFace && !runGlyphs.isEmpty()) {
+            runs << runOf(runFace ? m_fallbacks.at(runFace - 1).draw : m_drawFont,
+                          std::exchange(runGlyphs, {}), std::exchange(runPositions, {}));
+        }
+        runFace = face;
+        const QList<quint32> g = font.glyphIndexesForString(ch);
+        for (const quint32 glyph : g) {
+            runGlyphs << glyph;
+            runPositions << QPointF(x, 0);
+        }
+        if (pair)
+            x += font.advancesForGlyphIndexes(g).value(0).x();
+        else
+            x += advance(text.at(i));
+        i += n;
+    }
+    if (!runGlyphs.isEmpty())
+        runs << runOf(runFace ? m_fallbacks.at(runFace - 1).draw : m_drawFont,
+                      std::move(runGlyphs), std::move(runPositions));
+    return runs;
 }
 
 namespace {

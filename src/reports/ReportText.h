@@ -50,8 +50,10 @@ public:
     qreal descent() const { return m_descent; }
     qreal width(const QString &text) const;
     // The text as glyphs at their measured places, in layout units from the
-    // start of its baseline: drawn as it was measured, on any device.
-    QGlyphRun glyphRun(const QString &text) const;
+    // start of its baseline: drawn as it was measured, on any device. One run
+    // for each stretch of text in one font: characters the face has no glyph
+    // for (Japanese in Arial) come from an installed face that has them.
+    QList<QGlyphRun> glyphRuns(const QString &text) const;
     // True when the cell came from the font's own OS/2 table, false when it had
     // to be taken from Qt's metrics.
     bool cellFromOs2Table() const { return m_fromOs2; }
@@ -60,6 +62,9 @@ public:
 
 private:
     qreal advance(QChar c) const;
+    // The face a character is drawn in: 0 the font's own, i > 0 the fallback
+    // face m_fallbacks[i - 1]; 0 too when no installed face has it.
+    int faceOf(char32_t c) const;
     QFont m_measureFont;
     QFontMetricsF m_measure;
     qreal m_unitsPerPixel = 0; // of the measuring font
@@ -69,6 +74,16 @@ private:
     // Advance of each character met so far, in layout units.
     mutable QHash<char16_t, qreal> m_advances;
     QRawFont m_drawFont; // at the em size in layout units
+    QRawFont m_measureRaw; // at the measuring size
+    // Faces that stand in for characters the font lacks, found as they are
+    // needed, each at the measuring size and at the em size.
+    struct Fallback
+    {
+        QRawFont measure, draw;
+    };
+    mutable QList<Fallback> m_fallbacks;
+    mutable QHash<QString, int> m_fallbackByFamily; // -1: tried, not installed
+    mutable QHash<char32_t, int> m_faceOf;          // characters the font lacks
     bool m_underline = false, m_strikeOut = false;
 };
 

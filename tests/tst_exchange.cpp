@@ -681,6 +681,36 @@ void TestExchange::commandLine()
     for (int i = 1; i < lines.size(); ++i)
         QVERIFY(lines.at(i).isEmpty() || lines.at(i).toUpper().startsWith('B') || lines.at(i).startsWith("\"B"));
     QCOMPARE(run({"export", book}), 2);
+
+    // The birthdays as a calendar: an event for each person who has one.
+    const QString ics = dir.filePath("birthdays.ics");
+    QCOMPARE(run({"export", book, ics}, &said), 0);
+    QFile cal(ics);
+    QVERIFY(cal.open(QIODevice::ReadOnly));
+    const QByteArray calendar = cal.readAll();
+    const int events = calendar.count("BEGIN:VEVENT\r\n");
+    QVERIFY(events > 10);
+    QVERIFY2(said.contains(QStringLiteral("Birthdays written: %1 to").arg(events)), qPrintable(said));
+    QVERIFY(calendar.contains("SUMMARY:Birthday: Henry James Abbot\r\n"));
+    QCOMPARE(run({"import", book, ics}, &said), 1);
+
+    // A phone's copy of a person, without the middle name, is found with him.
+    QCOMPARE(run({"duplicates", book}, &said), 0);
+    QVERIFY2(said.startsWith("No likely duplicates"), qPrintable(said));
+    QTemporaryDir cards;
+    QFile card(cards.filePath("phone.vcf"));
+    QVERIFY(card.open(QIODevice::WriteOnly));
+    card.write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Abbot;Henry;;;\r\nFN:Henry Abbot\r\n"
+               "TEL;TYPE=HOME:01628 481220\r\nEMAIL:henry@phone.example\r\nEND:VCARD\r\n");
+    card.close();
+    QCOMPARE(run({"import", book, card.fileName(), "--on-match", "add"}, &said), 0);
+    QCOMPARE(run({"duplicates", book}, &said), 0);
+    const QStringList found = said.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(found.size(), 2);
+    QVERIFY2(found.at(0).startsWith("ID 1: Henry James Abbot, 12 Mill Lane"), qPrintable(said));
+    QVERIFY2(found.at(1).endsWith(": Henry Abbot, 01628 481220, henry@phone.example"),
+             qPrintable(said));
+    QCOMPARE(run({"duplicates", book, "extra"}), 2);
 }
 
 void TestExchange::importWindow()
@@ -900,7 +930,9 @@ void TestExchange::exportWindowWritesTheSelection()
         auto *w = qobject_cast<ExportWindow *>(QApplication::activeModalWidget());
         QVERIFY(w);
         const ClosesAtEnd closes{w};
+        // CSV, the one before the birthday calendar at the end.
         QTest::keyClick(named<QComboBox>(w, "cbFormat"), Qt::Key_End);
+        QTest::keyClick(named<QComboBox>(w, "cbFormat"), Qt::Key_Up);
         QVERIFY(named<QComboBox>(w, "cbFormat")->currentText().startsWith("CSV"));
         QTest::mouseClick(named<QPushButton>(w, "btnBrowse"), Qt::LeftButton);
         QCOMPARE(named<QLineEdit>(w, "edFile")->text(), out);
@@ -930,7 +962,7 @@ void TestExchange::exportWindowWritesTheSelection()
 // the other type is asked about; a file that is there is replaced only on Yes.
 void TestExchange::exportNamesEndAsTheirType_data()
 {
-    QTest::addColumn<int>("format"); // cbFormat's row: vCard 3.0, vCard 4.0, LDIF, CSV
+    QTest::addColumn<int>("format"); // cbFormat's row: vCard 3.0, vCard 4.0, LDIF, CSV, birthdays
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QString>("written"); // empty: nothing
@@ -950,6 +982,10 @@ void TestExchange::exportNamesEndAsTheirType_data()
     QTest::newRow("csv named, vCard chosen, cancelled")
         << 1 << "people.csv" << QStringList{"Cancel"} << ""
         << "Confirm: people.csv ends as a CSV file does, but the type chosen is vCard. -> Cancel";
+    QTest::newRow("bare, birthdays") << 4 << "people" << QStringList() << "people.ics" << "";
+    QTest::newRow("ics named, vCard chosen, first answer")
+        << 0 << "people.ics" << QStringList{"Write vCard to people.vcf"} << "people.vcf"
+        << "Confirm: people.ics ends as a iCalendar file does, but the type chosen is vCard. -> Write vCard to people.vcf";
     QTest::newRow("there already, No") << 3 << "old.csv" << QStringList() << ""
                                        << "Confirm: Replace old.csv? A file of that name is already there. -> No";
     QTest::newRow("there already, Yes") << 3 << "old" << QStringList{"Yes"} << "old.csv"
@@ -996,6 +1032,7 @@ void TestExchange::exportNamesEndAsTheirType()
     const QByteArray head = f.read(11);
     // What is in the file is what its ending says.
     QCOMPARE(head.startsWith("BEGIN:VCARD"), written.endsWith(".vcf"));
+    QCOMPARE(head.startsWith("BEGIN:VCAL"), written.endsWith(".ics"));
     QCOMPARE(named<QLineEdit>(&w, "edFile")->text(), out.filePath(written));
 }
 

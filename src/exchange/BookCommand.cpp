@@ -10,6 +10,8 @@
 #include "store/BookAddress.h"
 #include "store/BookTransfer.h"
 #include "store/BookConnection.h"
+#include "store/AddressFields.h"
+#include "store/Duplicates.h"
 #include "store/Selection.h"
 
 #include <QCoreApplication>
@@ -28,8 +30,12 @@ QString BookCommand::usage()
         "                     (a person the book has already, but different, is skipped,\n"
         "                     or updates the book's record, or is added as new; one\n"
         "                     that is identical is always left out)\n"
-        "  varnel-book export BOOK.vdf OUT [--format vcard|csv|ldif] [--vcard-version 3|4]\n"
+        "  varnel-book export BOOK.vdf OUT [--format vcard|csv|ldif|ics] [--vcard-version 3|4]\n"
         "                     [--letter X | --search FIELD WORD [--not]]\n"
+        "                     (ics: the birthdays, as yearly events a calendar takes in)\n"
+        "  varnel-book duplicates BOOK\n"
+        "                     (the likely duplicates, a person a line, a blank line\n"
+        "                     between groups)\n"
         "  varnel-book convert OLD.vdf NEW.vdf\n"
         "  varnel-book convert FROM TO   (a book file and a server book\n"
         "                     postgresql://user@host:port/database, either way)\n"
@@ -61,7 +67,7 @@ struct Options
     bool dryRun = false, exclude = false, search = false, quiet = false;
 };
 
-Options parse(const QStringList &args)
+Options parse(const QStringList &args, int files = 2)
 {
     Options o;
     for (int i = 1; i < args.size(); ++i) {
@@ -111,9 +117,11 @@ Options parse(const QStringList &args)
         else
             o.plain << a;
     }
-    if (o.plain.size() != 2)
-        throw Usage{
-            QCoreApplication::translate("BookCommand", "%1 takes two files").arg(args.first())};
+    if (o.plain.size() != files)
+        throw Usage{files == 1 ? QCoreApplication::translate("BookCommand", "%1 takes one book")
+                                     .arg(args.first())
+                               : QCoreApplication::translate("BookCommand", "%1 takes two files")
+                                     .arg(args.first())};
     return o;
 }
 
@@ -266,15 +274,63 @@ int exportBook(const Options &o, QTextStream &out, QTextStream &err)
         format = Exchange::Format::Csv;
     else if (QFileInfo(target).suffix().compare(QLatin1String("ldif"), Qt::CaseInsensitive) == 0)
         format = Exchange::Format::Ldif;
+    else if (QFileInfo(target).suffix().compare(QLatin1String("ics"), Qt::CaseInsensitive) == 0)
+        format = Exchange::Format::ICalendar;
     BookConnection book;
     openBook(book, o.plain.at(0), true, err);
     const qint64 n = Exchange::exportSelection(book, statement, target, format, o.version);
     if (toStdout)
         StandardStreams::copyToOutput(target);
-    out << QCoreApplication::translate("BookCommand", "Records written: %1 to %2\n")
-               .arg(QString::number(n), toStdout ? QCoreApplication::translate("BookCommand",
-                                                                                "standard output")
-                                                 : target);
+    const QString where = toStdout ? QCoreApplication::translate("BookCommand", "standard output")
+                                   : target;
+    if (format == Exchange::Format::ICalendar)
+        out << QCoreApplication::translate("BookCommand", "Birthdays written: %1 to %2\n")
+                   .arg(QString::number(n), where);
+    else
+        out << QCoreApplication::translate("BookCommand", "Records written: %1 to %2\n")
+                   .arg(QString::number(n), where);
+    return BookCommand::Done;
+}
+
+// The likely duplicates, strongest first: a person a line, a blank line
+// between groups.
+int duplicates(const Options &o, QTextStream &out, QTextStream &err)
+{
+    if (StandardStreams::isDash(o.plain.at(0)))
+        throw Usage{QCoreApplication::translate("BookCommand", "duplicates takes a book, not \"-\"")};
+    BookConnection book;
+    openBook(book, o.plain.at(0), true, err);
+    const RowStore rows = book.fetch(Selection::all(), AddressFields::storedNames());
+    QVector<Duplicates::Person> people;
+    people.reserve(rows.size());
+    QVector<QString> values(AddressFields::StoredCount);
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < AddressFields::StoredCount; ++c)
+            values[c] = rows.text(r, c);
+        people << Duplicates::personOf(rows.key(r), values);
+    }
+    const QVector<Duplicates::Group> groups = Duplicates::find(people);
+    using namespace AddressFields;
+    for (int g = 0; g < groups.size(); ++g) {
+        if (g > 0)
+            out << '\n';
+        for (const int m : groups.at(g).members) {
+            QStringList name, rest;
+            for (int f : {Firstname, Midname, Surname})
+                if (const QString v = rows.text(m, f).trimmed(); !v.isEmpty())
+                    name << v;
+            for (int f : {Address1, Address2, Town, PostCode, Tel, Cell, Email})
+                if (const QString v = rows.text(m, f).trimmed(); !v.isEmpty())
+                    rest << v;
+            out << QCoreApplication::translate("BookCommand", "ID %1: %2")
+                       .arg(QString::number(rows.key(m)),
+                            (QStringList{name.join(QLatin1Char(' '))} + rest).join(QLatin1String(", ")))
+                << '\n';
+        }
+    }
+    if (groups.isEmpty() && !o.quiet)
+        err << QCoreApplication::translate("BookCommand", "No likely duplicates in %1\n")
+                   .arg(o.plain.at(0));
     return BookCommand::Done;
 }
 
@@ -299,8 +355,12 @@ int BookCommand::run(const QStringList &args, QTextStream &out, QTextStream &err
     try {
         const QString verb = args.first();
         if (verb != QLatin1String("import") && verb != QLatin1String("export") &&
-            verb != QLatin1String("convert"))
+            verb != QLatin1String("convert") && verb != QLatin1String("duplicates"))
             throw Usage{QCoreApplication::translate("BookCommand", "Unknown command %1").arg(verb)};
+        if (verb == QLatin1String("duplicates")) {
+            const Options o = parse(args, 1);
+            return duplicates(o, out, err);
+        }
         const Options o = parse(args);
         // What is said on the way goes to standard error when standard
         // output carries the contacts, and nowhere with --quiet.

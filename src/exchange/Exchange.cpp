@@ -2,6 +2,7 @@
 
 #include "exchange/AccessBook.h"
 #include "exchange/Csv.h"
+#include "exchange/ICalendar.h"
 #include "exchange/ImportPlan.h"
 #include "exchange/Ldif.h"
 #include "exchange/VCard.h"
@@ -29,8 +30,11 @@ Format Exchange::formatNamed(const QString &name)
         return Format::Access;
     if (n == QLatin1String("ldif") || n == QLatin1String("ldi"))
         return Format::Ldif;
+    if (n == QLatin1String("ics") || n == QLatin1String("icalendar"))
+        return Format::ICalendar;
     throw VarnelError(QCoreApplication::translate(
-                          "Exchange", "'%1' is not a format; the formats are vcard, csv, ldif and access")
+                          "Exchange", "'%1' is not a format; the formats are vcard, csv, ldif, "
+                                      "access and ics (birthdays, export only)")
                           .arg(name));
 }
 
@@ -150,8 +154,11 @@ std::unique_ptr<RecordSource> Exchange::open(const QString &path, Format format,
         return std::make_unique<AccessSource>(path, table, mapping);
     case Format::Ldif:
         return std::make_unique<LdifReader>(path);
+    case Format::ICalendar:
+        break;
     }
-    return nullptr;
+    throw VarnelError(QCoreApplication::translate(
+        "Exchange", "A calendar is written from a book, not read into one"));
 }
 
 qint64 Exchange::exportSelection(BookConnection &book, const Selection &statement, const QString &path,
@@ -159,7 +166,7 @@ qint64 Exchange::exportSelection(BookConnection &book, const Selection &statemen
 {
     if (format == Format::Access)
         throw VarnelError(QCoreApplication::translate(
-            "Exchange", "Address books are exported as vCard, CSV or LDIF"));
+            "Exchange", "Address books are exported as vCard, CSV, LDIF or a birthday calendar"));
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         throw VarnelError(QCoreApplication::translate("Exchange", "Cannot create file %1")
@@ -187,13 +194,25 @@ qint64 Exchange::exportSelection(BookConnection &book, const Selection &statemen
     };
     QVector<Pending> pending;
     QVector<RecordIds::Identity> who;
+    QVector<ICalendar::Birthday> birthdays;
     const auto writeBatch = [&] {
         if (book.recordIds())
             book.recordIds()->identify(who);
         std::array<QByteArrayView, AddressFields::StoredCount> views;
         for (int n = 0; n < pending.size(); ++n) {
             const Pending &row = pending.at(n);
-            if (format == Format::Ldif) {
+            if (format == Format::ICalendar) {
+                ICalendar::Birthday b;
+                b.uid = who.at(n).uid;
+                b.born = QDate::fromString(
+                    QString::fromUtf8(row.values[AddressFields::Birthday]).left(10), Qt::ISODate);
+                QStringList name;
+                for (int f : {AddressFields::Firstname, AddressFields::Midname, AddressFields::Surname})
+                    if (const QString part = QString::fromUtf8(row.values[size_t(f)]).trimmed(); !part.isEmpty())
+                        name << part;
+                b.name = name.join(QLatin1Char(' '));
+                birthdays << b;
+            } else if (format == Format::Ldif) {
                 BookRecord r;
                 for (int i = 0; i < AddressFields::StoredCount; ++i)
                     r[i] = QString::fromUtf8(row.values[size_t(i)]);
@@ -228,6 +247,11 @@ qint64 Exchange::exportSelection(BookConnection &book, const Selection &statemen
             }
             row = values.data();
         }
+        if (format == Format::ICalendar &&
+            !QDate::fromString(QString::fromUtf8(row[AddressFields::Birthday].toByteArray()).left(10),
+                               Qt::ISODate)
+                 .isValid())
+            return;
         ++written;
         if (format == Format::Csv) {
             CsvWriter::append(buffer, row, AddressFields::StoredCount);
@@ -250,6 +274,8 @@ qint64 Exchange::exportSelection(BookConnection &book, const Selection &statemen
             writeBatch();
     });
     writeBatch();
+    if (format == Format::ICalendar)
+        buffer += ICalendar::birthdays(birthdays, QDateTime::currentDateTimeUtc());
     flush(true);
     if (failed || !out.commit())
         throw VarnelError(QCoreApplication::translate("Exchange", "Cannot write file %1: %2")

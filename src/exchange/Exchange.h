@@ -12,11 +12,12 @@ class BookConnection;
 // from varnel-book.
 namespace Exchange {
 
-enum class Format { VCard, Csv, Access, Ldif };
+// ICalendar is written only: the birthdays of the people exported.
+enum class Format { VCard, Csv, Access, Ldif, ICalendar };
 
 // From the name's ending, else from the first bytes; throws VarnelError.
 Format formatOf(const QString &path);
-Format formatNamed(const QString &name); // "vcard", "csv", "access", "ldif"
+Format formatNamed(const QString &name); // "vcard", "csv", "access", "ldif", "ics"
 // Whether a file is a contact file (vCard, CSV or LDIF) rather than an
 // address book, by its name's ending (.vcf, .vcard, .csv, .tsv, .ldif,
 // .ldi) or, whatever its name but a book's, by its first bytes; `format`
@@ -30,7 +31,8 @@ std::unique_ptr<RecordSource> open(const QString &path, Format format, const QSt
                                    const QString &mapping = {});
 
 // Writes the people of a selection of the book to a file, in full or not at
-// all. Returns how many were written.
+// all. Returns how many were written: for the birthday calendar, how many
+// people of the selection have a birthday.
 qint64 exportSelection(BookConnection &book, const Selection &selection, const QString &path,
                        Format format, int vcardVersion = 3);
 

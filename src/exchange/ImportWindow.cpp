@@ -386,8 +386,57 @@ void ImportWindow::runImport()
 }
 
 namespace {
-// The export format list's data: the vCard version, 0 for CSV, this for LDIF.
+// The export format list's data: the vCard version, 0 for CSV, these for
+// LDIF and the birthday calendar.
 constexpr int kLdif = -1;
+constexpr int kCalendar = -2;
+
+// One entry of the list stands for each kind of file: the vCard versions are
+// one kind.
+int kindOf(int v) { return v > 0 ? 3 : v; }
+
+QString endingOf(int v)
+{
+    switch (kindOf(v)) {
+    case kLdif:
+        return QStringLiteral("ldif");
+    case kCalendar:
+        return QStringLiteral("ics");
+    case 0:
+        return QStringLiteral("csv");
+    default:
+        return QStringLiteral("vcf");
+    }
+}
+
+Exchange::Format formatOf(int v)
+{
+    switch (kindOf(v)) {
+    case kLdif:
+        return Exchange::Format::Ldif;
+    case kCalendar:
+        return Exchange::Format::ICalendar;
+    case 0:
+        return Exchange::Format::Csv;
+    default:
+        return Exchange::Format::VCard;
+    }
+}
+
+// The kind a file's ending names; `otherwise` when it names none.
+int kindNamed(const QString &suffix, int otherwise)
+{
+    const QString s = suffix.toLower();
+    if (s == QLatin1String("csv"))
+        return 0;
+    if (s == QLatin1String("vcf") || s == QLatin1String("vcard"))
+        return 3;
+    if (s == QLatin1String("ldif") || s == QLatin1String("ldi"))
+        return kLdif;
+    if (s == QLatin1String("ics"))
+        return kCalendar;
+    return otherwise;
+}
 
 // A name typed without a folder goes beside the books, not wherever the
 // program was started.
@@ -411,6 +460,7 @@ ExportWindow::ExportWindow(BookConnection *book, std::function<Selection()> sele
     m_formatBox->addItem(tr("vCard 4.0 (*.vcf)"), 4);
     m_formatBox->addItem(tr("LDIF, as Thunderbird reads it (*.ldif)"), kLdif);
     m_formatBox->addItem(tr("CSV, UTF-8 (*.csv)"), 0);
+    m_formatBox->addItem(tr("Birthdays, as calendars read them (*.ics)"), kCalendar);
     layout->addWidget(m_formatBox);
     auto *row = new QHBoxLayout;
     m_fileEdit = new QLineEdit(this);
@@ -442,9 +492,7 @@ void ExportWindow::browse()
     FileDialogRequest r;
     r.filters = {m_formatBox->currentText()};
     const int chosen = m_formatBox->currentData().toInt();
-    r.defaultSuffix = chosen == kLdif ? QStringLiteral("ldif")
-                      : chosen        ? QStringLiteral("vcf")
-                                      : QStringLiteral("csv");
+    r.defaultSuffix = endingOf(chosen);
     // Where the user's books are, as every other file dialog starts, or
     // where the file named so far is.
     const QString typed = besideBooks(m_fileEdit->text());
@@ -470,17 +518,22 @@ void ExportWindow::runExport()
     int version = m_formatBox->currentData().toInt();
     // The file's ending says what it holds: a bare name gets the type's, and
     // a name ending as another type does is asked about.
-    const auto endingOf = [](int v) {
-        return v == kLdif ? QStringLiteral("ldif") : v ? QStringLiteral("vcf") : QStringLiteral("csv");
+    const auto typeOf = [this](int v) {
+        switch (kindOf(v)) {
+        case kLdif:
+            return tr("LDIF");
+        case kCalendar:
+            return tr("iCalendar");
+        case 0:
+            return tr("CSV");
+        default:
+            return tr("vCard");
+        }
     };
-    const auto typeOf = [this](int v) { return v == kLdif ? tr("LDIF") : v ? tr("vCard") : tr("CSV"); };
     const QFileInfo typed(path);
     const QString suffix = typed.suffix().toLower();
-    const int named = suffix == QLatin1String("csv")                                      ? 0
-                      : suffix == QLatin1String("vcf") || suffix == QLatin1String("vcard") ? 3
-                      : suffix == QLatin1String("ldif") || suffix == QLatin1String("ldi")  ? kLdif
-                                                                                           : version;
-    const bool otherType = (named == 0) != (version == 0) || (named == kLdif) != (version == kLdif);
+    const int named = kindNamed(suffix, version);
+    const bool otherType = kindOf(named) != kindOf(version);
     if (suffix.isEmpty() && !typed.isDir()) {
         path += QLatin1Char('.') + endingOf(version);
     } else if (otherType) {
@@ -506,10 +559,12 @@ void ExportWindow::runExport()
         return;
     if (path != besideBooks(m_fileEdit->text()))
         m_fileEdit->setText(path);
-    const Exchange::Format format = version == kLdif ? Exchange::Format::Ldif
-                                    : version        ? Exchange::Format::VCard
-                                                     : Exchange::Format::Csv;
-    const qint64 n = Exchange::exportSelection(*m_book, m_selection(), path, format,
+    const qint64 n = Exchange::exportSelection(*m_book, m_selection(), path, formatOf(version),
                                                version > 0 ? version : 3);
-    m_summaryLabel->setText(tr("Wrote %1 record(s) to %2.").arg(n).arg(QFileInfo(path).fileName()));
+    if (formatOf(version) == Exchange::Format::ICalendar)
+        m_summaryLabel->setText(
+            tr("Wrote the birthdays of %1 people to %2.").arg(n).arg(QFileInfo(path).fileName()));
+    else
+        m_summaryLabel->setText(
+            tr("Wrote %1 record(s) to %2.").arg(n).arg(QFileInfo(path).fileName()));
 }

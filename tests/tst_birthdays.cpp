@@ -1,10 +1,21 @@
 // Who has a birthday when, and the birthdays as a calendar file that another
 // calendar reads back.
+#include "TestSupport.h"
+
 #include "browse/BirthdaysWindow.h"
 #include "exchange/ICalendar.h"
+#include "platform/VarnelError.h"
+#include "reports/RpBirthdayList.h"
 #include "store/Birthdays.h"
 
+#include "app/HomeGrid.h"
+#include "reports/PreparedReport.h"
+#include "reports/Report.h"
+#include "reports/RpPreview.h"
+
+#include <QAction>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QProcess>
 #include <QTreeWidget>
 #include <QStandardPaths>
@@ -21,6 +32,9 @@ private slots:
     void calendarFile();
     void calendarReadByAnotherReader();
     void window();
+    void birthdayListByMonthDayAndName();
+    void birthdayListPrintsTheSelection();
+    void birthdayListFollowsTheGrid();
 };
 
 namespace {
@@ -170,6 +184,98 @@ void tst_birthdays::window()
     QTest::keyClick(next, Qt::Key_Return);
     QCOMPARE(chosen.size(), 1);
     QCOMPARE(chosen.first().first().toLongLong(), 2);
+}
+
+// The list's rows for a year: January to December, by day and then name,
+// 29 February on the 28th in a common year, nobody without a birthday or
+// born after it.
+void tst_birthdays::birthdayListByMonthDayAndName()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    int reads = 0;
+    BirthdayListData list(
+        [&reads] {
+            ++reads;
+            return people();
+        },
+        2027);
+    QStringList rows;
+    for (list.first(); !list.eof(); list.next())
+        rows << QStringList{list.displayText("Month"), list.displayText("day"), list.displayText("Name"),
+                            list.displayText("Age"), list.displayText("Born")}
+                    .join('|');
+    QCOMPARE(rows, (QStringList{"January|Sat 2|Bob Best|47|02/01/1980",
+                                "February|Sun 28|Cy Leap|55|29/02/1972",
+                                "March|Mon 1|Eve Early|27|01/03/2000",
+                                "December|Mon 13|Dee Day|37|13/12/1990",
+                                "December|Fri 31|Abe Able|56|31/12/1971",
+                                "December|Fri 31|Ann Able|57|31/12/1970"}));
+    QCOMPARE(list.displayText("Title"), QStringLiteral("Birthday List 2027"));
+    QCOMPARE(list.recordCount(), 6);
+    // Read again at every run: what the grid shows now.
+    list.first();
+    QCOMPARE(reads, 2);
+    QVERIFY_THROWS_EXCEPTION(VarnelError, list.displayText("Town"));
+    QLocale::setDefault(before);
+}
+
+// varnel-print's birthday list of a selection: only the people it holds who
+// have a birthday, in the order of the year.
+void tst_birthdays::birthdayListPrintsTheSelection()
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        QSKIP("pdftotext is not installed");
+    QTemporaryDir dir;
+    const QString book = bookOfPeople(dir, {"Surname", "Firstname", "Birthday"},
+                                      {{"Able", "Ann", "1970-12-31"},
+                                       {"Able", "Abe", "1971-06-01"},
+                                       {"Able", "Nobody", ""},
+                                       {"Best", "Bob", "1980-01-02"}},
+                                      QStringLiteral("people.vdf"));
+    const QString pdf = dir.filePath("birthdays.pdf");
+    QProcess print;
+    print.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-print"),
+                {book, "birthdays", pdf, "--letter", "A", "--quiet"});
+    QVERIFY(print.waitForFinished(60000));
+    QCOMPARE(print.exitCode(), 0);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
+    QVERIFY(text.waitForFinished(30000));
+    QStringList lines;
+    for (const QString &l : QString::fromUtf8(text.readAllStandardOutput()).split('\n'))
+        if (!l.trimmed().isEmpty())
+            lines << l.simplified();
+    const int year = QDate::currentDate().year();
+    QCOMPARE(lines.value(0), QStringLiteral("Birthday List %1").arg(year));
+    QCOMPARE(lines.value(1), QStringLiteral("Day Name Age Born"));
+    QCOMPARE(lines.value(2), QStringLiteral("June"));
+    QVERIFY2(lines.value(3).contains(QStringLiteral(" Abe Able %1 ").arg(year - 1971)), qPrintable(lines.join('\n')));
+    QCOMPARE(lines.value(4), QStringLiteral("December"));
+    QVERIFY2(lines.value(5).contains(QStringLiteral(" Ann Able %1 ").arg(year - 1970)), qPrintable(lines.join('\n')));
+    QCOMPARE(lines.value(6), QStringLiteral("Page 1"));
+    QCOMPARE(lines.size(), 7);
+}
+
+// Reports > Birthday List in the running program prints the people the grid
+// shows: the sample book's surnames under A, those who have a birthday.
+void tst_birthdays::birthdayListFollowsTheGrid()
+{
+    RunningProgram program;
+    QTest::mouseClick(named<QRadioButton>(mainWindow(), "RadioGroup1_A"), Qt::LeftButton);
+    QStringList printed;
+    inCompletePreview(named<QAction>(mainWindow(), "miBirthdayList"), [&](TRpStandardPreview *w) {
+        auto *holder = topLevel<TfmRpBirthdays>("fmRpBirthdays");
+        for (const PreparedPage &page : holder->report()->preparedReport()->pages)
+            for (const PreparedItem &item : page.items())
+                if (item.kind == PreparedItem::TextLine)
+                    printed << item.text;
+        w->close();
+    });
+    QVERIFY2(printed.contains("Henry James Abbot"), qPrintable(printed.join('|')));
+    QVERIFY2(printed.contains("Ruth adams"), qPrintable(printed.join('|')));
+    for (const QString &line : printed)
+        QVERIFY2(!line.endsWith("Carter") && !line.endsWith("Reid"), qPrintable(line));
 }
 
 QTEST_MAIN(tst_birthdays)

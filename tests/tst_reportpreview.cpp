@@ -788,7 +788,7 @@ void tst_reportpreview::noBookNoPreview()
         }
     });
     poll.start();
-    QStringList commands{"miPhoneList", "miLabel21", "miLabel16", "mi14perA4sheet1",
+    QStringList commands{"miPhoneList", "miBirthdayList", "miLabel21", "miLabel16", "mi14perA4sheet1",
                          "FiloFaxPages1", "miA5DiaryPages"};
     for (const QString &name : commands) {
         program.log().clear();

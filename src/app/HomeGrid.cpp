@@ -260,6 +260,7 @@ QList<QAction *> TfmHomeAddMain::actionsOf(Command command) const
     case Command::Search: return {m_openSearchAction};
     case Command::RecordForm: return {m_recordFormAction};
     case Command::PhoneList: return {m_phoneListAction};
+    case Command::BirthdayList: return {m_birthdayListAction};
     case Command::Labels21: return {m_labels21Action};
     case Command::Labels16: return {m_labels16Action};
     case Command::Labels14: return {m_labels14Action};
@@ -390,6 +391,8 @@ void TfmHomeAddMain::buildMenu()
     m_reportsMenu->setObjectName(QStringLiteral("Reports1"));
     setHint(m_reportsMenu->menuAction(), tr("Selection of useful Reports"));
     m_phoneListAction = makeAction(m_reportsMenu, "miPhoneList", tr("Phone &List"), QKeySequence(), QString());
+    m_birthdayListAction = makeAction(m_reportsMenu, "miBirthdayList", tr("&Birthday List"), QKeySequence(),
+                                      tr("The birthdays of the year, month by month, with the age reached"));
     m_labelsMenu = m_reportsMenu->addMenu(tr("&Address Labels"));
     m_labelsMenu->setObjectName(QStringLiteral("miLabels21"));
     m_labels21Action = makeAction(m_labelsMenu, "miLabel21", tr("21 per A4 sheet"), QKeySequence(),

@@ -41,6 +41,7 @@ public:
         CountyList, // "EditCounty"
         RecordForm, // Reports > "&Record Form "
         PhoneList,
+        BirthdayList, // Reports > "Birthday List"
         Labels21,
         Labels16,
         Labels14,
@@ -202,7 +203,7 @@ private:
     QAction *m_openSearchAction, *m_clearFilterAction;
     QAction *m_labelSheetsAction, *m_envelopesAction, *m_addressFormatAction;
     QAction *m_birthdaysAction, *m_duplicatesAction;
-    QAction *m_phoneListAction, *m_labels21Action, *m_labels16Action, *m_labels14Action, *m_labelFontAction,
+    QAction *m_phoneListAction, *m_birthdayListAction, *m_labels21Action, *m_labels16Action, *m_labels14Action, *m_labelFontAction,
         *m_filoPagesAction, *m_a5PagesAction, *m_recordFormAction;
     QAction *m_mailMergeAction, *m_notepadAction;
     QAction *m_manualAction, *m_helpNoteAction, *m_aboutAction;

@@ -20,6 +20,7 @@
 #include "reports/RpLabel14.h"
 #include "reports/RpLabel16.h"
 #include "reports/RpLabels.h"
+#include "reports/RpBirthdayList.h"
 #include "reports/RpPhoneList.h"
 #include "store/AddressBook.h"
 

@@ -22,6 +22,8 @@ class TfmCredits;
 class TfmRpLabel14;
 class TfmLabelSheets;
 class TfmEnvelopes;
+class BirthdayListData;
+class TfmRpBirthdays;
 class TfmMailMergeSetup;
 class TfmMailMergeHelp;
 class TfmMailMergeEdit;
@@ -79,6 +81,8 @@ private:
     // Made when first asked for: reading the label library takes a moment.
     TfmLabelSheets *m_labelSheets = nullptr;
     TfmEnvelopes *m_envelopes = nullptr;
+    std::unique_ptr<BirthdayListData> m_birthdayData;
+    TfmRpBirthdays *m_birthdayList = nullptr;
     TfmMailMergeSetup *m_mergeSetup = nullptr;
     TfmMailMergeHelp *m_mergeHelp = nullptr;
     TfmMailMergeEdit *m_editor = nullptr;

@@ -10,6 +10,7 @@
 #include "reports/RpLabel14.h"
 #include "reports/RpLabel16.h"
 #include "reports/RpLabels.h"
+#include "reports/RpBirthdayList.h"
 #include "reports/RpPhoneList.h"
 #include "reports/AddressFormat.h"
 #include "reports/AddressFormatDialog.h"
@@ -43,6 +44,15 @@ void VarnelApp::wireReports()
         };
     };
     m_main->serve(Command::PhoneList, whenOpen([this] { m_phoneList->preview(); }));
+    // The birthdays of the people the grid shows.
+    m_main->serve(Command::BirthdayList, whenOpen([this] {
+        if (!m_birthdayList) {
+            m_birthdayData = std::make_unique<BirthdayListData>(
+                [this] { return BirthdayListData::peopleOf(m_reportData.get()); });
+            m_birthdayList = new TfmRpBirthdays(m_birthdayData.get());
+        }
+        m_birthdayList->preview();
+    }));
     m_main->serve(Command::Labels21, whenOpen([this] { m_labels21->preview(); }));
     m_main->serve(Command::Labels16, whenOpen([this] { m_labels16->preview(); }));
     m_main->serve(Command::Labels14, whenOpen([this] { m_labels14->preview(); }));

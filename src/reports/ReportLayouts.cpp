@@ -4,6 +4,7 @@
 #include "reports/ReportControls.h"
 #include "reports/RpA5Diary.h"
 #include "reports/RpFilo2.h"
+#include "reports/RpBirthdayList.h"
 #include "reports/RpPhoneList.h"
 
 namespace {
@@ -34,6 +35,10 @@ std::vector<ReportLayoutEntry> ReportLayouts::builtIn()
         {QStringLiteral("phone-list"),
          QStringLiteral(QT_TRANSLATE_NOOP("ReportLayouts", "the phone list, one line per person")),
          &RpPhoneList::makeReport},
+        {QStringLiteral("birthdays"),
+         QStringLiteral(QT_TRANSLATE_NOOP("ReportLayouts",
+                                          "the birthday list: by month and day, with the age reached")),
+         &RpBirthdayList::makeReport},
         labels("labels-21",
                QT_TRANSLATE_NOOP("ReportLayouts", "address labels, 21 per A4 sheet (Avery L7160)"),
                LabelSheet::perSheet21()),

@@ -391,6 +391,15 @@ QString BookQuery::textOf(int row, int field) const
     return v.toString();
 }
 
+QVariant BookQuery::value(int row, int field) const
+{
+    if (row == m_cur)
+        return fieldValue(field);
+    if (field < 0 || field >= AddressFields::StoredCount)
+        throw VarnelError(tr("Field index out of range"));
+    return storedToValue(field, stored(row, field));
+}
+
 QVariant BookQuery::fieldValue(int field) const
 {
     if (field < 0 || field >= AddressFields::Count)

@@ -89,6 +89,8 @@ public:
     // Text fields give a QString or a null QVariant, Birthday a QDateTime.
     QVariant fieldValue(const QString &name) const;
     QVariant fieldValue(int field) const;
+    // The same for any row, for whoever reads the whole selection.
+    QVariant value(int row, int field) const;
     // What a control shows for the field; Birthday in the user's date format.
     QString displayText(const QString &name) const;
     QString displayText(int field) const;

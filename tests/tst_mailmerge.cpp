@@ -11,6 +11,7 @@
 #include "mailmerge/MergedLetter.h"
 #include "mailmerge/SeparatePdfs.h"
 #include "app/PrintCommand.h"
+#include "platform/ProgramFolder.h"
 #include "reports/PaperSettings.h"
 #include "reports/Report.h"
 #include "reports/ReportBands.h"
@@ -1246,12 +1247,14 @@ private slots:
                           QString(), QString(), QString("Paris"), QString(), QString("75002"),
                           country}});
         one.first();
-        // As the Address Format window keeps it.
+        // As the Address Format window keeps it, in a settings file of its own.
+        QTemporaryDir folder;
+        const QString before = ProgramFolder::path();
+        ProgramFolder::set(folder.path());
         PaperSettings::setCountryFormInLetters(countryForm);
         PaperSettings::setHomeCountry(country.isEmpty() ? "FR" : "GB");
         const auto filled = MergedLetter::fill(doc, &one, MergeFields::Greeting::fromSettings());
-        PaperSettings::setCountryFormInLetters(false);
-        PaperSettings::setHomeCountry(QString());
+        ProgramFolder::set(before);
         QCOMPARE(filled->toPlainText().replace(QChar(QChar::LineSeparator), QChar('\n')).split(QChar('\n')),
                  lines);
     }

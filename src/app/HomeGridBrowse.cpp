@@ -39,7 +39,8 @@ void TfmHomeAddMain::enableBrowsing()
     // reset, a file opened, the picked rows) replaces the quick search: the
     // box no longer says what the grid shows.
     connect(query(), &BookQuery::dataSetChanged, this, [this] {
-        if (query()->selection().isQuickSearch() || m_quickSearch->text().isEmpty())
+        // Closing on the way to the next selection says nothing yet.
+        if (!query()->active() || query()->selection().isQuickSearch() || m_quickSearch->text().isEmpty())
             return;
         m_quickTimer->stop();
         const QSignalBlocker quiet(m_quickSearch);

@@ -151,6 +151,60 @@ private slots:
         QCOMPARE(QuickSearch::fold(text), folded);
     }
 
+    // Which keys may narrow the rows held instead of asking the engine: only
+    // those after which nobody can be found who was not shown before.
+    void whenTheRowsHeldCanBeNarrowed_data()
+    {
+        QTest::addColumn<Selection>("shown");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("narrows");
+        QTest::newRow("everyone in surname order") << Selection::all() << "m" << true;
+        QTest::newRow("everyone on opening") << Selection::allOnOpening() << "m" << true;
+        QTest::newRow("the next letter") << Selection::quickSearch("mil") << "mill" << true;
+        QTest::newRow("another word") << Selection::quickSearch("mill") << "mill g" << true;
+        QTest::newRow("a word typed before the others") << Selection::quickSearch("gl") << "mull glo" << true;
+        QTest::newRow("a letter taken back") << Selection::quickSearch("mill") << "mil" << false;
+        QTest::newRow("a word changed") << Selection::quickSearch("mill") << "moll" << false;
+        QTest::newRow("a dash a phone drops") << Selection::quickSearch("-") << "01-2" << false;
+        QTest::newRow("a letter of the letter group") << Selection::letter('M') << "mill" << false;
+        QTest::newRow("the search dialog's") << Selection::search("Town", "a", false) << "a" << false;
+        QTest::newRow("everyone in the book's order") << Selection() << "m" << false;
+        QTest::newRow("picked people") << Selection::people({1, 2}) << "m" << false;
+    }
+    void whenTheRowsHeldCanBeNarrowed()
+    {
+        QFETCH(Selection, shown);
+        QFETCH(QString, typed);
+        QFETCH(bool, narrows);
+        QCOMPARE(Selection::quickSearch(typed).narrows(shown), narrows);
+    }
+
+    // Narrowing the rows held gives the rows the engine gives, key by key.
+    void narrowedRowsAreTheEnginesRows()
+    {
+        BookConnection c;
+        c.setBook(book);
+        BookQuery q(&c);
+        q.setSelection(Selection::all());
+        q.open();
+        for (const QString typed : {"m", "mu", "mul", "mull", "mull ", "mull g", "mull gl"}) {
+            const Selection s = Selection::quickSearch(typed);
+            const QuickSearch::Matcher matcher(s.words());
+            QVERIFY(s.narrows(q.selection()));
+            QVERIFY(q.narrow(s, [&](const RowStore &rows, int row) { return matcher.matches(rows, row); }));
+            QStringList held;
+            for (int r = 0; r < q.recordCount(); ++r)
+                held << q.displayText(r, AddressFields::Surname);
+            QCOMPARE(held, onFile(book, s));
+            QCOMPARE(q.selection(), s);
+        }
+        // Rows sorted in place are not in the selection's order: the engine
+        // is asked instead.
+        q.setSort("Town DESC");
+        QVERIFY(!q.narrow(Selection::quickSearch("mull glo"), [](const RowStore &, int) { return true; }));
+        QCOMPARE(q.selection(), Selection::quickSearch("mull gl"));
+    }
+
     void pickedPeopleAreChosenByTheirKeys()
     {
         BookConnection c;

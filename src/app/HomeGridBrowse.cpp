@@ -1,6 +1,7 @@
 // The main window's browsing: the letter group, the reset, the column sort,
 // the search box and the rows picked by hand.
 #include "app/HomeGrid.h"
+#include "store/QuickSearch.h"
 #include "store/Selection.h"
 
 #include "platform/Guard.h"
@@ -99,7 +100,21 @@ void TfmHomeAddMain::runQuickSearch()
     const bool everyone = typed.choosesEveryone();
     QElapsedTimer took;
     took.start();
-    const bool done = guarded(this, [&] { m_book->select(everyone ? Selection::all() : typed); });
+    const bool done = guarded(this, [&] {
+        if (everyone) {
+            m_book->select(Selection::all());
+            return;
+        }
+        // A key that only narrows what the grid shows (the next letter of
+        // a word, another word) keeps the rows held that still match, as
+        // the engine would choose them; any other asks the engine.
+        m_book->finishRecord();
+        BookQuery *q = query();
+        const QuickSearch::Matcher matcher(typed.words());
+        if (!q->active() || !typed.narrows(q->selection()) ||
+            !q->narrow(typed, [&](const RowStore &rows, int row) { return matcher.matches(rows, row); }))
+            m_book->select(typed);
+    });
     m_quickSearchCost = took.elapsed();
     if (!done)
         return;

@@ -1,6 +1,7 @@
 #include "store/QuickSearch.h"
 
 #include "store/AddressFields.h"
+#include "store/RowStore.h"
 
 #include <string>
 
@@ -168,4 +169,20 @@ bool QuickSearch::Matcher::matchesJoined(std::string_view plainJoined, std::stri
     appendFolded(folded, phonesJoined);
     appendStripped(phones, folded);
     return found(plain, phones);
+}
+
+bool QuickSearch::Matcher::matches(const RowStore &rows, int row) const
+{
+    const QVector<int> &f = fields();
+    std::string_view values[32];
+    QByteArray converted[32];
+    for (int i = 0; i < f.size(); ++i) {
+        bool text = true;
+        const QByteArrayView bytes = rows.bytes(row, f.at(i), &text);
+        if (!text) // a number another tool stored: compared as its digits, as the engine does
+            converted[i] = rows.text(row, f.at(i)).toUtf8();
+        values[i] = text ? std::string_view(bytes.data(), size_t(bytes.size()))
+                         : std::string_view(converted[i].constData(), size_t(converted[i].size()));
+    }
+    return matches(values);
 }

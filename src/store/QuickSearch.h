@@ -6,6 +6,8 @@
 #include <QVector>
 #include <string_view>
 
+class RowStore;
+
 // The search box above the grid: a person is found when every typed word is
 // contained in one of their fields, letter case and accents aside ("mull gl"
 // finds Müller in Gloucester). A phone number matches with or without the
@@ -45,6 +47,9 @@ public:
     // The same with the fields joined as a server joins them (each field
     // followed by '\x01'), phones apart, not yet folded.
     bool matchesJoined(std::string_view plain, std::string_view phones) const;
+    // A row of fetched records whose columns are the stored fields in
+    // AddressFields' order.
+    bool matches(const RowStore &rows, int row) const;
     // The words as UTF-8, and stripped for phones (empty where a word holds
     // no digit or letter a phone keeps).
     const QVector<QByteArray> &words() const { return m_words; }

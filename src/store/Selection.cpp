@@ -99,6 +99,26 @@ Selection Selection::quickSearch(const QString &typed)
     return s;
 }
 
+bool Selection::narrows(const Selection &shown) const
+{
+    if (!isQuickSearch() || m_order != AddressFields::Surname || shown.m_order != m_order)
+        return false;
+    if (shown.m_form == Form::Everyone)
+        return true;
+    if (!shown.isQuickSearch())
+        return false;
+    // A person who holds a word holds every part of it; a part a phone drops
+    // whole (a dash) could have been found only by its own form, so it does
+    // not count.
+    for (const QString &old : shown.m_words) {
+        if (QuickSearch::stripPhone(old).isEmpty())
+            return false;
+        if (std::none_of(m_words.begin(), m_words.end(), [&](const QString &w) { return w.contains(old); }))
+            return false;
+    }
+    return true;
+}
+
 Selection Selection::people(QVector<qint64> keys)
 {
     std::sort(keys.begin(), keys.end());

@@ -68,6 +68,10 @@ public:
     // A quick search, with its words folded as QuickSearch compares them.
     bool isQuickSearch() const { return m_form == Form::Quick; }
     const QStringList &words() const { return m_words; }
+    // Whether every person this quick search chooses is among the people
+    // `shown` chooses, in the same order: so that the rows of `shown` can be
+    // narrowed to it without asking the engine.
+    bool narrows(const Selection &shown) const;
     const QString &typed() const { return m_pattern; }
     // The chosen record keys, sorted, when the selection names its people.
     bool choosesByKey() const { return m_form == Form::Keys; }

@@ -42,8 +42,12 @@ const char *plainSpelling(char32_t c)
 void appendFolded(std::string &out, std::string_view text)
 {
     if (isAscii(text)) {
+        // Written in place: this runs for every field of every person.
+        const size_t at = out.size();
+        out.resize(at + text.size());
+        char *to = out.data() + at;
         for (const char c : text)
-            out += (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
+            *to++ = char(c | ((c >= 'A' && c <= 'Z') ? 0x20 : 0));
         return;
     }
     const QByteArray folded = QuickSearch::fold(QString::fromUtf8(text.data(), qsizetype(text.size()))).toUtf8();

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 
 void TfmHomeAddMain::enableBrowsing()
@@ -57,7 +58,11 @@ void TfmHomeAddMain::buildQuickSearch(QWidget *parent)
     m_quickSearch->setPlaceholderText(tr("Find people: type part of a name, place, phone or e-mail"));
     setHint(m_quickSearch, tr("Shows the people whose fields hold every word typed|Shows the people whose "
                               "fields hold every word typed; Esc shows everyone again"));
+    m_quickSearch->setAccessibleName(tr("Find people"));
     m_quickSearch->setClearButtonEnabled(true);
+    // The box's own clear button is named for screen readers.
+    for (QToolButton *clear : m_quickSearch->findChildren<QToolButton *>())
+        clear->setAccessibleName(tr("Clear the search"));
     m_quickSearch->setEnabled(false);
     m_quickSearch->installEventFilter(this);
     m_quickTimer = new QTimer(this);
@@ -162,7 +167,7 @@ bool TfmHomeAddMain::deleteSeveral()
     if (rows.size() < 2)
         return false;
     if (!Platform::dialogs().message(this, MsgKind::Confirm,
-                                     tr("Delete %n people from the address book?", nullptr, int(rows.size())),
+                                     tr("Delete %1 people from the address book?").arg(rows.size()),
                                      true))
         return true;
     m_grid->discardEditor();

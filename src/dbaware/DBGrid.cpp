@@ -264,6 +264,10 @@ DBGrid::DBGrid(DataSource *source, QVector<GridColumn> columns, QWidget *parent)
     titles->setCursor(Qt::PointingHandCursor);
     viewport()->setCursor(Qt::ArrowCursor);
     connect(titles, &QHeaderView::sectionClicked, this, &DBGrid::titleClicked);
+    // A title click sorts; it does not pick the column's cells (which would
+    // also move to the top row), now that several cells can be picked.
+    disconnect(titles, &QHeaderView::sectionPressed, this, nullptr);
+    disconnect(titles, &QHeaderView::sectionEntered, this, nullptr);
 
     QHeaderView *indicator = verticalHeader();
     indicator->setSectionResizeMode(QHeaderView::Fixed);

@@ -88,7 +88,7 @@ class TestDesktop : public QObject
 {
     Q_OBJECT
 private slots:
-    void ctrlFOpensTheSearch();
+    void ctrlFGoesToTheSearchBox();
     void optionsShowsNoKey();
     void deleteKeyNamesThePerson();
     void accessLettersActAtOnce();
@@ -111,19 +111,21 @@ private slots:
     void birthdayTypedShort();
 };
 
-void TestDesktop::ctrlFOpensTheSearch()
+void TestDesktop::ctrlFGoesToTheSearchBox()
 {
     RunningProgram program;
-    bool opened = false;
-    QTimer::singleShot(0, [&] {
-        auto *dialog = topLevel<QDialog>("fmSQLSearchDialog");
-        opened = QApplication::activeModalWidget() == dialog;
-        dialog->reject();
-    });
+    auto *box = named<QLineEdit>(mainWindow(), "edQuickSearch");
+    box->setText("abbot");
+    named<DBGrid>(mainWindow(), "dbGrid1")->setFocus();
     QTest::keyClick(mainWindow(), Qt::Key_F, Qt::ControlModifier);
-    QVERIFY(opened);
-    // F3 stays the key the menu shows.
+    QCOMPARE(QApplication::focusWidget(), box);
+    // What was typed before is picked, so the next word replaces it.
+    QCOMPARE(box->selectedText(), QString("abbot"));
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(program.log(), QStringList());
+    // F3 stays the key of the search dialog.
     QCOMPARE(action("miOpenSearch")->shortcut(), QKeySequence(Qt::Key_F3));
+    QCOMPARE(action("miQuickSearch")->shortcut(), QKeySequence(QKeySequence::Find));
 }
 
 void TestDesktop::optionsShowsNoKey()

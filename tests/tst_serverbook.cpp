@@ -98,6 +98,19 @@ void addAwkwardPeople(const QString &path)
     b.query.insert();
     b.query.setFieldValue("Firstname", "Nameless");
     b.query.post();
+    // For the search box: phones written with and without blanks, letters
+    // that fold to plain ones, and words spread over several fields.
+    const QList<QStringList> searched = {{"Müller", "Gloucester", "01452 123 456", "Grüße aus Köln"},
+                                         {"Muller", "Leeds", "01452123456", ""},
+                                         {"Wałęsa", "Gdańsk", "(058) 555-0101", "STRAẞE"}};
+    for (const QStringList &p : searched) {
+        b.query.insert();
+        b.query.setFieldValue("Surname", p[0]);
+        b.query.setFieldValue("Town", p[1]);
+        b.query.setFieldValue("Tel", p[2]);
+        b.query.setFieldValue("Notes", p[3]);
+        b.query.post();
+    }
 }
 
 // A vCard file of people given as surname and first name.
@@ -292,6 +305,21 @@ private slots:
         QTest::newRow("Work Tel") << Selection::search("Work Tel", "0", false);
         QTest::newRow("quote in word") << Selection::search("Surname", "o'B", false);
         QTest::newRow("town order") << Selection().inOrderOf("Town");
+        QTest::newRow("quick search, accents") << Selection::quickSearch("mull gl");
+        QTest::newRow("quick search, accent typed") << Selection::quickSearch("MÜLLER");
+        QTest::newRow("quick search, ß and ø") << Selection::quickSearch("strasse");
+        QTest::newRow("quick search, ø") << Selection::quickSearch("odegaard oslo");
+        QTest::newRow("quick search, phone without blanks") << Selection::quickSearch("01452123456");
+        QTest::newRow("quick search, phone in groups") << Selection::quickSearch("014 52 1234");
+        QTest::newRow("quick search, phone with dashes") << Selection::quickSearch("058-5550101");
+        QTest::newRow("quick search, a letter") << Selection::quickSearch("e");
+        QTest::newRow("quick search, several words") << Selection::quickSearch("o b");
+        QTest::newRow("quick search, nobody") << Selection::quickSearch("zzz qqq");
+        QTest::newRow("quick search, like characters") << Selection::quickSearch("%_");
+        QTest::newRow("quick search, no word") << Selection::quickSearch(" ");
+        QTest::newRow("quick search, other scripts") << Selection::quickSearch("ÖZTÜRK izmir");
+        QTest::newRow("picked people") << Selection::people({1, 3, 5, 52, 999999});
+        QTest::newRow("nobody picked") << Selection::people({});
     }
     void sameSelectionsOnFileAndServer()
     {

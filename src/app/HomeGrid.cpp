@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
@@ -122,7 +123,13 @@ void TfmHomeAddMain::buildControls()
     top->setSpacing(0);
     m_grid = new DBGrid(m_dataSource, gridColumns(), client);
     m_grid->setObjectName(QStringLiteral("dbGrid1"));
-    top->addWidget(m_grid, 1);
+    auto *gridColumn = new QVBoxLayout;
+    gridColumn->setContentsMargins(0, 0, 0, 0);
+    gridColumn->setSpacing(0);
+    buildQuickSearch(client);
+    gridColumn->addWidget(m_quickSearch);
+    gridColumn->addWidget(m_grid, 1);
+    top->addLayout(gridColumn, 1);
 
     m_sidePanel = new QWidget(client);
     m_sidePanel->setObjectName(QStringLiteral("Panel4"));
@@ -377,8 +384,20 @@ void TfmHomeAddMain::buildMenu()
     setHint(m_searchMenu->menuAction(), tr("Search & Filter"));
     m_openSearchAction = makeAction(m_searchMenu, "miOpenSearch", tr("O&pen Search"), QKeySequence(Qt::Key_F3),
                               QString());
-    // Ctrl+F, the desktop's key for finding, opens the search too.
-    m_openSearchAction->setShortcuts({QKeySequence(Qt::Key_F3), QKeySequence(QKeySequence::Find)});
+    // Ctrl+F, the desktop's key for finding, goes to the search box.
+    m_quickSearchAction = makeAction(m_searchMenu, "miQuickSearch", tr("&Quick Search"),
+                                     QKeySequence(QKeySequence::Find),
+                                     tr("Type in the box above the grid to find people as you type"));
+    connect(m_quickSearchAction, &QAction::triggered, this, [this] {
+        m_quickSearch->setFocus(Qt::ShortcutFocusReason);
+        m_quickSearch->selectAll();
+    });
+    m_onlySelectedAction = makeAction(m_searchMenu, "miOnlySelected", tr("Only the selected people"),
+                                      QKeySequence(),
+                                      tr("Show only the rows picked with Ctrl- and Shift-click"));
+    connect(m_onlySelectedAction, &QAction::triggered, this, &TfmHomeAddMain::onlySelectedPeople);
+    m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_grid->addAction(m_onlySelectedAction);
     m_clearFilterAction = makeAction(m_searchMenu, "miClearFillter", tr("&Clear Fillter"),
                                 QKeySequence(Qt::Key_F4), QString());
     separator(m_searchMenu, "N4");
@@ -613,6 +632,8 @@ void TfmHomeAddMain::cancelEdit()
 
 void TfmHomeAddMain::deleteRecord()
 {
+    if (deleteSeveral())
+        return;
     if (!Platform::dialogs().message(this, MsgKind::Confirm, tr("You are about to delete a record"), true))
         return;
     m_grid->discardEditor();
@@ -621,6 +642,8 @@ void TfmHomeAddMain::deleteRecord()
 
 void TfmHomeAddMain::deleteFromGrid()
 {
+    if (deleteSeveral())
+        return;
     if (!Platform::dialogs().message(this, MsgKind::Confirm, tr("Delete record?"), true))
         return;
     m_grid->discardEditor();
@@ -646,7 +669,7 @@ void TfmHomeAddMain::updateTitle()
 void TfmHomeAddMain::deleteNamedRecord()
 {
     BookQuery *q = query();
-    if (!q->active() || q->isEmpty())
+    if (!q->active() || q->isEmpty() || deleteSeveral())
         return;
     const QString name = QStringList{q->fieldValue(AddressFields::Firstname).toString().trimmed(),
                                      q->fieldValue(AddressFields::Surname).toString().trimmed()}

@@ -14,6 +14,8 @@ class QAction;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QTimer;
 class QMenu;
 class QPrinter;
 class QPushButton;
@@ -97,6 +99,7 @@ protected:
     void closeEvent(QCloseEvent *e) override;
     void changeEvent(QEvent *e) override;
     bool event(QEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
     // Contact files dropped onto the window are imported.
     void dragEnterEvent(QDragEnterEvent *e) override;
     void dropEvent(QDropEvent *e) override;
@@ -134,6 +137,19 @@ private:
     void selectLetter(int index);
     void resetSelection();
     void sortByColumn(int column);
+    // The search box: the grid follows what is typed, a moment after the
+    // last key when the book is slow to search.
+    void buildQuickSearch(QWidget *parent);
+    void scheduleQuickSearch();
+    void runQuickSearch();
+    bool quickSearchKey(QEvent *e);
+    // The letter group shows no letter: the selection is none of its.
+    void showNoLetter();
+    // Search > "Only the selected people": the rows picked in the grid.
+    void onlySelectedPeople();
+    // With several rows picked in the grid, a delete asks once, naming how
+    // many, and deletes them all; false when fewer than two are picked.
+    bool deleteSeveral();
     // Checks "All" in the letter group without running the filter.
     void checkLetterGroupAll();
     // Makes the book at the address the book in use, on all records with the
@@ -195,6 +211,10 @@ private:
     QLabel *m_panels[3] = {};
     QString m_fileCaption; // the file panel's whole text
 
+    QLineEdit *m_quickSearch;
+    QTimer *m_quickTimer;
+    qint64 m_quickSearchCost = 0; // ms the last quick search took
+    QAction *m_quickSearchAction, *m_onlySelectedAction;
     QMenu *m_fileMenu, *m_searchMenu, *m_reportsMenu, *m_labelsMenu, *m_helpMenu;
     QMenu *m_recentMenu = nullptr;
     QString m_rememberedBook; // the book last put on the recent list

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <algorithm>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -244,7 +246,8 @@ DBGrid::DBGrid(DataSource *source, QVector<GridColumn> columns, QWidget *parent)
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { m_following = false; });
     setItemDelegate(new GridDelegate(source->dataSet(), m_model, this));
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // A click picks one cell; Ctrl- and Shift-click pick whole rows besides.
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
                     | QAbstractItemView::SelectedClicked);
     setTabKeyNavigation(true);
@@ -261,6 +264,10 @@ DBGrid::DBGrid(DataSource *source, QVector<GridColumn> columns, QWidget *parent)
     titles->setCursor(Qt::PointingHandCursor);
     viewport()->setCursor(Qt::ArrowCursor);
     connect(titles, &QHeaderView::sectionClicked, this, &DBGrid::titleClicked);
+    // A title click sorts; it does not pick the column's cells (which would
+    // also move to the top row), now that several cells can be picked.
+    disconnect(titles, &QHeaderView::sectionPressed, this, nullptr);
+    disconnect(titles, &QHeaderView::sectionEntered, this, nullptr);
 
     QHeaderView *indicator = verticalHeader();
     indicator->setSectionResizeMode(QHeaderView::Fixed);
@@ -488,4 +495,47 @@ void DBGrid::mouseDoubleClickEvent(QMouseEvent *e)
 {
     QTableView::mouseDoubleClickEvent(e);
     emit recordDoubleClicked();
+}
+
+namespace {
+bool picksRows(const QEvent *event)
+{
+    if (!event)
+        return false;
+    Qt::KeyboardModifiers m;
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)
+        m = static_cast<const QMouseEvent *>(event)->modifiers();
+    else if (event->type() == QEvent::KeyPress)
+        m = static_cast<const QKeyEvent *>(event)->modifiers();
+    return m & (Qt::ControlModifier | Qt::ShiftModifier);
+}
+} // namespace
+
+void DBGrid::mousePressEvent(QMouseEvent *e)
+{
+    // The cell picked by a plain click becomes its whole row once another
+    // row is added to it.
+    if (picksRows(e) && e->button() == Qt::LeftButton)
+        selectionModel()->select(selectionModel()->selection(),
+                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTableView::mousePressEvent(e);
+}
+
+QItemSelectionModel::SelectionFlags DBGrid::selectionCommand(const QModelIndex &index, const QEvent *event) const
+{
+    QItemSelectionModel::SelectionFlags flags = QTableView::selectionCommand(index, event);
+    if (picksRows(event) && flags != QItemSelectionModel::NoUpdate)
+        flags |= QItemSelectionModel::Rows;
+    return flags;
+}
+
+QVector<int> DBGrid::selectedRows() const
+{
+    QVector<int> rows;
+    for (const QItemSelectionRange &range : selectionModel()->selection())
+        for (int r = range.top(); r <= range.bottom(); ++r)
+            rows << r;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
 }

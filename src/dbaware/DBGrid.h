@@ -93,6 +93,9 @@ public:
     // The open cell editor, if any, and the cell it edits.
     QWidget *openEditor() const;
     QModelIndex editedIndex() const { return m_editedIndex; }
+    // The rows picked with Ctrl- and Shift-click (a plain click picks the
+    // clicked row alone), top to bottom.
+    QVector<int> selectedRows() const;
 
 signals:
     void titleClicked(int column);
@@ -108,6 +111,9 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event = nullptr) const override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;

@@ -122,6 +122,26 @@ void BookQuery::open()
     }
 }
 
+bool BookQuery::narrow(const Selection &selection, const std::function<bool(const RowStore &rows, int row)> &keep)
+{
+    if (m_state != DataSetState::Browse || !m_sort.isEmpty())
+        return false;
+    std::vector<int> kept;
+    for (int row = 0; row < m_rows.size(); ++row)
+        if (keep(m_rows, row))
+            kept.push_back(row);
+    m_rows.reorder(kept);
+    m_selection = selection;
+    m_cur = m_rows.empty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_rows.empty();
+    if (!m_disabled) {
+        emit dataSetChanged();
+        emit currentChanged(m_cur);
+    }
+    return true;
+}
+
 void BookQuery::close()
 {
     if (!active())

@@ -115,6 +115,12 @@ public:
     // Runs before every save, before anything is written.
     void setBeforePost(std::function<void()> hook) { m_beforePost = std::move(hook); }
 
+    // Takes a selection that chooses some of the rows held, in their order,
+    // by keeping the rows `keep` says, without reading the book again (the
+    // search box, at each key). Gives false, changing nothing, while a
+    // record is being edited or the rows are sorted in place.
+    bool narrow(const Selection &selection, const std::function<bool(const RowStore &rows, int row)> &keep);
+
     // Reads the rows anew (another user saved a change) and stays on the same
     // person while the selection still holds them, with the in-place sort
     // kept. Does nothing and gives false while a record is being edited or

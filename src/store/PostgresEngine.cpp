@@ -5,6 +5,7 @@
 #include "platform/VarnelError.h"
 #include "store/AddressFields.h"
 #include "store/EngineErrors.h"
+#include "store/QuickSearch.h"
 #include "store/RecordIds.h"
 #include "store/TextMatch.h"
 #include "store/TextOrder.h"
@@ -505,9 +506,57 @@ void PostgresEngine::runSelection(
     const int n = int(columns.size());
     QList<QByteArray> params;
     QString where;
+    QString from = m_table;
     bool matchAll = false; // every row the server gives is matched by the program
     const QByteArray pattern = selection.pattern().toUtf8();
-    if (selection.field() >= 0) {
+    const QuickSearch::Matcher quick(selection.isQuickSearch() ? selection.words() : QStringList());
+    if (!quick.isEmpty()) {
+        // The searched fields joined, each ended by chr(1), as the matcher
+        // takes them; a row of plain ASCII is decided here, any other row
+        // comes back with its fields for the program to decide.
+        QStringList plain, phones;
+        const QVector<int> &fields = QuickSearch::fields();
+        for (int i = 0; i < fields.size(); ++i) {
+            const QString part = columnExpression(fields.at(i)) + QStringLiteral(", chr(1)");
+            plain << part;
+            if (i >= fields.size() - QuickSearch::PhoneCount)
+                phones << part;
+        }
+        from += QStringLiteral(", LATERAL (SELECT concat(%1) AS plain, concat(%2) AS phones) AS quick")
+                    .arg(plain.join(QStringLiteral(", ")), phones.join(QStringLiteral(", ")));
+        const QString wide = QStringLiteral("octet_length(quick.plain) <> char_length(quick.plain)");
+        names << QStringLiteral("CASE WHEN %1 THEN quick.plain END").arg(wide)
+              << QStringLiteral("CASE WHEN %1 THEN quick.phones END").arg(wide);
+        QStringList each;
+        for (int i = 0; i < quick.words().size(); ++i) {
+            const QByteArray &w = quick.words().at(i);
+            if (!isAscii(w.constData(), int(w.size()))) {
+                each << wide; // only a row holding other letters can hold it
+                continue;
+            }
+            params << w;
+            QString found = QStringLiteral("%1 OR strpos(lower(quick.plain COLLATE \"C\"), $%2) > 0")
+                                .arg(wide)
+                                .arg(params.size());
+            const QByteArray &p = quick.phoneWords().at(i);
+            if (!p.isEmpty()) {
+                params << p;
+                found += QStringLiteral(" OR strpos(translate(lower(quick.phones COLLATE \"C\"), "
+                                        "E' \\t-./()', ''), $%1) > 0")
+                             .arg(params.size());
+            }
+            each << '(' + found + ')';
+        }
+        where = QStringLiteral(" WHERE ") + each.join(QStringLiteral(" AND "));
+    } else if (selection.choosesByKey()) {
+        QByteArray keys = "{";
+        for (const qint64 k : selection.keys())
+            keys += QByteArray::number(k) + ',';
+        if (keys.endsWith(','))
+            keys.chop(1);
+        params << keys + '}';
+        where = QStringLiteral(" WHERE \"ID\" = ANY($1::bigint[])");
+    } else if (selection.field() >= 0) {
         const QString e = columnExpression(selection.field());
         names << e;
         matchAll = !isAscii(pattern.constData(), int(pattern.size()));
@@ -525,6 +574,12 @@ void PostgresEngine::runSelection(
     const bool matched = selection.field() >= 0;
     const int matchAt = n + 1;
     auto keep = [&](const char *const *cells, const int *sizes) {
+        if (!quick.isEmpty()) {
+            if (!cells[matchAt])
+                return true;
+            return quick.matchesJoined(std::string_view(cells[matchAt], size_t(sizes[matchAt])),
+                                       std::string_view(cells[matchAt + 1], size_t(sizes[matchAt + 1])));
+        }
         if (!matched)
             return true;
         const char *text = cells[matchAt];
@@ -534,7 +589,7 @@ void PostgresEngine::runSelection(
         return TextMatch::likeUtf8(pattern.constData(), int(pattern.size()), text, size) !=
                selection.excludes();
     };
-    const QString select = QStringLiteral("SELECT %1 FROM %2").arg(names.join(','), m_table) + where;
+    const QString select = QStringLiteral("SELECT %1 FROM %2").arg(names.join(','), from) + where;
     const int width = int(names.size());
     auto keyOf = [](const char *text) { return text ? std::strtoll(text, nullptr, 10) : -1; };
 
@@ -561,7 +616,7 @@ void PostgresEngine::runSelection(
     std::vector<Wide> wide;
     names << o;
     const int orderAt = width;
-    const QString selectWithOrder = QStringLiteral("SELECT %1 FROM %2").arg(names.join(','), m_table) + where;
+    const QString selectWithOrder = QStringLiteral("SELECT %1 FROM %2").arg(names.join(','), from) + where;
     stream((selectWithOrder + also + QStringLiteral("octet_length(%1) <> char_length(%1) ORDER BY \"ID\"").arg(o)).toUtf8(),
            params, width + 1, [&](const char *const *cells, const int *sizes) {
                if (!keep(cells, sizes))

@@ -2,6 +2,9 @@
 
 #include "platform/VarnelError.h"
 #include "store/AddressFields.h"
+#include "store/QuickSearch.h"
+
+#include <algorithm>
 
 #include <QCoreApplication>
 
@@ -87,6 +90,45 @@ Selection Selection::matching(const QString &fieldName, const QString &pattern, 
     return s;
 }
 
+Selection Selection::quickSearch(const QString &typed)
+{
+    Selection s = everyoneOrdered();
+    s.m_form = Form::Quick;
+    s.m_pattern = typed;
+    s.m_words = QuickSearch::words(typed);
+    return s;
+}
+
+bool Selection::narrows(const Selection &shown) const
+{
+    if (!isQuickSearch() || m_order != AddressFields::Surname || shown.m_order != m_order)
+        return false;
+    if (shown.m_form == Form::Everyone)
+        return true;
+    if (!shown.isQuickSearch())
+        return false;
+    // A person who holds a word holds every part of it; a part a phone drops
+    // whole (a dash) could have been found only by its own form, so it does
+    // not count.
+    for (const QString &old : shown.m_words) {
+        if (QuickSearch::stripPhone(old).isEmpty())
+            return false;
+        if (std::none_of(m_words.begin(), m_words.end(), [&](const QString &w) { return w.contains(old); }))
+            return false;
+    }
+    return true;
+}
+
+Selection Selection::people(QVector<qint64> keys)
+{
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    Selection s = everyoneOrdered();
+    s.m_form = Form::Keys;
+    s.m_keys = std::move(keys);
+    return s;
+}
+
 Selection Selection::inSurnameOrder() const
 {
     return inOrderOf(QStringLiteral("Surname"));
@@ -130,6 +172,24 @@ QStringList Selection::statement() const
               << (m_exclude ? QStringLiteral("NOT LIKE") : QStringLiteral("LIKE"))
               << QLatin1Char('"') + m_pattern + QLatin1Char('"');
         break;
+    case Form::Quick: {
+        // Shown, not run: each engine matches the words its own way.
+        QStringList words;
+        for (const QString &w : m_words)
+            words << QStringLiteral("'%1'").arg(QString(w).replace('\'', QLatin1String("''")));
+        lines << QStringLiteral("SELECT * FROM HomeAd") +
+                     (words.isEmpty() ? QString()
+                                      : QStringLiteral(" WHERE every word of (%1) is in a field")
+                                            .arg(words.join(QStringLiteral(", "))));
+        break;
+    }
+    case Form::Keys: {
+        QStringList keys;
+        for (const qint64 k : m_keys)
+            keys << QString::number(k);
+        lines << QStringLiteral("SELECT * FROM HomeAd WHERE ID IN (%1)").arg(keys.join(QStringLiteral(", ")));
+        break;
+    }
     }
     if (m_order >= 0) {
         const QString order = AddressFields::all().at(m_order).name;
@@ -152,5 +212,5 @@ QStringList Selection::statement() const
 bool Selection::operator==(const Selection &o) const
 {
     return m_form == o.m_form && m_spelling == o.m_spelling && m_field == o.m_field &&
-           m_order == o.m_order && m_exclude == o.m_exclude && m_pattern == o.m_pattern;
+           m_order == o.m_order && m_exclude == o.m_exclude && m_pattern == o.m_pattern && m_keys == o.m_keys;
 }

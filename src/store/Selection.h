@@ -4,6 +4,7 @@
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // Which people the main query shows, and in which order: everyone, the
 // surnames beginning with a letter, or the people whose field contains a
@@ -43,6 +44,13 @@ public:
     // exclude does not), in the book's own order; shown as the letter group's
     // statement is. Throws VarnelError as search() does.
     static Selection matching(const QString &fieldName, const QString &pattern, bool exclude = false);
+    // The search box: the people any of whose fields contains every word of
+    // the typed text, letter case and accents aside, a phone with or without
+    // its blanks (QuickSearch); in surname order. Text without a word
+    // chooses everyone.
+    static Selection quickSearch(const QString &typed);
+    // The people of these record keys (HomeAd's ID), in surname order.
+    static Selection people(QVector<qint64> keys);
     // The field names search() takes.
     static QStringList searchableNames();
     // The same people in the order of a field (TextOrder's, empty first).
@@ -56,7 +64,18 @@ public:
     const QString &pattern() const { return m_pattern; }
     bool excludes() const { return m_exclude; }
     int orderField() const { return m_order; }
-    bool choosesEveryone() const { return m_field < 0; }
+    bool choosesEveryone() const { return m_form == Form::Everyone || (isQuickSearch() && m_words.isEmpty()); }
+    // A quick search, with its words folded as QuickSearch compares them.
+    bool isQuickSearch() const { return m_form == Form::Quick; }
+    const QStringList &words() const { return m_words; }
+    // Whether every person this quick search chooses is among the people
+    // `shown` chooses, in the same order: so that the rows of `shown` can be
+    // narrowed to it without asking the engine.
+    bool narrows(const Selection &shown) const;
+    const QString &typed() const { return m_pattern; }
+    // The chosen record keys, sorted, when the selection names its people.
+    bool choosesByKey() const { return m_form == Form::Keys; }
+    const QVector<qint64> &keys() const { return m_keys; }
 
     // The statement as the windows show it, in lines.
     QStringList statement() const;
@@ -70,7 +89,9 @@ private:
     {
         Everyone,
         Pattern,
-        Search
+        Search,
+        Quick,
+        Keys
     };
     enum class OrderSpelling : quint8
     {
@@ -85,6 +106,8 @@ private:
     int m_order = -1;
     bool m_exclude = false;
     QString m_pattern;
+    QStringList m_words;
+    QVector<qint64> m_keys;
 };
 
 Q_DECLARE_METATYPE(Selection)

@@ -4,6 +4,7 @@
 #include "store/AddressFields.h"
 #include "store/EngineErrors.h"
 #include "store/EngineWait.h"
+#include "store/QuickSearch.h"
 #include "store/RecordIds.h"
 #include "store/TextMatch.h"
 #include "store/TextOrder.h"
@@ -57,6 +58,34 @@ void like(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     const char *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[1]));
     const int tlen = sqlite3_value_bytes(argv[1]);
     sqlite3_result_int(ctx, TextMatch::likeUtf8(pattern, plen, text, tlen, escape) ? 1 : 0);
+}
+
+// varnel_quick(words, field, ...): the search box's match (QuickSearch), the
+// words joined by '\x01', the fields in QuickSearch::fields()' order. The
+// words are read once for the whole statement.
+void quick(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    if (argc != 1 + int(QuickSearch::fields().size())) {
+        sqlite3_result_error(ctx, "varnel_quick takes the words and the searched fields", -1);
+        return;
+    }
+    std::string_view values[32];
+    for (int i = 1; i < argc; ++i) {
+        const char *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[i]));
+        values[i - 1] = text ? std::string_view(text, size_t(sqlite3_value_bytes(argv[i]))) : std::string_view();
+    }
+    auto *matcher = static_cast<QuickSearch::Matcher *>(sqlite3_get_auxdata(ctx, 0));
+    if (!matcher) {
+        const QString words = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(argv[0])),
+                                                sqlite3_value_bytes(argv[0]));
+        auto made = std::make_unique<QuickSearch::Matcher>(words.split(QChar(1), Qt::SkipEmptyParts));
+        const bool found = made->matches(values);
+        // Kept for the statement's next rows; SQLite may also drop it at once.
+        sqlite3_set_auxdata(ctx, 0, made.release(), [](void *m) { delete static_cast<QuickSearch::Matcher *>(m); });
+        sqlite3_result_int(ctx, found ? 1 : 0);
+        return;
+    }
+    sqlite3_result_int(ctx, matcher->matches(values) ? 1 : 0);
 }
 
 QString engineMessage(const QSqlError &e)
@@ -189,6 +218,8 @@ bool SqliteEngine::connectFile(Mode mode, QString *problem)
         sqlite3_create_function(h, "varnel_like", args,
                                 SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY, nullptr,
                                 like, nullptr, nullptr);
+    sqlite3_create_function(h, "varnel_quick", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY,
+                            nullptr, quick, nullptr, nullptr);
     return true;
 }
 
@@ -590,7 +621,18 @@ QString columnExpression(int field)
 QString SqliteEngine::statementFor(const Selection &selection, QStringList *values)
 {
     QString sql = QStringLiteral("SELECT * FROM HomeAd");
-    if (selection.field() >= 0) {
+    if (selection.isQuickSearch() && !selection.words().isEmpty()) {
+        QStringList fields;
+        for (const int f : QuickSearch::fields())
+            fields << columnExpression(f);
+        sql += QStringLiteral(" WHERE varnel_quick(?, %1)").arg(fields.join(QStringLiteral(", ")));
+        *values << selection.words().join(QChar(1));
+    } else if (selection.choosesByKey()) {
+        QStringList keys;
+        for (const qint64 k : selection.keys())
+            keys << QString::number(k);
+        sql += QStringLiteral(" WHERE \"ID\" IN (%1)").arg(keys.join(QLatin1Char(',')));
+    } else if (selection.field() >= 0) {
         sql += QStringLiteral(" WHERE ") + (selection.excludes() ? QStringLiteral("NOT ") : QString()) +
                QStringLiteral("varnel_like(?, ") + columnExpression(selection.field()) + ')';
         *values << selection.pattern();

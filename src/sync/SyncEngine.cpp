@@ -184,6 +184,14 @@ SyncEngine::Report SyncEngine::run(const Options &o)
     }
 
     QSet<QString> unreadable; // UIDs whose new card could not be read: left alone this time
+    QSet<QString> held;       // UIDs of records being edited here: left for the next sync
+    const auto isBusy = [&](const SyncBook::Record &r) { return o.busy && o.busy(r.key); };
+    int progressTotal = 0, progressDone = 0;
+    const auto advance = [&] {
+        ++progressDone;
+        if (o.progress)
+            o.progress(progressDone, progressTotal);
+    };
     QSet<QString> takenUids;
     QHash<QString, Fields> simulated; // for a dry run: the records as the steps would leave them
     QSet<QString> deletedHere;
@@ -217,6 +225,10 @@ SyncEngine::Report SyncEngine::run(const Options &o)
         st.fields = theirs;
         st.hash = CardPatch::hash(theirs);
         const auto rec = records.constFind(uid);
+        if (rec != records.cend() && isBusy(*rec)) {
+            held.insert(uid);
+            return;
+        }
         if (known) {
             const SyncBook::State old = states.value(uid);
             CardPatch::Card oldCard;
@@ -276,6 +288,9 @@ SyncEngine::Report SyncEngine::run(const Options &o)
     };
 
     // 1. What the server changed, a batch at a time, each batch in one transaction.
+    progressTotal = int(toFetch.size());
+    if (o.progress)
+        o.progress(0, progressTotal);
     int batchSize = qMax(1, o.batch);
     for (qsizetype start = 0; start < toFetch.size(); start += batchSize) {
         QStringList hrefs = toFetch.mid(start, batchSize);
@@ -293,13 +308,16 @@ SyncEngine::Report SyncEngine::run(const Options &o)
             }
         }
         if (o.dryRun) {
-            for (const QString &h : hrefs)
+            for (const QString &h : hrefs) {
                 if (got.contains(h))
                     incoming(h, got.value(h).etag, got.value(h).card);
+                advance();
+            }
             continue;
         }
         SyncBook::Batch batch(sb);
         for (const QString &h : hrefs) {
+            advance();
             const auto g = got.constFind(h);
             if (g == got.cend())
                 continue; // gone since the listing: the next sync sees it removed
@@ -317,6 +335,10 @@ SyncEngine::Report SyncEngine::run(const Options &o)
         for (const QString &uid : removed) {
             const SyncBook::State s = states.value(uid);
             const auto rec = records.constFind(uid);
+            if (rec != records.cend() && isBusy(*rec)) {
+                held.insert(uid);
+                continue;
+            }
             if (rec == records.cend()) {
                 // gone on both sides
             } else if (CardPatch::hash(rec->fields) == s.hash) {
@@ -349,8 +371,20 @@ SyncEngine::Report SyncEngine::run(const Options &o)
     }
     QStringList uids = records.keys();
     std::sort(uids.begin(), uids.end());
+    progressTotal = progressDone = 0;
     for (const QString &uid : std::as_const(uids)) {
-        if (unreadable.contains(uid))
+        const auto st = states.constFind(uid);
+        if (!unreadable.contains(uid) && !held.contains(uid) &&
+            (st == states.cend() || CardPatch::hash(records[uid].fields) != st->hash))
+            ++progressTotal;
+    }
+    for (const SyncBook::State &s : std::as_const(states))
+        if (!records.contains(s.uid) && !unreadable.contains(s.uid))
+            ++progressTotal;
+    if (o.progress && progressTotal)
+        o.progress(0, progressTotal);
+    for (const QString &uid : std::as_const(uids)) {
+        if (unreadable.contains(uid) || held.contains(uid))
             continue;
         const SyncBook::Record &rec = records[uid];
         const auto st = states.constFind(uid);
@@ -362,6 +396,7 @@ SyncEngine::Report SyncEngine::run(const Options &o)
             r.uid = uid;
             const QByteArray card = VCardWriter::card(r, 3);
             rep.out << who(rec.fields);
+            advance();
             if (o.dryRun)
                 continue;
             QByteArray etag;
@@ -386,6 +421,7 @@ SyncEngine::Report SyncEngine::run(const Options &o)
         }
         const QByteArray patched = CardPatch::patch(card, CardPatch::differing(rec.fields, st->fields), rec.fields);
         rep.out << who(rec.fields);
+        advance();
         if (o.dryRun)
             continue;
         QByteArray etag;
@@ -416,6 +452,7 @@ SyncEngine::Report SyncEngine::run(const Options &o)
         const SyncBook::State s = states.value(uid);
         const Fields was = s.fields;
         rep.deletedThere << who(was);
+        advance();
         if (o.dryRun)
             continue;
         if (s.etag.isEmpty() || !m_client.remove(DavClient::urlOf(bookUrl, s.href), s.etag)) {
@@ -430,7 +467,9 @@ SyncEngine::Report SyncEngine::run(const Options &o)
         wrote = true;
     }
 
-    if (!o.dryRun && rep.problems.isEmpty() && !listing.token.isEmpty()) {
+    rep.held = int(held.size());
+    // Held changes are listed again from the same token at the next sync.
+    if (!o.dryRun && rep.problems.isEmpty() && held.isEmpty() && !listing.token.isEmpty()) {
         // The token of the listing predates our own writes: a card we made
         // and somebody deleted before the next sync would never be reported
         // gone. The changes since that token are listed once more, and when

@@ -244,6 +244,7 @@ DavClient::Reply DavClient::request(const QByteArray &method, const QUrl &url, c
         throw VarnelError(cancelledMessage());
     }
     m_lastTooBig = tooBig;
+    m_refused = out.fingerprint;
     out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (!out.fingerprint.isEmpty()) {
         out.status = 0;

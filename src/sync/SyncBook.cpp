@@ -123,6 +123,17 @@ void SyncBook::setToken(const QString &token)
     m_book.execute(QStringLiteral("UPDATE %1 SET sync_token = %2 WHERE id = 1").arg(kLink, literal(token)));
 }
 
+void SyncBook::unlink()
+{
+    const bool haveLink = hasTable(kLink), haveCard = hasTable(kCard);
+    BookConnection::Transaction t(m_book);
+    if (haveCard)
+        m_book.execute(QStringLiteral("DELETE FROM %1").arg(kCard));
+    if (haveLink)
+        m_book.execute(QStringLiteral("DELETE FROM %1").arg(kLink));
+    t.commit();
+}
+
 QHash<QString, SyncBook::State> SyncBook::states()
 {
     QHash<QString, State> out;

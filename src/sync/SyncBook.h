@@ -37,6 +37,8 @@ public:
     // a link to another address book forgets every card's state.
     void setLink(const Link &link);
     void setToken(const QString &token);
+    // Forgets the link and every card's state; the people stay.
+    void unlink();
 
     struct State
     {

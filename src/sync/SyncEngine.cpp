@@ -525,3 +525,8 @@ void SyncLink::trust(BookConnection &book, const QString &fingerprint)
     l.fingerprint = fingerprint;
     sb.setLink(l);
 }
+
+void SyncLink::unlink(BookConnection &book)
+{
+    SyncBook(book).unlink();
+}

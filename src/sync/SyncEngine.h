@@ -80,4 +80,6 @@ QList<DavClient::AddressBook> link(BookConnection &book, DavClient &client, cons
                                    const QString &user, const QString &fingerprint, bool dryRun);
 // Keeps a certificate's fingerprint with the link.
 void trust(BookConnection &book, const QString &fingerprint);
+// Undoes the link: the book keeps its people, the server its cards.
+void unlink(BookConnection &book);
 } // namespace SyncLink

@@ -247,6 +247,7 @@ private slots:
     void passwordAskedOnceWithoutKeyring();
     void passwordInTheKeyring();
     void keyringChild();
+    void syncBeforeClosing();
 };
 
 void tst_SyncWindow::f9BelongsToSyncNowAlone()
@@ -525,8 +526,14 @@ void tst_SyncWindow::passwordInTheKeyring()
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(session, {QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
-                          QStringLiteral("printf unlock | gnome-keyring-daemon --daemonize --unlock "
-                                         "--components=secrets >/dev/null && exec \"$0\" keyringChild"),
+                          QStringLiteral(
+                              // Kept in the foreground of this session, and ended with it.
+                              "printf unlock | gnome-keyring-daemon --foreground --unlock --components=secrets "
+                              ">/dev/null 2>&1 & keyring=$!; "
+                              "for i in $(seq 100); do dbus-send --session --print-reply --dest=org.freedesktop.DBus "
+                              "/ org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null "
+                              "| grep -q true && break; sleep 0.1; done; "
+                              "\"$0\" keyringChild; rc=$?; kill $keyring; wait $keyring; exit $rc"),
                           QCoreApplication::applicationFilePath()});
     QVERIFY(child.waitForFinished(120000));
     const QString out = QString::fromLocal8Bit(child.readAll());
@@ -549,6 +556,32 @@ void tst_SyncWindow::keyringChild()
     QDirIterator it(qEnvironmentVariable("XDG_DATA_HOME"), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         QVERIFY(!fileContents(it.next()).contains("s3cret pass"));
+}
+
+void tst_SyncWindow::syncBeforeClosing()
+{
+    const Server s = server(QStringLiteral("radicale"));
+    NEED_SERVER(s);
+    const QUrl book = newAddressBook(s);
+    RunningProgram p({}, settingsWithoutTimer());
+    linkFile(p.folder.file(QStringLiteral("Varnel.vdf")), s, book);
+    SyncPasswords::keep(SyncPasswords::entry(s.user, book.toString()), s.password);
+    ContactsSync *sync = syncOf(p);
+    QSignalSpy ended(sync, &ContactsSync::syncEnded);
+    QTest::keyClick(p.mainWindow(), Qt::Key_F9);
+    QVERIFY(waitForSync(ended, 0));
+
+    // Typed and not yet saved when the window is closed: saved, synced, closed.
+    BookQuery *q = p.mainWindow()->book()->query();
+    q->first();
+    q->edit();
+    q->setFieldText(AddressFields::Town, QStringLiteral("Typed before closing"));
+    QVERIFY(!p.mainWindow()->close());
+    QVERIFY(p.mainWindow()->isVisible());
+    QVERIFY(sync->running());
+    QVERIFY(waitForSync(ended, 1));
+    QTRY_VERIFY(!p.mainWindow()->isVisible());
+    QVERIFY(serverValues(s, book, AddressFields::Town).contains(QStringLiteral("Typed before closing")));
 }
 
 QTEST_MAIN(tst_SyncWindow)

@@ -131,6 +131,11 @@ SyncEngine::Report SyncEngine::run(const Options &o)
     m_client.setTrustedCertificate(link.fingerprint);
 
     QHash<QString, SyncBook::State> states = sb.states();
+    // The card last synced, from memory when this sync holds it (a dry run's),
+    // else from the book.
+    const auto cardOf = [&](const SyncBook::State &st) { return st.card.isEmpty() ? sb.card(st.uid) : st.card; };
+    // Whether the steps before the sending changed a record of the book.
+    bool recordsChanged = false;
     QHash<QString, QString> uidByHref;
     for (const SyncBook::State &s : std::as_const(states))
         uidByHref.insert(s.href, s.uid);
@@ -232,7 +237,8 @@ SyncEngine::Report SyncEngine::run(const Options &o)
         if (known) {
             const SyncBook::State old = states.value(uid);
             CardPatch::Card oldCard;
-            const Fields theirsBefore = CardPatch::parse(old.card, oldCard) ? CardPatch::fields(oldCard) : old.fields;
+            const Fields theirsBefore =
+                CardPatch::parse(cardOf(old), oldCard) ? CardPatch::fields(oldCard) : old.fields;
             if (old.etag.isEmpty() && !CardPatch::differing(theirs, theirsBefore)) {
                 // Our own upload, whose ETag the server did not give: only
                 // the ETag is new.
@@ -241,12 +247,14 @@ SyncEngine::Report SyncEngine::run(const Options &o)
             } else if (rec == records.cend()) {
                 // Deleted here, changed there: the person stays.
                 rep.conflicts << tr("%1: deleted here but changed on the server; kept").arg(who(theirs));
+                recordsChanged = true;
                 if (!o.dryRun)
                     sb.insert(uid, theirs);
                 simulated.insert(uid, theirs);
             } else if (CardPatch::hash(rec->fields) == old.hash) {
                 if (CardPatch::differing(rec->fields, theirs)) {
                     rep.in << who(theirs);
+                    recordsChanged = true;
                     if (!o.dryRun)
                         sb.update(*rec, theirs);
                     simulated.insert(uid, theirs);
@@ -258,6 +266,7 @@ SyncEngine::Report SyncEngine::run(const Options &o)
                                          .arg(who(m.fields), m.conflicts.join(QStringLiteral(", ")));
                 else
                     rep.in << who(m.fields);
+                recordsChanged = true;
                 if (!o.dryRun && CardPatch::differing(rec->fields, m.fields))
                     sb.update(*rec, m.fields);
                 simulated.insert(uid, m.fields);
@@ -270,20 +279,24 @@ SyncEngine::Report SyncEngine::run(const Options &o)
                 if (!m.conflicts.isEmpty())
                     rep.conflicts << tr("%1: different on both sides (%2); the server's kept, ours in Notes")
                                          .arg(who(m.fields), m.conflicts.join(QStringLiteral(", ")));
+                recordsChanged = true;
                 if (!o.dryRun)
                     sb.update(*rec, m.fields);
                 simulated.insert(uid, m.fields);
             }
         } else {
             rep.in << who(theirs);
+            recordsChanged = true;
             if (!o.dryRun)
                 sb.insert(uid, theirs);
             simulated.insert(uid, theirs);
         }
         takenUids.insert(uid);
         uidByHref.insert(href, uid);
-        if (!o.dryRun)
+        if (!o.dryRun) {
             sb.saveState(st);
+            st.card.clear(); // kept in the book, read again when wanted
+        }
         states.insert(uid, st);
     };
 
@@ -343,6 +356,7 @@ SyncEngine::Report SyncEngine::run(const Options &o)
                 // gone on both sides
             } else if (CardPatch::hash(rec->fields) == s.hash) {
                 rep.deletedHere << who(rec->fields);
+                recordsChanged = true;
                 if (!o.dryRun)
                     sb.remove(*rec);
                 deletedHere.insert(uid);
@@ -361,7 +375,8 @@ SyncEngine::Report SyncEngine::run(const Options &o)
     // 3. What changed here: the records as they are now.
     bool wrote = false;
     if (!o.dryRun) {
-        records = sb.records();
+        if (recordsChanged)
+            records = sb.records();
     } else {
         // What the steps above would have left.
         for (const QString &uid : std::as_const(deletedHere))
@@ -407,6 +422,7 @@ SyncEngine::Report SyncEngine::run(const Options &o)
             }
             SyncBook::State s{uid, DavClient::hrefKey(bookUrl, href), etag, card, rec.fields, CardPatch::hash(rec.fields)};
             sb.saveState(s);
+            s.card.clear();
             states.insert(uid, s);
             uidByHref.insert(s.href, uid);
             wrote = true;
@@ -415,7 +431,7 @@ SyncEngine::Report SyncEngine::run(const Options &o)
         if (CardPatch::hash(rec.fields) == st->hash)
             continue;
         CardPatch::Card card;
-        if (!CardPatch::parse(st->card, card)) {
+        if (!CardPatch::parse(cardOf(*st), card)) {
             rep.problems << tr("%1: the card last synced cannot be read; not sent").arg(who(rec.fields));
             continue;
         }
@@ -438,6 +454,7 @@ SyncEngine::Report SyncEngine::run(const Options &o)
         s.fields = rec.fields;
         s.hash = CardPatch::hash(rec.fields);
         sb.saveState(s);
+        s.card.clear();
         states.insert(uid, s);
         wrote = true;
     }

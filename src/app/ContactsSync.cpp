@@ -239,9 +239,9 @@ void ContactsSync::finished(const SyncEngine::Report &r, const QString &error, b
         const int out = int(r.out.size() + r.deletedThere.size());
         QString text = tr("Synced %1: %2 in, %3 out").arg(at).arg(in).arg(out);
         if (!r.conflicts.isEmpty())
-            text += tr(", %n conflict(s)", nullptr, int(r.conflicts.size()));
+            text += tr(", conflicts: %1").arg(r.conflicts.size());
         if (!r.problems.isEmpty())
-            text += tr(", %n problem(s)", nullptr, int(r.problems.size()));
+            text += tr(", problems: %1").arg(r.problems.size());
         QStringList details;
         const auto list = [&details](const QString &title, const QStringList &names) {
             if (names.isEmpty())

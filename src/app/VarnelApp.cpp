@@ -1,5 +1,6 @@
 #include "app/VarnelApp.h"
 
+#include "app/ContactsSync.h"
 #include "app/HomeGrid.h"
 #include "platform/IniFile.h"
 #include "platform/Translations.h"
@@ -109,6 +110,11 @@ void VarnelApp::createWindows()
     m_editor = new TfmMailMergeEdit;
     m_mergedLetters = new TfmMailRp(reportData, m_editor->document());
     wireMailMerge();
+
+    // Keeping the book in step with a contacts server: its menu items, its
+    // place in the status bar, its syncs on opening, on a timer and before
+    // closing (after the letter's question, which may keep the program open).
+    new ContactsSync(m_main, m_book.get());
 
     // Every window made: a contact file named on the command line is
     // imported into the book now open.

@@ -21,10 +21,7 @@ AddressBook::AddressBook(QObject *parent) : QObject(parent)
 
     // What another user saves reaches this book's windows as soon as no
     // record is being edited here: at once, or when the edit ends.
-    connect(m_connection, &BookConnection::changedElsewhere, this, [this] {
-        m_refreshWanted = true;
-        refreshWhenIdle();
-    });
+    connect(m_connection, &BookConnection::changedElsewhere, this, &AddressBook::noteChangedElsewhere);
     connect(m_query, &BookQuery::stateChanged, this, [this](DataSetState state) {
         if (state != DataSetState::Inactive)
             m_passwordsAsked = 0;
@@ -37,6 +34,12 @@ void AddressBook::useFile(const QString &path)
 {
     m_fileInUse = BookAddress::isServer(path) ? BookAddress::display(path) : path;
     m_connection->setBook(path);
+}
+
+void AddressBook::noteChangedElsewhere()
+{
+    m_refreshWanted = true;
+    refreshWhenIdle();
 }
 
 void AddressBook::refreshWhenIdle()

@@ -59,6 +59,10 @@ public:
     // far as it opens) and the error goes on to the caller.
     void copyTo(const QString &target);
 
+    // Another connection changed the book (a sync on its own thread): the
+    // main query shows it as soon as no record is being edited here.
+    void noteChangedElsewhere();
+
 private:
     void refreshWhenIdle();
 

@@ -14,8 +14,15 @@ std::function<void(bool)> &observer()
     return o;
 }
 
-int depth = 0;
-bool noticeShown = false;
+// Per thread: a sync's own connection waits on its thread, where there is
+// no window to paint and nobody to tell.
+thread_local int depth = 0;
+thread_local bool noticeShown = false;
+
+bool onWindowThread()
+{
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
 
 // Inside the engine: a few short naps, no events, then the statement is
 // handed back busy and retry() takes over.
@@ -39,7 +46,7 @@ bool isBusy(int rc)
 // Only what repaints the windows: the posted paint and layout requests.
 void paint()
 {
-    if (!QCoreApplication::instance())
+    if (!onWindowThread())
         return;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
@@ -59,7 +66,7 @@ int EngineWait::retry(const std::function<int()> &attempt)
         return rc;
     QElapsedTimer waited;
     waited.start();
-    if (!noticeShown && observer()) {
+    if (!noticeShown && observer() && onWindowThread()) {
         noticeShown = true;
         observer()(true);
     }

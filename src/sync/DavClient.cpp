@@ -173,6 +173,8 @@ void DavClient::setCredentials(const QString &user, const QString &password)
 DavClient::Reply DavClient::request(const QByteArray &method, const QUrl &url, const QByteArray &body,
                                     const QList<QPair<QByteArray, QByteArray>> &headers)
 {
+    if (cancelled())
+        throw VarnelError(cancelledMessage());
     Reply out;
     QNetworkRequest req(url);
     req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
@@ -219,11 +221,30 @@ DavClient::Reply DavClient::request(const QByteArray &method, const QUrl &url, c
                        "trust that certificate only if its owner confirms that fingerprint.")
                         .arg(why.join(QStringLiteral("; ")), fp);
     });
+    // Cancelling is a flag another thread sets: looked at often enough for a
+    // Cancel button to feel immediate.
+    QTimer watch;
+    bool cancelledHere = false;
+    if (m_cancel) {
+        QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
+            if (cancelled()) {
+                cancelledHere = true;
+                reply->abort();
+            }
+        });
+        watch.start(50);
+    }
     timer.start(m_timeoutMs);
     if (!reply->isFinished())
         loop.exec();
     timer.stop();
+    watch.stop();
+    if (cancelledHere) {
+        reply->deleteLater();
+        throw VarnelError(cancelledMessage());
+    }
     m_lastTooBig = tooBig;
+    m_refused = out.fingerprint;
     out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (!out.fingerprint.isEmpty()) {
         out.status = 0;
@@ -250,6 +271,11 @@ DavClient::Reply DavClient::request(const QByteArray &method, const QUrl &url, c
         out.location = url.resolved(QUrl::fromEncoded(loc));
     reply->deleteLater();
     return out;
+}
+
+QString DavClient::cancelledMessage()
+{
+    return tr("The sync was cancelled");
 }
 
 QString DavClient::describe(const Reply &r, const QUrl &url)

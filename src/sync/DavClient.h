@@ -6,6 +6,7 @@
 #include <QNetworkAccessManager>
 #include <QString>
 #include <QUrl>
+#include <atomic>
 #include <functional>
 
 // A CardDAV client of one server, used synchronously (each request waits in
@@ -33,6 +34,15 @@ public:
     // The last answer was refused for its size (a batch of cards to ask
     // for in smaller batches).
     bool lastTooBig() const { return m_lastTooBig; }
+    // The SHA-256 fingerprint of the last certificate refused; empty when
+    // the last answer came over a trusted connection or plain HTTP.
+    QString refusedFingerprint() const { return m_refused; }
+    // Watched while a request waits, and set from any thread: the request
+    // under way is given up and it and every later one throw VarnelError
+    // ("The sync was cancelled").
+    void setCancelFlag(const std::atomic_bool *flag) { m_cancel = flag; }
+    bool cancelled() const { return m_cancel && m_cancel->load(); }
+    static QString cancelledMessage();
 
     struct Reply
     {
@@ -87,9 +97,10 @@ public:
 
 private:
     QNetworkAccessManager m_net;
-    QString m_user, m_password, m_trusted;
+    QString m_user, m_password, m_trusted, m_refused;
     int m_timeoutMs = 90000; // of silence: a large address book takes a slow server a while
     qint64 m_maxBody = 64LL * 1024 * 1024;
     bool m_lastTooBig = false;
+    const std::atomic_bool *m_cancel = nullptr;
     void require(const Reply &r, const QUrl &url, std::initializer_list<int> ok = {207});
 };

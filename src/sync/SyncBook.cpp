@@ -47,11 +47,66 @@ struct SyncBook::Batch::Impl
     BookConnection::Transaction t;
 };
 
-SyncBook::Batch::Batch(SyncBook &book) : m(std::make_unique<Impl>(book.m_book)) {}
-SyncBook::Batch::~Batch() = default;
+SyncBook::Batch::Batch(SyncBook &book) : m(std::make_unique<Impl>(book.m_book)), m_book(book)
+{
+    m_book.m_batching = true;
+}
+
+SyncBook::Batch::~Batch()
+{
+    // Uncommitted: what was gathered goes with the transaction.
+    m_book.m_batching = false;
+    m_book.m_pendingStates.clear();
+    m_book.m_pendingInserts.clear();
+}
+
 void SyncBook::Batch::commit()
 {
+    m_book.flush();
+    m_book.m_batching = false;
     m->t.commit();
+}
+
+void SyncBook::flush()
+{
+    if (!m_pendingInserts.isEmpty()) {
+        qsizetype next = 0;
+        const QVector<QPair<QString, CardPatch::Fields>> rows = std::move(m_pendingInserts);
+        m_pendingInserts.clear();
+        m_book.insertRows(AddressFields::storedNames(), [&](QVector<QVariant> &v, QString &u) {
+            if (next >= rows.size())
+                return false;
+            v = valuesOf(rows.at(next).second);
+            u = rows.at(next).first;
+            ++next;
+            return true;
+        });
+    }
+    if (!m_pendingStates.isEmpty()) {
+        const QVector<State> states = std::move(m_pendingStates);
+        m_pendingStates.clear();
+        writeStates(states);
+    }
+}
+
+void SyncBook::writeStates(const QVector<State> &states)
+{
+    // Many rows a statement: the statement's text is read once for them all.
+    constexpr qsizetype kRows = 200;
+    for (qsizetype start = 0; start < states.size(); start += kRows) {
+        const qsizetype end = qMin(states.size(), start + kRows);
+        QStringList uids, rows;
+        for (qsizetype i = start; i < end; ++i) {
+            const State &s = states.at(i);
+            uids << literal(s.uid);
+            rows << QStringLiteral("(%1, %2, %3, %4, %5, %6)")
+                        .arg(literal(s.uid), literal(s.href), literal(s.etag), literal(s.card),
+                             literal(CardPatch::joined(s.fields)), literal(s.hash));
+        }
+        m_book.execute(QStringLiteral("DELETE FROM %1 WHERE uid IN (%2)").arg(kCard, uids.join(',')));
+        m_book.execute(QStringLiteral("INSERT INTO %1 (uid, href, etag, card, fields, hash) VALUES %2")
+                           .arg(kCard, rows.join(',')));
+    }
 }
 
 SyncBook::SyncBook(BookConnection &book) : m_book(book) {}
@@ -123,27 +178,44 @@ void SyncBook::setToken(const QString &token)
     m_book.execute(QStringLiteral("UPDATE %1 SET sync_token = %2 WHERE id = 1").arg(kLink, literal(token)));
 }
 
+void SyncBook::unlink()
+{
+    const bool haveLink = hasTable(kLink), haveCard = hasTable(kCard);
+    BookConnection::Transaction t(m_book);
+    if (haveCard)
+        m_book.execute(QStringLiteral("DELETE FROM %1").arg(kCard));
+    if (haveLink)
+        m_book.execute(QStringLiteral("DELETE FROM %1").arg(kLink));
+    t.commit();
+}
+
 QHash<QString, SyncBook::State> SyncBook::states()
 {
     QHash<QString, State> out;
     if (!hasTable(kCard))
         return out;
     const QStringList cols{QStringLiteral("uid"), QStringLiteral("href"), QStringLiteral("etag"),
-                           QStringLiteral("card"), QStringLiteral("fields"), QStringLiteral("hash")};
+                           QStringLiteral("fields"), QStringLiteral("hash")};
     const BookConnection::Result r =
-        m_book.select(QStringLiteral("SELECT uid, href, etag, card, fields, hash FROM %1").arg(kCard), cols);
+        m_book.select(QStringLiteral("SELECT uid, href, etag, fields, hash FROM %1").arg(kCard), cols);
     out.reserve(qsizetype(r.rows.size()));
     for (const BookConnection::Row &row : r.rows) {
         State s;
         s.uid = row.values.value(0).toString();
         s.href = row.values.value(1).toString();
         s.etag = row.values.value(2).toString().toUtf8();
-        s.card = row.values.value(3).toString().toUtf8();
-        s.fields = CardPatch::split(row.values.value(4).toString());
-        s.hash = row.values.value(5).toString().toUtf8();
+        s.fields = CardPatch::split(row.values.value(3).toString());
+        s.hash = row.values.value(4).toString().toUtf8();
         out.insert(s.uid, s);
     }
     return out;
+}
+
+QByteArray SyncBook::card(const QString &uid)
+{
+    const BookConnection::Result r = m_book.select(
+        QStringLiteral("SELECT card FROM %1 WHERE uid = %2").arg(kCard, literal(uid)), {QStringLiteral("card")});
+    return r.rows.empty() ? QByteArray() : r.rows.front().values.value(0).toString().toUtf8();
 }
 
 QHash<QString, SyncBook::Record> SyncBook::records()
@@ -179,6 +251,10 @@ QHash<QString, SyncBook::Record> SyncBook::records()
 
 void SyncBook::insert(const QString &uid, const CardPatch::Fields &f)
 {
+    if (m_batching) {
+        m_pendingInserts.append({uid, f});
+        return;
+    }
     bool done = false;
     const QVector<QVariant> values = valuesOf(f);
     m_book.insertRows(AddressFields::storedNames(), [&](QVector<QVariant> &v, QString &u) {
@@ -203,6 +279,10 @@ void SyncBook::remove(const Record &r)
 
 void SyncBook::saveState(const State &s)
 {
+    if (m_batching) {
+        m_pendingStates.append(s);
+        return;
+    }
     m_book.execute(QStringLiteral("DELETE FROM %1 WHERE uid = %2").arg(kCard, literal(s.uid)));
     m_book.execute(QStringLiteral("INSERT INTO %1 (uid, href, etag, card, fields, hash) VALUES (%2, %3, %4, %5, %6, %7)")
                        .arg(kCard, literal(s.uid), literal(s.href), literal(s.etag), literal(s.card),
@@ -211,6 +291,7 @@ void SyncBook::saveState(const State &s)
 
 void SyncBook::dropState(const QString &uid)
 {
+    flush();
     m_book.execute(QStringLiteral("DELETE FROM %1 WHERE uid = %2").arg(kCard, literal(uid)));
 }
 

@@ -37,6 +37,8 @@ public:
     // a link to another address book forgets every card's state.
     void setLink(const Link &link);
     void setToken(const QString &token);
+    // Forgets the link and every card's state; the people stay.
+    void unlink();
 
     struct State
     {
@@ -45,7 +47,10 @@ public:
         CardPatch::Fields fields;
         QByteArray hash;
     };
-    QHash<QString, State> states(); // by UID
+    // By UID, without the cards themselves (held for every person they are
+    // most of the state): card() reads one when it is wanted.
+    QHash<QString, State> states();
+    QByteArray card(const QString &uid);
 
     struct Record
     {
@@ -57,7 +62,8 @@ public:
     QHash<QString, Record> records(); // by UID
 
     // The writes, each kept with the state that goes with it: callers hold a
-    // Batch so that both land together or not at all.
+    // Batch so that both land together or not at all. Within a Batch, new
+    // records and states are gathered and written together when it commits.
     class Batch
     {
     public:
@@ -68,6 +74,7 @@ public:
     private:
         struct Impl;
         std::unique_ptr<Impl> m;
+        SyncBook &m_book;
     };
     // A new record with the given UID.
     void insert(const QString &uid, const CardPatch::Fields &f);
@@ -96,4 +103,9 @@ public:
 private:
     BookConnection &m_book;
     bool hasTable(const QString &name);
+    void flush();
+    void writeStates(const QVector<State> &states);
+    bool m_batching = false;
+    QVector<State> m_pendingStates;
+    QVector<QPair<QString, CardPatch::Fields>> m_pendingInserts;
 };

@@ -131,6 +131,11 @@ SyncEngine::Report SyncEngine::run(const Options &o)
     m_client.setTrustedCertificate(link.fingerprint);
 
     QHash<QString, SyncBook::State> states = sb.states();
+    // The card last synced, from memory when this sync holds it (a dry run's),
+    // else from the book.
+    const auto cardOf = [&](const SyncBook::State &st) { return st.card.isEmpty() ? sb.card(st.uid) : st.card; };
+    // Whether the steps before the sending changed a record of the book.
+    bool recordsChanged = false;
     QHash<QString, QString> uidByHref;
     for (const SyncBook::State &s : std::as_const(states))
         uidByHref.insert(s.href, s.uid);
@@ -184,6 +189,14 @@ SyncEngine::Report SyncEngine::run(const Options &o)
     }
 
     QSet<QString> unreadable; // UIDs whose new card could not be read: left alone this time
+    QSet<QString> held;       // UIDs of records being edited here: left for the next sync
+    const auto isBusy = [&](const SyncBook::Record &r) { return o.busy && o.busy(r.key); };
+    int progressTotal = 0, progressDone = 0;
+    const auto advance = [&] {
+        ++progressDone;
+        if (o.progress)
+            o.progress(progressDone, progressTotal);
+    };
     QSet<QString> takenUids;
     QHash<QString, Fields> simulated; // for a dry run: the records as the steps would leave them
     QSet<QString> deletedHere;
@@ -217,10 +230,15 @@ SyncEngine::Report SyncEngine::run(const Options &o)
         st.fields = theirs;
         st.hash = CardPatch::hash(theirs);
         const auto rec = records.constFind(uid);
+        if (rec != records.cend() && isBusy(*rec)) {
+            held.insert(uid);
+            return;
+        }
         if (known) {
             const SyncBook::State old = states.value(uid);
             CardPatch::Card oldCard;
-            const Fields theirsBefore = CardPatch::parse(old.card, oldCard) ? CardPatch::fields(oldCard) : old.fields;
+            const Fields theirsBefore =
+                CardPatch::parse(cardOf(old), oldCard) ? CardPatch::fields(oldCard) : old.fields;
             if (old.etag.isEmpty() && !CardPatch::differing(theirs, theirsBefore)) {
                 // Our own upload, whose ETag the server did not give: only
                 // the ETag is new.
@@ -229,12 +247,14 @@ SyncEngine::Report SyncEngine::run(const Options &o)
             } else if (rec == records.cend()) {
                 // Deleted here, changed there: the person stays.
                 rep.conflicts << tr("%1: deleted here but changed on the server; kept").arg(who(theirs));
+                recordsChanged = true;
                 if (!o.dryRun)
                     sb.insert(uid, theirs);
                 simulated.insert(uid, theirs);
             } else if (CardPatch::hash(rec->fields) == old.hash) {
                 if (CardPatch::differing(rec->fields, theirs)) {
                     rep.in << who(theirs);
+                    recordsChanged = true;
                     if (!o.dryRun)
                         sb.update(*rec, theirs);
                     simulated.insert(uid, theirs);
@@ -246,6 +266,7 @@ SyncEngine::Report SyncEngine::run(const Options &o)
                                          .arg(who(m.fields), m.conflicts.join(QStringLiteral(", ")));
                 else
                     rep.in << who(m.fields);
+                recordsChanged = true;
                 if (!o.dryRun && CardPatch::differing(rec->fields, m.fields))
                     sb.update(*rec, m.fields);
                 simulated.insert(uid, m.fields);
@@ -258,24 +279,31 @@ SyncEngine::Report SyncEngine::run(const Options &o)
                 if (!m.conflicts.isEmpty())
                     rep.conflicts << tr("%1: different on both sides (%2); the server's kept, ours in Notes")
                                          .arg(who(m.fields), m.conflicts.join(QStringLiteral(", ")));
+                recordsChanged = true;
                 if (!o.dryRun)
                     sb.update(*rec, m.fields);
                 simulated.insert(uid, m.fields);
             }
         } else {
             rep.in << who(theirs);
+            recordsChanged = true;
             if (!o.dryRun)
                 sb.insert(uid, theirs);
             simulated.insert(uid, theirs);
         }
         takenUids.insert(uid);
         uidByHref.insert(href, uid);
-        if (!o.dryRun)
+        if (!o.dryRun) {
             sb.saveState(st);
+            st.card.clear(); // kept in the book, read again when wanted
+        }
         states.insert(uid, st);
     };
 
     // 1. What the server changed, a batch at a time, each batch in one transaction.
+    progressTotal = int(toFetch.size());
+    if (o.progress)
+        o.progress(0, progressTotal);
     int batchSize = qMax(1, o.batch);
     for (qsizetype start = 0; start < toFetch.size(); start += batchSize) {
         QStringList hrefs = toFetch.mid(start, batchSize);
@@ -293,13 +321,16 @@ SyncEngine::Report SyncEngine::run(const Options &o)
             }
         }
         if (o.dryRun) {
-            for (const QString &h : hrefs)
+            for (const QString &h : hrefs) {
                 if (got.contains(h))
                     incoming(h, got.value(h).etag, got.value(h).card);
+                advance();
+            }
             continue;
         }
         SyncBook::Batch batch(sb);
         for (const QString &h : hrefs) {
+            advance();
             const auto g = got.constFind(h);
             if (g == got.cend())
                 continue; // gone since the listing: the next sync sees it removed
@@ -317,10 +348,15 @@ SyncEngine::Report SyncEngine::run(const Options &o)
         for (const QString &uid : removed) {
             const SyncBook::State s = states.value(uid);
             const auto rec = records.constFind(uid);
+            if (rec != records.cend() && isBusy(*rec)) {
+                held.insert(uid);
+                continue;
+            }
             if (rec == records.cend()) {
                 // gone on both sides
             } else if (CardPatch::hash(rec->fields) == s.hash) {
                 rep.deletedHere << who(rec->fields);
+                recordsChanged = true;
                 if (!o.dryRun)
                     sb.remove(*rec);
                 deletedHere.insert(uid);
@@ -339,7 +375,8 @@ SyncEngine::Report SyncEngine::run(const Options &o)
     // 3. What changed here: the records as they are now.
     bool wrote = false;
     if (!o.dryRun) {
-        records = sb.records();
+        if (recordsChanged)
+            records = sb.records();
     } else {
         // What the steps above would have left.
         for (const QString &uid : std::as_const(deletedHere))
@@ -349,8 +386,20 @@ SyncEngine::Report SyncEngine::run(const Options &o)
     }
     QStringList uids = records.keys();
     std::sort(uids.begin(), uids.end());
+    progressTotal = progressDone = 0;
     for (const QString &uid : std::as_const(uids)) {
-        if (unreadable.contains(uid))
+        const auto st = states.constFind(uid);
+        if (!unreadable.contains(uid) && !held.contains(uid) &&
+            (st == states.cend() || CardPatch::hash(records[uid].fields) != st->hash))
+            ++progressTotal;
+    }
+    for (const SyncBook::State &s : std::as_const(states))
+        if (!records.contains(s.uid) && !unreadable.contains(s.uid))
+            ++progressTotal;
+    if (o.progress && progressTotal)
+        o.progress(0, progressTotal);
+    for (const QString &uid : std::as_const(uids)) {
+        if (unreadable.contains(uid) || held.contains(uid))
             continue;
         const SyncBook::Record &rec = records[uid];
         const auto st = states.constFind(uid);
@@ -362,6 +411,7 @@ SyncEngine::Report SyncEngine::run(const Options &o)
             r.uid = uid;
             const QByteArray card = VCardWriter::card(r, 3);
             rep.out << who(rec.fields);
+            advance();
             if (o.dryRun)
                 continue;
             QByteArray etag;
@@ -372,6 +422,7 @@ SyncEngine::Report SyncEngine::run(const Options &o)
             }
             SyncBook::State s{uid, DavClient::hrefKey(bookUrl, href), etag, card, rec.fields, CardPatch::hash(rec.fields)};
             sb.saveState(s);
+            s.card.clear();
             states.insert(uid, s);
             uidByHref.insert(s.href, uid);
             wrote = true;
@@ -380,12 +431,13 @@ SyncEngine::Report SyncEngine::run(const Options &o)
         if (CardPatch::hash(rec.fields) == st->hash)
             continue;
         CardPatch::Card card;
-        if (!CardPatch::parse(st->card, card)) {
+        if (!CardPatch::parse(cardOf(*st), card)) {
             rep.problems << tr("%1: the card last synced cannot be read; not sent").arg(who(rec.fields));
             continue;
         }
         const QByteArray patched = CardPatch::patch(card, CardPatch::differing(rec.fields, st->fields), rec.fields);
         rep.out << who(rec.fields);
+        advance();
         if (o.dryRun)
             continue;
         QByteArray etag;
@@ -402,6 +454,7 @@ SyncEngine::Report SyncEngine::run(const Options &o)
         s.fields = rec.fields;
         s.hash = CardPatch::hash(rec.fields);
         sb.saveState(s);
+        s.card.clear();
         states.insert(uid, s);
         wrote = true;
     }
@@ -416,6 +469,7 @@ SyncEngine::Report SyncEngine::run(const Options &o)
         const SyncBook::State s = states.value(uid);
         const Fields was = s.fields;
         rep.deletedThere << who(was);
+        advance();
         if (o.dryRun)
             continue;
         if (s.etag.isEmpty() || !m_client.remove(DavClient::urlOf(bookUrl, s.href), s.etag)) {
@@ -430,7 +484,9 @@ SyncEngine::Report SyncEngine::run(const Options &o)
         wrote = true;
     }
 
-    if (!o.dryRun && rep.problems.isEmpty() && !listing.token.isEmpty()) {
+    rep.held = int(held.size());
+    // Held changes are listed again from the same token at the next sync.
+    if (!o.dryRun && rep.problems.isEmpty() && held.isEmpty() && !listing.token.isEmpty()) {
         // The token of the listing predates our own writes: a card we made
         // and somebody deleted before the next sync would never be reported
         // gone. The changes since that token are listed once more, and when
@@ -485,4 +541,9 @@ void SyncLink::trust(BookConnection &book, const QString &fingerprint)
     SyncBook::Link l = sb.link();
     l.fingerprint = fingerprint;
     sb.setLink(l);
+}
+
+void SyncLink::unlink(BookConnection &book)
+{
+    SyncBook(book).unlink();
 }

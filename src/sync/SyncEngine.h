@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class BookConnection;
 
@@ -36,10 +37,18 @@ public:
         bool useSyncToken = true; // false: always list by ETags
         QDate today;              // for the Notes line of a conflict; null: today
         int batch = 2000;         // cards per addressbook-multiget; fewer when they are large
+        // Told how far the sync has come: cards fetched of those to fetch,
+        // then changes sent of those to send. Called on the sync's thread.
+        std::function<void(int done, int total)> progress;
+        // A record someone is editing at this moment (its key): the server's
+        // change to it waits for the next sync, which merges it with the edit
+        // as saved. Called on the sync's thread; may be asked from any.
+        std::function<bool(qint64 key)> busy;
     };
     struct Report
     {
         QStringList in, out, deletedHere, deletedThere, conflicts, problems;
+        int held = 0; // people left for the next sync, being edited here
         bool failed() const { return !problems.isEmpty(); }
     };
     // Throws VarnelError when the sync cannot go on (the server refused, the
@@ -71,4 +80,6 @@ QList<DavClient::AddressBook> link(BookConnection &book, DavClient &client, cons
                                    const QString &user, const QString &fingerprint, bool dryRun);
 // Keeps a certificate's fingerprint with the link.
 void trust(BookConnection &book, const QString &fingerprint);
+// Undoes the link: the book keeps its people, the server its cards.
+void unlink(BookConnection &book);
 } // namespace SyncLink

@@ -82,6 +82,7 @@ private:
     void announce();
     bool rowExists(qint64 key);
     pg_conn *connection();
+    class ProgramOrder; // a selection's rows put in order by the program
     // Streams the rows of a statement; `row` is handed each row's cells.
     using RawRow = std::function<void(const char *const *values, const int *sizes)>;
     // `oneByOne`: in libpq's single-row mode, for a stream of any size.
@@ -89,7 +90,7 @@ private:
                 bool oneByOne);
     void runSelection(const Selection &selection, const QStringList &columns,
                       const std::function<void(qint64 key, const char *const *values, const int *sizes)> &row,
-                      bool oneByOne);
+                      bool oneByOne, ProgramOrder *order = nullptr);
     Refusal probe(QString *detail);
 
     QString m_address; // without the password

@@ -238,6 +238,13 @@ private slots:
         const QString stored = BookConnection::connectionStringFor(uri);
         QVERIFY(!stored.contains("s3cret") && !stored.contains("password"));
         QCOMPARE(BookConnection::dataSource(stored), shown);
+        // It names no provider: the address says which engine.
+        QVERIFY2(!stored.contains("Provider") && !stored.contains("Jet"), qPrintable(stored));
+        // A string in the older form, as settings written before hold it,
+        // still reads.
+        QCOMPARE(BookConnection::dataSource("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + shown +
+                                            ";Persist Security Info=False"),
+                 shown);
         // A URI made from the parts reads back to them.
         const BookAddress::Server again = BookAddress::parse(BookAddress::uriFor(s));
         QCOMPARE(again.host, s.host);

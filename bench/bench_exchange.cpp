@@ -3,7 +3,8 @@
 // to count, fit and check, the records spooled; then written from the spool
 // in one transaction), beside the sqlite3 shell's own .import of the same
 // CSV, measured in the same run. Then the reading of a 100 MB vCard file
-// holding one 75 MB photo.
+// holding one 75 MB photo. `--read FILE [--write]` and `--export BOOK FILE`
+// do one part alone, for a profiler.
 
 #include "BenchSupport.h"
 #include "BookGenerator.h"
@@ -180,6 +181,19 @@ int main(int argc, char **argv)
             std::printf("wrote %lld records in %.1f ms\n", n, t.nsecsElapsed() / 1e6);
         }
         std::printf("CPU %.1f ms\n", Bench::cpuMs() - cpuStart);
+        return 0;
+    }
+    if (argc > 3 && QByteArray(argv[1]) == "--export") {
+        // Only the export of one book to a vCard file, for a profiler too.
+        BookConnection c;
+        c.setConnectionString(BookConnection::connectionStringFor(QString::fromLocal8Bit(argv[2])));
+        QElapsedTimer t;
+        const double cpuStart = Bench::cpuMs();
+        t.start();
+        const qint64 n = Exchange::exportSelection(c, Selection::all(), QString::fromLocal8Bit(argv[3]),
+                                                   Exchange::Format::VCard, 3);
+        std::printf("wrote %lld cards in %.1f ms, CPU %.1f ms\n", n, t.nsecsElapsed() / 1e6,
+                    Bench::cpuMs() - cpuStart);
         return 0;
     }
     const int people = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;

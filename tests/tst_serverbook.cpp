@@ -89,7 +89,8 @@ void addAwkwardPeople(const QString &path)
         {"adams", "Leeds"},  {"Élie", "Caen"},  {"émile", "Nîmes"},  {"Ødegaard", "Oslo"},
         {"ÖZTÜRK", "Izmir"}, {"", "Nowhere"},   {"o'Brien", "Cork"}, {"Bjørn", "Bergen"},
         {"ßeta", "Köln"},    {"Zoë", "Zürich"}, {"bäcker", "Bonn"},  {"Ünal", ""},
-        {"ADAMS", "Hull"},   {"Adams", "York"}, {"élie", "Arles"},   {"Elie", "Ely"}};
+        {"ADAMS", "Hull"},   {"Adams", "York"}, {"élie", "Arles"},   {"Elie", "Ely"},
+        {"Ωmega", "Athens"}, {"ωa", "Patras"},  {"東京", "Tokyo"},    {"Ωmegaxyzab", "Volos"}, {"Ψz", "Delphi"}};
     for (const QStringList &p : people) {
         b.query.insert();
         b.query.setFieldValue("Surname", p[0]);

@@ -502,15 +502,32 @@ public:
         e.begin = quint32(m_bytes.size());
         e.size = text ? size : -1;
         e.wide = -1;
+        e.prefix = 0;
         if (text) {
             m_bytes.append(text, size_t(size));
-            if (!isAscii(text, size)) {
+            int taken = 0;
+            if (isAscii(text, size)) {
+                for (; taken < 8 && taken < size; ++taken)
+                    e.prefix = (e.prefix << 8) | foldAscii(uchar(text[taken]));
+            } else {
                 Wide w;
                 w.text = QString::fromUtf8(text, size);
                 w.key = TextOrder::key(w.text);
+                // A unit beyond one byte ends the prefix (as 0xFF): what
+                // follows it is left to the whole comparison.
+                for (; taken < 8 && taken < w.key.size(); ++taken) {
+                    const char16_t u = w.key.at(taken).unicode();
+                    e.prefix = (e.prefix << 8) | std::min<char16_t>(u, 0xFF);
+                    if (u >= 0xFF) {
+                        ++taken;
+                        break;
+                    }
+                }
                 e.wide = int(m_wide.size());
                 m_wide.push_back(std::move(w));
             }
+            if (taken < 8)
+                e.prefix <<= 8 * (8 - taken);
         }
         m_entries.push_back(e);
     }
@@ -531,6 +548,10 @@ private:
         quint32 begin;
         int size; // -1: no text
         int wide; // index in m_wide for text that is not plain ASCII, else -1
+        // The first eight folded characters, a byte each, the first highest:
+        // never in the wrong order, so only an equal prefix needs the
+        // whole comparison.
+        quint64 prefix;
     };
     struct Wide
     {
@@ -577,6 +598,8 @@ private:
         if ((a.size < 0) != (b.size < 0))
             return a.size < 0;
         if (a.size >= 0) {
+            if (a.prefix != b.prefix)
+                return a.prefix < b.prefix;
             const int c = compareTexts(a, b);
             if (c != 0)
                 return c < 0;

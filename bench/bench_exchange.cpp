@@ -211,8 +211,11 @@ int main(int argc, char **argv)
     });
     const double csvOutPeak = peakMiB();
     resetPeak();
+    double vcfOutCpuMs = std::numeric_limits<double>::max(); // the steadier figure on a shared machine
     const double vcfOutMs = Bench::bestMs(3, [&] {
+        const double cpuStart = Bench::cpuMs();
         Exchange::exportSelection(book, Selection::all(), vcf, Exchange::Format::VCard, 3);
+        vcfOutCpuMs = std::min(vcfOutCpuMs, Bench::cpuMs() - cpuStart);
     });
     const double vcfOutPeak = peakMiB();
     if (qEnvironmentVariableIsSet("VARNEL_BENCH_KEEP")) // the files, for --read under a profiler
@@ -282,6 +285,9 @@ int main(int argc, char **argv)
     if (abookMs >= 0) {
         std::printf("peer: abook --convert to vCard (ms)          %.1f wall, %.1f CPU\n", abookMs, abookCpuMs);
         std::printf("ratio vCard export / abook                   %.2f\n", vcfOutMs / abookMs);
+        std::printf("CPU: export vCard 3.0 (ms)                   %.1f\n", vcfOutCpuMs);
+        if (abookCpuMs > 0)
+            std::printf("CPU ratio vCard export / abook               %.2f\n", vcfOutCpuMs / abookCpuMs);
     } else {
         std::printf("peer: abook                                  not installed (apt-get install abook)\n");
     }

@@ -483,7 +483,6 @@ void PostgresEngine::stream(const QByteArray &sql, const QList<QByteArray> &para
 
 namespace {
 inline unsigned char foldAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
-
 } // namespace
 
 // The order of a selection's rows worked out in the program, from the order

@@ -12,11 +12,14 @@ struct pg_conn;
 // libpq on the same connection, so that rows stream from the server into the
 // program's own store (single-row mode) and a copy goes in by COPY.
 //
-// A selection runs on the server, WHERE and ORDER BY in PostgreSQL, and
-// gives exactly what the same file book gives: the server compares plain
-// ASCII text the way the program does (COLLATE "C", letters A to Z folded),
-// and only a row whose text holds other characters is matched, or put in its
-// place, by the program's own rules (TextMatch, TextOrder).
+// A selection runs on the server, WHERE in PostgreSQL, and gives exactly
+// what the same file book gives: the server compares plain ASCII text the
+// way the program does (COLLATE "C", letters A to Z folded), and only a row
+// whose text holds other characters is matched by the program's own rules
+// (TextMatch). Rows fetched whole are put in order by the program
+// (TextOrder), far cheaper than the server's sort on lower(); rows streamed
+// (reports, export) come in the server's ORDER BY, with the rows the server
+// cannot order merged in by TextOrder.
 //
 // Writes are checked as on a file: a save or delete names the row's values
 // as read, so a row another user changed in between is refused, and a lock

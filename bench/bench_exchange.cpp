@@ -3,7 +3,8 @@
 // to count, fit and check, the records spooled; then written from the spool
 // in one transaction), beside the sqlite3 shell's own .import of the same
 // CSV, measured in the same run. Then the reading of a 100 MB vCard file
-// holding one 75 MB photo.
+// holding one 75 MB photo. `--read FILE [--write]` and `--export BOOK FILE`
+// do one part alone, for a profiler.
 
 #include "BenchSupport.h"
 #include "BookGenerator.h"
@@ -182,6 +183,19 @@ int main(int argc, char **argv)
         std::printf("CPU %.1f ms\n", Bench::cpuMs() - cpuStart);
         return 0;
     }
+    if (argc > 3 && QByteArray(argv[1]) == "--export") {
+        // Only the export of one book to a vCard file, for a profiler too.
+        BookConnection c;
+        c.setConnectionString(BookConnection::connectionStringFor(QString::fromLocal8Bit(argv[2])));
+        QElapsedTimer t;
+        const double cpuStart = Bench::cpuMs();
+        t.start();
+        const qint64 n = Exchange::exportSelection(c, Selection::all(), QString::fromLocal8Bit(argv[3]),
+                                                   Exchange::Format::VCard, 3);
+        std::printf("wrote %lld cards in %.1f ms, CPU %.1f ms\n", n, t.nsecsElapsed() / 1e6,
+                    Bench::cpuMs() - cpuStart);
+        return 0;
+    }
     const int people = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
     const QString file = BookGenerator::cached(people);
     QTemporaryDir dir;
@@ -197,8 +211,11 @@ int main(int argc, char **argv)
     });
     const double csvOutPeak = peakMiB();
     resetPeak();
+    double vcfOutCpuMs = std::numeric_limits<double>::max(); // the steadier figure on a shared machine
     const double vcfOutMs = Bench::bestMs(3, [&] {
+        const double cpuStart = Bench::cpuMs();
         Exchange::exportSelection(book, Selection::all(), vcf, Exchange::Format::VCard, 3);
+        vcfOutCpuMs = std::min(vcfOutCpuMs, Bench::cpuMs() - cpuStart);
     });
     const double vcfOutPeak = peakMiB();
     if (qEnvironmentVariableIsSet("VARNEL_BENCH_KEEP")) // the files, for --read under a profiler
@@ -268,6 +285,9 @@ int main(int argc, char **argv)
     if (abookMs >= 0) {
         std::printf("peer: abook --convert to vCard (ms)          %.1f wall, %.1f CPU\n", abookMs, abookCpuMs);
         std::printf("ratio vCard export / abook                   %.2f\n", vcfOutMs / abookMs);
+        std::printf("CPU: export vCard 3.0 (ms)                   %.1f\n", vcfOutCpuMs);
+        if (abookCpuMs > 0)
+            std::printf("CPU ratio vCard export / abook               %.2f\n", vcfOutCpuMs / abookCpuMs);
     } else {
         std::printf("peer: abook                                  not installed (apt-get install abook)\n");
     }

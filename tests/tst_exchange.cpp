@@ -15,6 +15,7 @@
 #include "store/AddressBook.h"
 #include "store/BookConnection.h"
 #include "store/BookQuery.h"
+#include "store/RecordIds.h"
 #include "store/Selection.h"
 
 #include <QComboBox>
@@ -62,6 +63,8 @@ private slots:
     void cardAfterAnUnendedOneIsWhole();
     void roundTrip_data();
     void roundTrip();
+    void uidsComeBackAsWritten_data();
+    void uidsComeBackAsWritten();
     void importWritesTextAsRead();
     void cutValuesGoWholeIntoNotes();
     void cancelledImportLeavesBookAsItWas();
@@ -1298,6 +1301,40 @@ void TestExchange::everyFixtureRoundTrips()
                                         .arg(version)
                                         .arg(i)
                                         .arg(stored().at(f).name, first.at(i)[f], again.at(i)[f])));
+    }
+}
+
+// A record's UID goes out in a card of either version and comes back the
+// same (a UUID may come back as its URN, which names the same UUID).
+void TestExchange::uidsComeBackAsWritten_data()
+{
+    QTest::addColumn<QString>("uid");
+    QTest::newRow("UUID") << "8d1d4220-9474-5c74-8263-18634bd8866e";
+    QTest::newRow("UUID in capitals") << "8D1D4220-9474-5C74-8263-18634BD8866E";
+    QTest::newRow("UUID as a URN") << "urn:uuid:8d1d4220-9474-5c74-8263-18634bd8866e";
+    QTest::newRow("a phone's") << "dan-ford-1@phone.example";
+    QTest::newRow("comma, semicolon, backslash") << "a,b;c\\d";
+    QTest::newRow("not quite a UUID") << "8d1d4220-9474-5c74-8263-18634bd8866";
+}
+
+void TestExchange::uidsComeBackAsWritten()
+{
+    QFETCH(QString, uid);
+    QTemporaryDir dir;
+    for (const int version : {3, 4}) {
+        BookRecord r;
+        r[Surname] = QStringLiteral("Ford");
+        r.uid = uid;
+        const QString path = dir.filePath(QStringLiteral("one%1.vcf").arg(version));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(VCardWriter::card(r, version));
+        }
+        VCardReader in(path);
+        BookRecord back;
+        QVERIFY(in.next(back));
+        QCOMPARE(RecordIds::normalized(back.uid), RecordIds::normalized(uid));
     }
 }
 

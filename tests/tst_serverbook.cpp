@@ -88,7 +88,9 @@ void addAwkwardPeople(const QString &path)
     const QList<QStringList> people = {
         {"adams", "Leeds"},  {"Élie", "Caen"},  {"émile", "Nîmes"},  {"Ødegaard", "Oslo"},
         {"ÖZTÜRK", "Izmir"}, {"", "Nowhere"},   {"o'Brien", "Cork"}, {"Bjørn", "Bergen"},
-        {"ßeta", "Köln"},    {"Zoë", "Zürich"}, {"bäcker", "Bonn"},  {"Ünal", ""}};
+        {"ßeta", "Köln"},    {"Zoë", "Zürich"}, {"bäcker", "Bonn"},  {"Ünal", ""},
+        {"ADAMS", "Hull"},   {"Adams", "York"}, {"élie", "Arles"},   {"Elie", "Ely"},
+        {"Ωmega", "Athens"}, {"ωa", "Patras"},  {"東京", "Tokyo"},    {"Ωmegaxyzab", "Volos"}, {"Ψz", "Delphi"}};
     for (const QStringList &p : people) {
         b.query.insert();
         b.query.setFieldValue("Surname", p[0]);
@@ -250,6 +252,13 @@ private slots:
         const QString stored = BookConnection::connectionStringFor(uri);
         QVERIFY(!stored.contains("s3cret") && !stored.contains("password"));
         QCOMPARE(BookConnection::dataSource(stored), shown);
+        // It names no provider: the address says which engine.
+        QVERIFY2(!stored.contains("Provider") && !stored.contains("Jet"), qPrintable(stored));
+        // A string in the older form, as settings written before hold it,
+        // still reads.
+        QCOMPARE(BookConnection::dataSource("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + shown +
+                                            ";Persist Security Info=False"),
+                 shown);
         // A URI made from the parts reads back to them.
         const BookAddress::Server again = BookAddress::parse(BookAddress::uriFor(s));
         QCOMPARE(again.host, s.host);
@@ -329,6 +338,20 @@ private slots:
         const QStringList onFile = listing(file, statement, &fileKeys);
         const QStringList onServer = listing(server, statement, &serverKeys);
         QCOMPARE(onServer, onFile);
+        // Streamed (reports, export) the server's rows come in the same order
+        // as fetched whole, which the program orders itself.
+        QStringList streamed;
+        BookConnection c;
+        c.setBook(server);
+        c.open();
+        c.eachRow(statement, {QStringLiteral("Surname"), QStringLiteral("Town")},
+                  [&](const QByteArrayView *v, quint64) {
+                      const auto text = [](QByteArrayView b) {
+                          return b.isNull() ? QStringLiteral("<null>") : QString::fromUtf8(b);
+                      };
+                      streamed << text(v[0]) + '|' + text(v[1]);
+                  });
+        QCOMPARE(streamed, onServer);
         // Equal names may come in either order; the people must be the same.
         std::sort(fileKeys.begin(), fileKeys.end());
         std::sort(serverKeys.begin(), serverKeys.end());

@@ -217,6 +217,43 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList({"other.vdf*"}, QDir::Files), QStringList{"other.vdf"});
     }
 
+    // Rows written in bulk (an import) as UTF-8 bytes keep exactly their
+    // bytes: a value over borrowed bytes ends where its size says, a NUL
+    // inside a value is kept.
+    void bulkRowsKeepTheirBytes()
+    {
+        const char borrowed[] = "JonesXYZ";
+        const QList<QByteArray> notes{QByteArray("Smith"), QByteArray::fromRawData(borrowed, 5),
+                                      QByteArray("Ab\0cd", 5)};
+        {
+            Book b(sample);
+            b.connection.open();
+            BookConnection::Transaction t(b.connection);
+            int at = 0;
+            b.connection.insertRows({QStringLiteral("Surname"), QStringLiteral("Notes")},
+                                    [&](QVector<QVariant> &values) {
+                                        if (at == notes.size())
+                                            return false;
+                                        values[0] = QByteArray("Bulk");
+                                        values[1] = notes.at(at++);
+                                        return true;
+                                    });
+            t.commit();
+        }
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open(sample.toUtf8(), &db), SQLITE_OK);
+        sqlite3_stmt *st = nullptr;
+        QCOMPARE(sqlite3_prepare_v2(db, "SELECT CAST(Notes AS BLOB) FROM HomeAd WHERE Surname = 'Bulk' ORDER BY ID",
+                                    -1, &st, nullptr),
+                 SQLITE_OK);
+        QList<QByteArray> stored;
+        while (sqlite3_step(st) == SQLITE_ROW)
+            stored << QByteArray(static_cast<const char *>(sqlite3_column_blob(st, 0)), sqlite3_column_bytes(st, 0));
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        QCOMPARE(stored, notes);
+    }
+
     void missingFileIsAnErrorAndIsNotCreated()
     {
         const QString path = dir.filePath("gone.vdf");

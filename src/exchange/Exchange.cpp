@@ -186,47 +186,52 @@ qint64 Exchange::exportSelection(BookConnection &book, const Selection &statemen
         }
     };
     // vCard and LDIF carry each record's UID, which the book gives a batch
-    // of rows at a time; the batch keeps its own copies of the values.
+    // of rows at a time; the batch keeps its own copy of the values, one
+    // after another in one block (a row's values end where the next
+    // row's begin).
     constexpr int kBatch = 256;
-    struct Pending
-    {
-        std::array<QByteArray, AddressFields::StoredCount> values;
-    };
-    QVector<Pending> pending;
+    constexpr int kFields = AddressFields::StoredCount;
+    QByteArray held;
+    std::vector<qsizetype> ends; // kFields a row: where each value ends in `held`
     QVector<RecordIds::Identity> who;
     QVector<ICalendar::Birthday> birthdays;
     const auto writeBatch = [&] {
         if (book.recordIds())
             book.recordIds()->identify(who);
-        std::array<QByteArrayView, AddressFields::StoredCount> views;
-        for (int n = 0; n < pending.size(); ++n) {
-            const Pending &row = pending.at(n);
+        std::array<QByteArrayView, kFields> views;
+        const char *d = held.constData();
+        qsizetype begin = 0;
+        for (int n = 0; n < who.size(); ++n) {
+            for (int i = 0; i < kFields; ++i) {
+                const qsizetype end = ends[size_t(n) * kFields + size_t(i)];
+                views[size_t(i)] = QByteArrayView(d + begin, end - begin);
+                begin = end;
+            }
             if (format == Format::ICalendar) {
-                ICalendar::Birthday b;
-                b.uid = who.at(n).uid;
-                b.born = QDate::fromString(
-                    QString::fromUtf8(row.values[AddressFields::Birthday]).left(10), Qt::ISODate);
+                ICalendar::Birthday bd;
+                bd.uid = who.at(n).uid;
+                bd.born = QDate::fromString(
+                    QString::fromUtf8(views[AddressFields::Birthday]).left(10), Qt::ISODate);
                 QStringList name;
                 for (int f : {AddressFields::Firstname, AddressFields::Midname, AddressFields::Surname})
-                    if (const QString part = QString::fromUtf8(row.values[size_t(f)]).trimmed(); !part.isEmpty())
+                    if (const QString part = QString::fromUtf8(views[size_t(f)]).trimmed(); !part.isEmpty())
                         name << part;
-                b.name = name.join(QLatin1Char(' '));
-                birthdays << b;
+                bd.name = name.join(QLatin1Char(' '));
+                birthdays << bd;
             } else if (format == Format::Ldif) {
                 BookRecord r;
-                for (int i = 0; i < AddressFields::StoredCount; ++i)
-                    r[i] = QString::fromUtf8(row.values[size_t(i)]);
+                for (int i = 0; i < kFields; ++i)
+                    r[i] = QString::fromUtf8(views[size_t(i)]);
                 r.uid = who.at(n).uid;
                 r.rev = who.at(n).rev;
                 buffer += LdifWriter::entry(r);
             } else {
-                for (int i = 0; i < AddressFields::StoredCount; ++i)
-                    views[size_t(i)] = row.values[size_t(i)];
                 VCardWriter::append(buffer, views.data(), vcardVersion, who.at(n).uid, who.at(n).rev);
             }
             flush(false);
         }
-        pending.clear();
+        held.resize(0);
+        ends.clear();
         who.clear();
     };
     std::array<QByteArray, AddressFields::StoredCount> decoded;
@@ -258,19 +263,19 @@ qint64 Exchange::exportSelection(BookConnection &book, const Selection &statemen
             flush(false);
             return;
         }
-        Pending p;
-        for (int i = 0; i < AddressFields::StoredCount; ++i)
-            p.values[size_t(i)] = row[i].toByteArray();
+        for (int i = 0; i < kFields; ++i) {
+            held.append(row[i]);
+            ends.push_back(held.size());
+        }
         RecordIds::Identity id;
-        id.key = v[AddressFields::StoredCount].isEmpty() ? -1 : v[AddressFields::StoredCount].toByteArray().toLongLong();
+        id.key = v[AddressFields::StoredCount].isEmpty() ? -1 : v[AddressFields::StoredCount].toLongLong();
         // As the book holds them, so that a UID derived here is the one the
         // book derives.
         id.surname = v[AddressFields::Surname].toByteArray();
         id.firstname = v[AddressFields::Firstname].toByteArray();
         id.midname = v[AddressFields::Midname].toByteArray();
-        pending << std::move(p);
         who << id;
-        if (pending.size() == kBatch)
+        if (who.size() == kBatch)
             writeBatch();
     });
     writeBatch();

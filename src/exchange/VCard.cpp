@@ -786,11 +786,21 @@ public:
                 unit("\\n", 2);
                 i += (c == '\r' && i + 1 < n && d[i + 1] == '\n') ? 2 : 1;
             } else if (c < 0x80) {
+                // A run of plain characters goes in at once, up to the end
+                // of the line.
                 if (m_line >= 75)
                     fold();
-                m_out += char(c);
-                ++m_line;
-                ++i;
+                const qsizetype limit = std::min(n, i + (75 - m_line));
+                qsizetype k = i + 1;
+                while (k < limit) {
+                    const uchar e = uchar(d[k]);
+                    if (e >= 0x80 || e == '\\' || e == ',' || e == ';' || e == '\r' || e == '\n')
+                        break;
+                    ++k;
+                }
+                m_out.append(d + i, k - i);
+                m_line += k - i;
+                i = k;
             } else {
                 qsizetype len = 1;
                 while (i + len < n && (uchar(d[i + len]) & 0xC0) == 0x80)

@@ -35,8 +35,13 @@ BookConnection::~BookConnection()
 QString BookConnection::connectionStringFor(const QString &address)
 {
     const QString path = BookAddress::display(address);
-    const QString head = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=");
-    const QString tail = QStringLiteral(";Persist Security Info=False");
+    // A file book's string keeps the form the program has always written;
+    // a server book's names its address and nothing else (no provider: the
+    // engine is picked from the address).
+    const bool server = BookAddress::isServer(address);
+    const QString head = server ? QStringLiteral("Data Source=")
+                                : QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=");
+    const QString tail = server ? QString() : QStringLiteral(";Persist Security Info=False");
     // A path that reads back as it is goes in as it is; any other (a ";x=y"
     // in it, blanks at an end, a leading quote) goes in double quotes, with
     // its own double quotes doubled, as connection strings quote a value.

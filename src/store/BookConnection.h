@@ -16,9 +16,10 @@
 #include <vector>
 
 // The connection to one address book: a file, or a database on a server
-// (BookAddress). The connection string keeps the form the program has always
-// stored ("Provider=...;Data Source=<path>;..."), and only "Data Source"
-// matters to us. The book's engine (BookEngine) is picked from the address
+// (BookAddress). A file book's connection string keeps the form the program
+// has always written ("Provider=...;Data Source=<path>;..."), a server
+// book's is "Data Source=<address>" alone; any string that names a
+// "Data Source" is read, and only that part matters to us. The book's engine (BookEngine) is picked from the address
 // when the book is opened; everything the program does to a book goes
 // through it, with the records' UIDs (RecordIds) kept in step.
 //

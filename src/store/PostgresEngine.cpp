@@ -482,16 +482,153 @@ void PostgresEngine::stream(const QByteArray &sql, const QList<QByteArray> &para
         refuse(failedState, failedText, false);
 }
 
+namespace {
+inline unsigned char foldAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
+} // namespace
+
+// The order of a selection's rows worked out in the program, from the order
+// text of each row as it came: no text first, then TextOrder's order (letter
+// case ignored, accented letters beside their plain forms, then the exact
+// text), then the record number. Exactly the order the server gives with
+// ORDER BY lower(x COLLATE "C") and the merge of the other rows, at a
+// fraction of the server's sort.
+class PostgresEngine::ProgramOrder
+{
+public:
+    void add(qint64 key, const char *text, int size)
+    {
+        Entry e;
+        e.key = key;
+        e.begin = quint32(m_bytes.size());
+        e.size = text ? size : -1;
+        e.wide = -1;
+        e.prefix = 0;
+        if (text) {
+            m_bytes.append(text, size_t(size));
+            int taken = 0;
+            if (isAscii(text, size)) {
+                for (; taken < 8 && taken < size; ++taken)
+                    e.prefix = (e.prefix << 8) | foldAscii(uchar(text[taken]));
+            } else {
+                Wide w;
+                w.text = QString::fromUtf8(text, size);
+                w.key = TextOrder::key(w.text);
+                // A unit beyond one byte ends the prefix (as 0xFF): what
+                // follows it is left to the whole comparison.
+                for (; taken < 8 && taken < w.key.size(); ++taken) {
+                    const char16_t u = w.key.at(taken).unicode();
+                    e.prefix = (e.prefix << 8) | std::min<char16_t>(u, 0xFF);
+                    if (u >= 0xFF) {
+                        ++taken;
+                        break;
+                    }
+                }
+                e.wide = int(m_wide.size());
+                m_wide.push_back(std::move(w));
+            }
+            if (taken < 8)
+                e.prefix <<= 8 * (8 - taken);
+        }
+        m_entries.push_back(e);
+    }
+    // Row i of the sorted rows is the row that came in as order[i].
+    std::vector<int> order() const
+    {
+        std::vector<int> order(m_entries.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = int(i);
+        std::sort(order.begin(), order.end(), [this](int a, int b) { return less(m_entries[size_t(a)], m_entries[size_t(b)]); });
+        return order;
+    }
+
+private:
+    struct Entry
+    {
+        qint64 key;
+        quint32 begin;
+        int size; // -1: no text
+        int wide; // index in m_wide for text that is not plain ASCII, else -1
+        // The first eight folded characters, a byte each, the first highest:
+        // never in the wrong order, so only an equal prefix needs the
+        // whole comparison.
+        quint64 prefix;
+    };
+    struct Wide
+    {
+        QString text, key;
+    };
+
+    // A comparison of two sequences of UTF-16 units, one of them possibly
+    // plain ASCII bytes (whose folded form is its bytes with A to Z folded).
+    template<typename A, typename B>
+    static int compareUnits(int alen, const A &a, int blen, const B &b)
+    {
+        const int n = std::min(alen, blen);
+        for (int i = 0; i < n; ++i) {
+            const int d = int(a(i)) - int(b(i));
+            if (d != 0)
+                return d;
+        }
+        return alen - blen;
+    }
+
+    int compareTexts(const Entry &a, const Entry &b) const
+    {
+        const char *ta = m_bytes.data() + a.begin;
+        const char *tb = m_bytes.data() + b.begin;
+        if (a.wide < 0 && b.wide < 0)
+            return TextOrder::compareUtf8(ta, a.size, tb, b.size);
+        const auto *ua = reinterpret_cast<const unsigned char *>(ta);
+        const auto *ub = reinterpret_cast<const unsigned char *>(tb);
+        const Wide *wa = a.wide >= 0 ? &m_wide[size_t(a.wide)] : nullptr;
+        const Wide *wb = b.wide >= 0 ? &m_wide[size_t(b.wide)] : nullptr;
+        // First the folded forms, then the exact texts.
+        const auto foldedA = [&](int i) { return wa ? wa->key.at(i).unicode() : char16_t(foldAscii(ua[i])); };
+        const auto foldedB = [&](int i) { return wb ? wb->key.at(i).unicode() : char16_t(foldAscii(ub[i])); };
+        int c = compareUnits(wa ? int(wa->key.size()) : a.size, foldedA, wb ? int(wb->key.size()) : b.size, foldedB);
+        if (c != 0)
+            return c;
+        const auto exactA = [&](int i) { return wa ? wa->text.at(i).unicode() : char16_t(ua[i]); };
+        const auto exactB = [&](int i) { return wb ? wb->text.at(i).unicode() : char16_t(ub[i]); };
+        return compareUnits(wa ? int(wa->text.size()) : a.size, exactA, wb ? int(wb->text.size()) : b.size, exactB);
+    }
+
+    bool less(const Entry &a, const Entry &b) const
+    {
+        if ((a.size < 0) != (b.size < 0))
+            return a.size < 0;
+        if (a.size >= 0) {
+            if (a.prefix != b.prefix)
+                return a.prefix < b.prefix;
+            const int c = compareTexts(a, b);
+            if (c != 0)
+                return c < 0;
+        }
+        return a.key < b.key;
+    }
+
+    std::string m_bytes;
+    std::vector<Entry> m_entries;
+    std::vector<Wide> m_wide;
+};
+
 // A selection on the server. Text made only of ASCII characters is matched
 // and ordered by the server exactly as the program does it: lower() under the
 // "C" collation folds A to Z and nothing else, so LIKE on it matches as
-// TextMatch does and ORDER BY on it orders as TextOrder orders plain letters. A field holding any other character is
-// matched by the server loosely (every such row comes back) and by the
-// program exactly (TextMatch); rows whose order text holds such a character
-// are read first, ordered by TextOrder and merged into the server's order.
+// TextMatch does and ORDER BY on it orders as TextOrder orders plain letters.
+// A field holding any other character is matched by the server loosely
+// (every such row comes back) and by the program exactly (TextMatch); rows
+// whose order text holds such a character are read first, ordered by
+// TextOrder and merged into the server's order.
+//
+// With `order` given, the server neither sorts nor merges: every row comes
+// in one statement as the server finds it, and its order text goes to
+// `order`, which puts the rows in their place afterwards (a sort in the
+// program costs a fraction of the server's sort on lower()).
 void PostgresEngine::runSelection(
     const Selection &selection, const QStringList &columns,
-    const std::function<void(qint64 key, const char *const *values, const int *sizes)> &row, bool oneByOne)
+    const std::function<void(qint64 key, const char *const *values, const int *sizes)> &row, bool oneByOne,
+    ProgramOrder *order)
 {
     ensureConnected();
     if (m_table.isEmpty())
@@ -509,6 +646,9 @@ void PostgresEngine::runSelection(
     QString from = m_table;
     bool matchAll = false; // every row the server gives is matched by the program
     const QByteArray pattern = selection.pattern().toUtf8();
+    // The matched field's text: a column already asked for is not sent twice.
+    int matchAt = -1;
+    int quickAt = -1; // the quick search's joined fields, then its phones
     const QuickSearch::Matcher quick(selection.isQuickSearch() ? selection.words() : QStringList());
     if (!quick.isEmpty()) {
         // The searched fields joined, each ended by chr(1), as the matcher
@@ -525,6 +665,7 @@ void PostgresEngine::runSelection(
         from += QStringLiteral(", LATERAL (SELECT concat(%1) AS plain, concat(%2) AS phones) AS quick")
                     .arg(plain.join(QStringLiteral(", ")), phones.join(QStringLiteral(", ")));
         const QString wide = QStringLiteral("octet_length(quick.plain) <> char_length(quick.plain)");
+        quickAt = int(names.size());
         names << QStringLiteral("CASE WHEN %1 THEN quick.plain END").arg(wide)
               << QStringLiteral("CASE WHEN %1 THEN quick.phones END").arg(wide);
         QStringList each;
@@ -558,7 +699,11 @@ void PostgresEngine::runSelection(
         where = QStringLiteral(" WHERE \"ID\" = ANY($1::bigint[])");
     } else if (selection.field() >= 0) {
         const QString e = columnExpression(selection.field());
-        names << e;
+        matchAt = int(names.indexOf(e));
+        if (matchAt < 0) {
+            matchAt = int(names.size());
+            names << e;
+        }
         matchAll = !isAscii(pattern.constData(), int(pattern.size()));
         where = QStringLiteral(" WHERE %1 IS NOT NULL").arg(e);
         if (!matchAll) {
@@ -572,13 +717,12 @@ void PostgresEngine::runSelection(
         }
     }
     const bool matched = selection.field() >= 0;
-    const int matchAt = n + 1;
     auto keep = [&](const char *const *cells, const int *sizes) {
         if (!quick.isEmpty()) {
-            if (!cells[matchAt])
+            if (!cells[quickAt])
                 return true;
-            return quick.matchesJoined(std::string_view(cells[matchAt], size_t(sizes[matchAt])),
-                                       std::string_view(cells[matchAt + 1], size_t(sizes[matchAt + 1])));
+            return quick.matchesJoined(std::string_view(cells[quickAt], size_t(sizes[quickAt])),
+                                       std::string_view(cells[quickAt + 1], size_t(sizes[quickAt + 1])));
         }
         if (!matched)
             return true;
@@ -592,6 +736,33 @@ void PostgresEngine::runSelection(
     const QString select = QStringLiteral("SELECT %1 FROM %2").arg(names.join(','), from) + where;
     const int width = int(names.size());
     auto keyOf = [](const char *text) { return text ? std::strtoll(text, nullptr, 10) : -1; };
+
+    if (order) {
+        // One statement, no ORDER BY: the program orders what comes.
+        int orderAt = -1;
+        if (selection.orderField() >= 0) {
+            const QString o = columnExpression(selection.orderField());
+            orderAt = int(names.indexOf(o));
+            if (orderAt < 0) {
+                orderAt = int(names.size());
+                names << o;
+            }
+        }
+        const int sent = int(names.size());
+        stream(QStringLiteral("SELECT %1 FROM %2").arg(names.join(','), from).append(where).toUtf8(), params,
+               sent, [&](const char *const *cells, const int *sizes) {
+                   if (!keep(cells, sizes))
+                       return;
+                   const qint64 key = keyOf(cells[0]);
+                   if (orderAt >= 0)
+                       order->add(key, cells[orderAt], sizes[orderAt]);
+                   else
+                       order->add(key, "", 0); // by record number alone
+                   row(key, cells + 1, sizes + 1);
+               },
+               oneByOne);
+        return;
+    }
 
     if (selection.orderField() < 0) {
         stream((select + QStringLiteral(" ORDER BY \"ID\"")).toUtf8(), params, width,
@@ -676,6 +847,7 @@ void PostgresEngine::runSelection(
 RowStore PostgresEngine::select(const Selection &selection, const QStringList &columns)
 {
     RowStore store(int(columns.size()));
+    ProgramOrder order;
     runSelection(
         selection, columns,
         [&](qint64 key, const char *const *cells, const int *sizes) {
@@ -687,7 +859,8 @@ RowStore PostgresEngine::select(const Selection &selection, const QStringList &c
                     store.addNull();
             }
         },
-        false);
+        false, &order);
+    store.reorder(order.order());
     store.squeeze();
     return store;
 }

@@ -12,11 +12,14 @@ struct pg_conn;
 // libpq on the same connection, so that rows stream from the server into the
 // program's own store (single-row mode) and a copy goes in by COPY.
 //
-// A selection runs on the server, WHERE and ORDER BY in PostgreSQL, and
-// gives exactly what the same file book gives: the server compares plain
-// ASCII text the way the program does (COLLATE "C", letters A to Z folded),
-// and only a row whose text holds other characters is matched, or put in its
-// place, by the program's own rules (TextMatch, TextOrder).
+// A selection runs on the server, WHERE in PostgreSQL, and gives exactly
+// what the same file book gives: the server compares plain ASCII text the
+// way the program does (COLLATE "C", letters A to Z folded), and only a row
+// whose text holds other characters is matched by the program's own rules
+// (TextMatch). Rows fetched whole are put in order by the program
+// (TextOrder), far cheaper than the server's sort on lower(); rows streamed
+// (reports, export) come in the server's ORDER BY, with the rows the server
+// cannot order merged in by TextOrder.
 //
 // Writes are checked as on a file: a save or delete names the row's values
 // as read, so a row another user changed in between is refused, and a lock
@@ -82,6 +85,7 @@ private:
     void announce();
     bool rowExists(qint64 key);
     pg_conn *connection();
+    class ProgramOrder; // a selection's rows put in order by the program
     // Streams the rows of a statement; `row` is handed each row's cells.
     using RawRow = std::function<void(const char *const *values, const int *sizes)>;
     // `oneByOne`: in libpq's single-row mode, for a stream of any size.
@@ -89,7 +93,7 @@ private:
                 bool oneByOne);
     void runSelection(const Selection &selection, const QStringList &columns,
                       const std::function<void(qint64 key, const char *const *values, const int *sizes)> &row,
-                      bool oneByOne);
+                      bool oneByOne, ProgramOrder *order = nullptr);
     Refusal probe(QString *detail);
 
     QString m_address; // without the password

@@ -10,6 +10,7 @@
 #include "store/TextOrder.h"
 
 #include <QCoreApplication>
+#include <cstring>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -182,6 +183,11 @@ QStringList columnsOf(sqlite3 *h, bool *uniqueKey)
 } // namespace
 bool SqliteEngine::connectFile(Mode mode, QString *problem)
 {
+    // SQLite keeps a count of its memory by default, behind a lock taken at
+    // every allocation; the program never reads it. Said before SQLite's
+    // first use (later, SQLite ignores it).
+    static const bool noMemoryCount = [] { return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK; }();
+    Q_UNUSED(noMemoryCount);
     const QString &path = m_path;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=0");
@@ -837,7 +843,13 @@ qint64 SqliteEngine::insertRows(const QStringList &columns, const NextRow &next,
                 sqlite3_bind_text16(raw, i + 1, text.constData(), int(text.size() * 2), SQLITE_STATIC);
             } else if (v.typeId() == QMetaType::QByteArray) { // UTF-8, bound as it stands
                 const QByteArray &text = *static_cast<const QByteArray *>(v.constData());
-                sqlite3_bind_text(raw, i + 1, text.constData(), int(text.size()), SQLITE_STATIC);
+                // Text that SQLite knows ends in a NUL is read by the table's
+                // checks (length()) where it lies; with only a length given,
+                // SQLite copies each value to add the NUL. A QByteArray of its
+                // own ends in one; one over borrowed bytes may not.
+                const bool ownsItsBytes = const_cast<QByteArray &>(text).data_ptr().d_ptr() != nullptr;
+                const bool ends = ownsItsBytes && !std::memchr(text.constData(), 0, size_t(text.size()));
+                sqlite3_bind_text(raw, i + 1, text.constData(), ends ? -1 : int(text.size()), SQLITE_STATIC);
             } else if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
                 sqlite3_bind_int64(raw, i + 1, v.toLongLong());
             } else {

@@ -101,8 +101,9 @@ void VarnelApp::wireBrowsing()
         if (!m_duplicates) {
             m_duplicates = new DuplicatesWindow([this] { return everybody(m_book.get()); }, m_main);
             // A merge is one transaction: the kept record takes the values,
-            // the others go; a record another user changed meanwhile refuses
-            // it whole. The main query then shows the book as it is.
+            // the others go (not to the trash: their values live on in the
+            // kept record, and Undo takes the whole merge back); a record
+            // another user changed meanwhile refuses it whole. The main query then shows the book as it is.
             connect(m_duplicates, &DuplicatesWindow::mergeRequested, this,
                     [this](qint64 kept, const QVector<QString> &keptBefore, const QVector<QString> &values,
                            const QVector<qint64> &removed, const QVector<QVector<QString>> &removedBefore) {
@@ -113,7 +114,8 @@ void VarnelApp::wireBrowsing()
                             BookConnection::Transaction t(*c);
                             c->updateRow(kept, columns, asRead(keptBefore), stored(values));
                             for (int i = 0; i < removed.size(); ++i)
-                                c->deleteRow(removed[i], columns, asRead(removedBefore.value(i)));
+                                c->deleteRow(removed[i], columns, asRead(removedBefore.value(i)),
+                                             BookConnection::Removal::Gone);
                             t.commit();
                         }
                         m_book->select(m_book->query()->selection());

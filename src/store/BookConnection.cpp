@@ -384,7 +384,8 @@ qint64 BookConnection::removeRow(qint64 key, const QStringList &columns, const Q
         m_ids->removed(key);
     if (own)
         own->commit();
-    recordWrite(BookHistory::Kind::Delete, key, columns, original, {}, uid, trashId);
+    recordWrite(BookHistory::Kind::Delete, key, columns, original, {}, uid, trashId,
+                removal == Removal::ToTrash);
     return trashId;
 }
 
@@ -431,10 +432,10 @@ qint64 BookConnection::restore(qint64 trashId)
 
 void BookConnection::recordWrite(BookHistory::Kind kind, qint64 key, const QStringList &columns,
                                  const QVector<QVariant> &before, const QVector<QVariant> &after,
-                                 const QString &uid, qint64 trashId)
+                                 const QString &uid, qint64 trashId, bool toTrash)
 {
     if (m_history && !m_history->replaying())
-        m_history->written(kind, key, columns, before, after, uid, trashId);
+        m_history->written(kind, key, columns, before, after, uid, trashId, toTrash);
 }
 
 void BookConnection::execute(const QString &statement)

@@ -225,7 +225,7 @@ private:
     void attachRecordIds();
     void recordWrite(BookHistory::Kind kind, qint64 key, const QStringList &columns,
                      const QVector<QVariant> &before, const QVector<QVariant> &after,
-                     const QString &uid = QString(), qint64 trashId = -1);
+                     const QString &uid = QString(), qint64 trashId = -1, bool toTrash = false);
     BookEngine::Settings settings() const;
     QString m_connectionString;
     QString m_name; // Qt SQL connection name, unique per object

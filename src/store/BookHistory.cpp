@@ -14,7 +14,7 @@ QString nameIn(const RowStore &rows, int row)
     if (row < 0)
         return QString();
     QStringList parts;
-    for (int f : {AddressFields::Firstname, AddressFields::Surname}) {
+    for (int f : {AddressFields::Firstname, AddressFields::Midname, AddressFields::Surname}) {
         const QString s = rows.text(row, f).trimmed();
         if (!s.isEmpty())
             parts << s;
@@ -144,7 +144,7 @@ void BookHistory::push(Step step)
 }
 
 void BookHistory::written(Kind kind, qint64 key, const QStringList &columns, const QVector<QVariant> &before,
-                          const QVector<QVariant> &after, const QString &uid, qint64 trashId)
+                          const QVector<QVariant> &after, const QString &uid, qint64 trashId, bool toTrash)
 {
     if (m_replaying || key < 0)
         return;
@@ -160,7 +160,7 @@ void BookHistory::written(Kind kind, qint64 key, const QStringList &columns, con
         single.after = RowStore(AddressFields::StoredCount);
         step = &single;
     }
-    Change c{kind, key, uid, trashId};
+    Change c{kind, key, uid, trashId, toTrash || kind == Kind::Restore};
     if (!was.isEmpty()) {
         c.before = step->before.size();
         step->before.insertRow(c.before, key, was);
@@ -209,8 +209,8 @@ qint64 BookHistory::replay(Step &step, bool back)
                 if (c.uid.isEmpty())
                     c.uid = m_book->uidOf(c.key, columns, values);
                 c.trashId = m_book->removeRow(c.key, columns, values,
-                                              c.kind == Kind::Insert ? BookConnection::Removal::Gone
-                                                                     : BookConnection::Removal::ToTrash);
+                                              c.toTrash ? BookConnection::Removal::ToTrash
+                                                        : BookConnection::Removal::Gone);
             } else {
                 const qint64 key = m_book->reinsert(c.key, back ? before : after, c.uid);
                 if (c.trashId >= 0 && m_book->trash())

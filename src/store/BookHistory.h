@@ -62,7 +62,8 @@ public:
         Delete
     };
     void written(Kind kind, qint64 key, const QStringList &columns, const QVector<QVariant> &before,
-                 const QVector<QVariant> &after, const QString &uid = QString(), qint64 trashId = -1);
+                 const QVector<QVariant> &after, const QString &uid = QString(), qint64 trashId = -1,
+                 bool toTrash = false);
     // A transaction begins and ends: its writes become one step when it
     // is committed, none when it is rolled back.
     void beginGroup();
@@ -80,6 +81,7 @@ private:
         qint64 key;
         QString uid;
         qint64 trashId = -1;
+        bool toTrash = false; // a delete that kept the person in the trash
         int before = -1, after = -1; // rows of the step's stores
     };
     struct Step

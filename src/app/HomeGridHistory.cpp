@@ -60,7 +60,7 @@ private:
 
 void TfmHomeAddMain::buildEditMenu()
 {
-    m_editMenu = menuBar()->addMenu(tr("E&dit"));
+    m_editMenu = menuBar()->addMenu(tr("Ed&it"));
     m_editMenu->setObjectName(QStringLiteral("Edit1"));
     m_undoAction = m_editMenu->addAction(tr("&Undo"));
     m_undoAction->setObjectName(QStringLiteral("miUndo"));

@@ -68,10 +68,10 @@ void DeletedPeopleWindow::refresh()
         item->setData(0, Qt::UserRole, e.id);
     }
     m_summary->setText(entries.isEmpty()
-                           ? tr("Nobody was deleted in the last %n days.", nullptr, Trash::keptDays)
-                           : tr("Deleted people are kept for %n days; choose people and Restore to bring "
-                                "them back as they were.",
-                                nullptr, Trash::keptDays));
+                           ? tr("Nobody was deleted in the last %1 days.").arg(Trash::keptDays)
+                           : tr("Deleted people are kept for %1 days; choose people and Restore to bring "
+                                "them back as they were.")
+                                 .arg(Trash::keptDays));
     if (m_list->topLevelItemCount() > 0)
         m_list->setCurrentItem(m_list->topLevelItem(0));
     m_restoreButton->setEnabled(!m_list->selectedItems().isEmpty());

@@ -79,13 +79,14 @@ QString BookHistory::Step::text() const
         case Kind::Delete: return BookHistory::tr("Delete of %1").arg(who).trimmed();
         }
     }
+    // From here on a step holds two changes or more.
     if (updates == 1 && deletes > 0 && inserts == 0)
-        return BookHistory::tr("Merge of %n people", nullptr, deletes + 1);
+        return BookHistory::tr("Merge of %1 people").arg(deletes + 1);
     if (deletes == 0 && inserts > 0)
-        return BookHistory::tr("Import of %n people", nullptr, inserts + updates);
+        return BookHistory::tr("Import of %1 people").arg(inserts + updates);
     if (inserts == 0 && updates == 0)
-        return BookHistory::tr("Delete of %n people", nullptr, deletes);
-    return BookHistory::tr("%n changes", nullptr, int(changes.size()));
+        return BookHistory::tr("Delete of %1 people").arg(deletes);
+    return BookHistory::tr("%1 changes").arg(changes.size());
 }
 
 QString BookHistory::undoText() const

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -65,7 +66,7 @@ class UndoWindowsTest : public QObject
     Q_OBJECT
 private slots:
     void keysGoToNothingElse();
-    void gridAndCardShareOneHistory();
+    void gridCardAndFormShareOneHistory();
     void deletedPeopleWindow();
 };
 
@@ -86,10 +87,11 @@ void UndoWindowsTest::keysGoToNothingElse()
     QVERIFY(!action("miRedo")->isEnabled());
 }
 
-// A change saved from the card and a delete in the grid are two steps of one
-// history, undone from either window, newest first; a field holding typing
-// of its own keeps Ctrl+Z for its letters.
-void UndoWindowsTest::gridAndCardShareOneHistory()
+// A change saved from the card, a delete in the grid and a change saved from
+// the form are three steps of one history, undone from any of the windows,
+// newest first; a field holding typing of its own keeps Ctrl+Z for its
+// letters.
+void UndoWindowsTest::gridCardAndFormShareOneHistory()
 {
     RunningProgram program;
     const QString book = program.folder.file("Varnel.vdf");
@@ -121,6 +123,26 @@ void UndoWindowsTest::gridAndCardShareOneHistory()
     QCOMPARE(query()->recordCount(), people - 1);
     QVERIFY(action("miUndo")->text().contains(QLatin1String("Delete of Catherine Louise Bell")));
 
+    // A third step from the form view, and taken back from there.
+    action("miRecordForm")->trigger();
+    auto *form = topLevel<QWidget>("fmHomeForm");
+    DBEdit *flag = nullptr;
+    for (DBEdit *e : form->findChildren<DBEdit *>())
+        if (e->field() == AddressFields::Flag)
+            flag = e;
+    QVERIFY(flag);
+    moveToSurname(QStringLiteral("Abbot"));
+    activate(flag);
+    flag->setFocus();
+    flag->selectAll();
+    QTest::keyClicks(flag, "FORM");
+    QTest::mouseClick(named<QToolButton>(named<QWidget>(form, "DBNavigator1"), "nbPost"), Qt::LeftButton);
+    QCOMPARE(rowsInFile(book, "WHERE Flag = 'FORM'"), 1);
+    press(flag);
+    QCOMPARE(rowsInFile(book, "WHERE Flag = 'FORM'"), 0);
+    QCOMPARE(flag->text(), QStringLiteral("XMAS"));
+
+    activate(grid());
     press(grid());
     QCOMPARE(query()->recordCount(), people);
     QCOMPARE(query()->displayText(AddressFields::Surname), QStringLiteral("Bell")); // shown again
@@ -143,6 +165,8 @@ void UndoWindowsTest::gridAndCardShareOneHistory()
     press(grid(), true);
     QCOMPARE(rowsInFile(book, "WHERE Surname = 'Bell'"), 0);
     QCOMPARE(query()->recordCount(), people - 1);
+    press(grid(), true);
+    QCOMPARE(rowsInFile(book, "WHERE Flag = 'FORM'"), 1);
     QVERIFY(!action("miRedo")->isEnabled());
 }
 

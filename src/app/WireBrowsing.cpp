@@ -9,6 +9,7 @@
 #include "store/AddressBook.h"
 #include "store/AddressFields.h"
 #include "store/BookConnection.h"
+#include "store/BookHistory.h"
 #include "store/BookQuery.h"
 #include "store/Selection.h"
 
@@ -120,6 +121,11 @@ void VarnelApp::wireBrowsing()
                         }
                         m_book->select(m_book->query()->selection());
                     });
+            // A merge taken back (Undo) or any other change shows in the open window.
+            connect(m_book->history(), &BookHistory::changed, m_duplicates, [this] {
+                if (m_duplicates->isVisible())
+                    m_duplicates->refresh();
+            });
         }
         showWindow(m_duplicates);
     });

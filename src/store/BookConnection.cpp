@@ -395,9 +395,13 @@ qint64 BookConnection::reinsert(qint64 wantedKey, const QVector<QVariant> &value
     requireWritable();
     if (!uid.isEmpty() && m_ids && m_ids->stored() && m_trash) {
         const qint64 holder = m_trash->keyOfUid(uid);
-        if (holder >= 0 && holder != wantedKey)
-            throw VarnelError(tr("%1 is in the book already: another record holds the UID %2")
-                                  .arg(Trash::Entry{-1, -1, uid, {}, values}.name(), uid));
+        if (holder >= 0 && holder != wantedKey) {
+            if (m_engine->hasRow(holder))
+                throw VarnelError(tr("%1 is in the book already: another record holds the UID %2")
+                                      .arg(Trash::Entry{-1, -1, uid, {}, values}.name(), uid));
+            // The UID of a record another tool deleted, not yet forgotten.
+            m_ids->removed(holder);
+        }
     }
     QStringList columns = AddressFields::storedNames();
     QVector<QVariant> row = values;

@@ -1,4 +1,5 @@
 #include "exchange/BookCommand.h"
+#include "exchange/TrashCommand.h"
 #include "platform/Translations.h"
 #include "sync/SyncCommand.h"
 
@@ -18,5 +19,7 @@ int main(int argc, char *argv[])
     args.removeFirst();
     if (!args.isEmpty() && args.first() == QLatin1String("sync"))
         return SyncCommand::run(args, out, err);
+    if (TrashCommand::handles(args))
+        return TrashCommand::run(args, out, err);
     return BookCommand::run(args, out, err);
 }

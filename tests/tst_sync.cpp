@@ -908,6 +908,72 @@ private slots:
         QVERIFY(!CardPatch::parse(bytes, card, &why));
         QVERIFY(!why.isEmpty());
     }
+
+    void restoredPersonComesBackEverywhere_data() { servers_data(); }
+    // A person deleted in the program goes to the book's trash. Brought back
+    // after the sync that deleted them on the server, they are a new change
+    // that the next sync sends, with their UID; brought back before any sync,
+    // nothing is sent, deleted or in conflict.
+    void restoredPersonComesBackEverywhere()
+    {
+        QFETCH(QString, name);
+        const Server s = server(name);
+        NEED_SERVER(s);
+        QTemporaryDir dir;
+        const QUrl book = newAddressBook(s);
+        const QString a = sampleBook(dir, QStringLiteral("a.vdf"), 10);
+        SYNC_OK(link(s, a, book));
+        const auto deleteHere = [&](const char *surname) {
+            BookConnection c;
+            c.setBook(a);
+            const BookConnection::Result r =
+                c.select(QStringLiteral("SELECT * FROM HomeAd WHERE Surname = '%1'").arg(QLatin1String(surname)),
+                         AddressFields::storedNames());
+            QCOMPARE(int(r.rows.size()), 1);
+            c.deleteRow(r.rows.front().key, AddressFields::storedNames(), r.rows.front().values);
+        };
+        // Restored with varnel-book, as a user at a terminal does; gives the UID.
+        const auto restoreHere = [&](const char *surname) {
+            QProcess p;
+            p.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-book"), {QStringLiteral("trash"), a});
+            p.waitForFinished(60000);
+            for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
+                const QStringList parts = line.split('\t');
+                if (parts.size() == 5 && parts.at(2).endsWith(QLatin1String(surname))) {
+                    QProcess r;
+                    r.start(QStringLiteral(VARNEL_PROGRAM_DIR "/varnel-book"),
+                            {QStringLiteral("restore"), a, parts.at(0)});
+                    r.waitForFinished(60000);
+                    return r.exitCode() == 0 ? parts.at(4) : QString();
+                }
+            }
+            return QString();
+        };
+
+        deleteHere("Barnes");
+        Run r = sync(s, a);
+        SYNC_OK(r);
+        QVERIFY2(r.out.contains(QLatin1String("Deleted on the server: 1")), qPrintable(r.out));
+        QCOMPARE(serverPeople(s, book).size(), 9);
+        const QString uid = restoreHere("Barnes");
+        QVERIFY(!uid.isEmpty());
+        r = sync(s, a);
+        SYNC_OK(r);
+        QVERIFY2(r.out.contains(QLatin1String("Went out: 1")) && r.out.contains(QLatin1String("Conflicts: 0")),
+                 qPrintable(r.out));
+        QCOMPARE(serverPeople(s, book), localPeople(a));
+        QCOMPARE(localPeople(a).size(), 10);
+        QVERIFY(serverCard(s, book, QStringLiteral("Barnes")).bytes.contains(uid.toUtf8()));
+
+        deleteHere("Bell");
+        QVERIFY(!restoreHere("Bell").isEmpty());
+        r = sync(s, a);
+        SYNC_OK(r);
+        QVERIFY2(r.out.contains(QLatin1String("Went out: 0")) && r.out.contains(QLatin1String("Deleted on the server: 0")) &&
+                     r.out.contains(QLatin1String("Conflicts: 0")),
+                 qPrintable(r.out));
+        QCOMPARE(serverPeople(s, book), localPeople(a));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSync)

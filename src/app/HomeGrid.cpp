@@ -277,6 +277,7 @@ QList<QAction *> TfmHomeAddMain::actionsOf(Command command) const
     case Command::AddressFormat: return {m_addressFormatAction};
     case Command::Birthdays: return {m_birthdaysAction};
     case Command::Duplicates: return {m_duplicatesAction};
+    case Command::DeletedPeople: return {m_deletedPeopleAction};
     case Command::FiloPages: return {m_filoPagesAction};
     case Command::A5Pages: return {m_a5PagesAction};
     case Command::MailMerge: return {m_mailMergeAction};
@@ -370,6 +371,8 @@ void TfmHomeAddMain::buildMenu()
                           tr("Bring in people from vCard, CSV or an older Access book"));
     m_exportAction = makeAction(m_fileMenu, "miExport", tr("Export..."), QKeySequence(),
                           tr("Write the people shown to vCard or CSV"));
+    m_deletedPeopleAction = makeAction(m_fileMenu, "miDeletedPeople", tr("Deleted People..."), QKeySequence(),
+                                       tr("People deleted in the last thirty days, to bring any of them back"));
     separator(m_fileMenu, "N3");
     // Ctrl+O is "Open File"'s: Options shows no key.
     m_optionsAction = makeAction(m_fileMenu, "miOptions", tr("Options"), QKeySequence(),
@@ -378,6 +381,8 @@ void TfmHomeAddMain::buildMenu()
     m_printSetupAction = makeAction(m_fileMenu, "miPrintSetup", tr("&Printer Setup"),
                               QKeySequence(QStringLiteral("Ctrl+Q")), QString());
     m_exitAction = makeAction(m_fileMenu, "Exit1", tr("Exit"), QKeySequence(QStringLiteral("Ctrl+E")), QString());
+
+    buildEditMenu();
 
     m_searchMenu = bar->addMenu(tr("S&earch"));
     m_searchMenu->setObjectName(QStringLiteral("Search1"));
@@ -454,7 +459,7 @@ void TfmHomeAddMain::buildMenu()
     // Off until the window that serves them has been created and wired them up.
     for (QAction *a : {m_newFileAction, m_openFileAction, m_openServerAction, m_saveAsAction, m_saveAsServerAction, m_closeFileAction, m_importAction, m_exportAction, m_optionsAction, m_openSearchAction, m_clearFilterAction,
                        m_phoneListAction, m_labels21Action, m_labels16Action, m_labels14Action, m_labelFontAction, m_filoPagesAction,
-                       m_labelSheetsAction, m_envelopesAction, m_addressFormatAction, m_birthdaysAction, m_duplicatesAction,
+                       m_labelSheetsAction, m_envelopesAction, m_addressFormatAction, m_birthdaysAction, m_duplicatesAction, m_deletedPeopleAction,
                        m_a5PagesAction, m_recordFormAction, m_mailMergeAction, m_notepadAction, m_manualAction, m_helpNoteAction, m_aboutAction})
         a->setEnabled(false);
 }

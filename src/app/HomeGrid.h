@@ -53,6 +53,7 @@ public:
         AddressFormat, // "Address Format..."
         Birthdays,     // Search > "Birthdays..."
         Duplicates,    // Search > "Duplicates..."
+        DeletedPeople, // File > "Deleted People..."
         FiloPages,
         A5Pages,
         MailMerge,
@@ -130,6 +131,12 @@ private:
     void deleteRecord();
     void deleteFromGrid();
     void deleteNamedRecord();
+    // Edit > Undo and Redo: the menu items follow the book's history, and
+    // a text field that holds typing of its own keeps the keys.
+    void buildEditMenu();
+    void undoStep();
+    void redoStep();
+    void followHistory();
     void updateTitle();
     void checkBeforeSave();
 
@@ -215,6 +222,8 @@ private:
     QTimer *m_quickTimer;
     qint64 m_quickSearchCost = 0; // ms the last quick search took
     QAction *m_quickSearchAction, *m_onlySelectedAction;
+    QMenu *m_editMenu = nullptr;
+    QAction *m_undoAction = nullptr, *m_redoAction = nullptr, *m_deletedPeopleAction = nullptr;
     QMenu *m_fileMenu, *m_searchMenu, *m_reportsMenu, *m_labelsMenu, *m_helpMenu;
     QMenu *m_recentMenu = nullptr;
     QString m_rememberedBook; // the book last put on the recent list

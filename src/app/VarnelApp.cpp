@@ -82,6 +82,7 @@ void VarnelApp::createWindows()
     // the first connection to the address book.
     m_search = new TfmSQLSearchDialog(m_book.get(), m_main);
     wireBrowsing();
+    wireHistory();
 
     // 3. to 6.: the record card, the county list editor, the help note and
     // the form view.

@@ -30,6 +30,7 @@ class TfmMailMergeEdit;
 class TfmMailRp;
 class BirthdaysWindow;
 class DuplicatesWindow;
+class DeletedPeopleWindow;
 
 // The running program: the address book every window works on, what the
 // program remembers while it runs, and every window. It makes the windows in
@@ -59,6 +60,7 @@ private:
     void wireReports();   // WireReports.cpp
     void wireMailMerge(); // WireMailMerge.cpp
     void wireHelp();      // WireHelp.cpp
+    void wireHistory();   // WireHistory.cpp: the deleted people
 
     std::unique_ptr<AddressBook> m_book;
     std::unique_ptr<ProgramState> m_state;
@@ -89,4 +91,5 @@ private:
     TfmMailRp *m_mergedLetters = nullptr;
     BirthdaysWindow *m_birthdays = nullptr;
     DuplicatesWindow *m_duplicates = nullptr;
+    DeletedPeopleWindow *m_deletedPeople = nullptr;
 };

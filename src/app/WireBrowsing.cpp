@@ -9,6 +9,7 @@
 #include "store/AddressBook.h"
 #include "store/AddressFields.h"
 #include "store/BookConnection.h"
+#include "store/BookHistory.h"
 #include "store/BookQuery.h"
 #include "store/Selection.h"
 
@@ -101,8 +102,9 @@ void VarnelApp::wireBrowsing()
         if (!m_duplicates) {
             m_duplicates = new DuplicatesWindow([this] { return everybody(m_book.get()); }, m_main);
             // A merge is one transaction: the kept record takes the values,
-            // the others go; a record another user changed meanwhile refuses
-            // it whole. The main query then shows the book as it is.
+            // the others go (not to the trash: their values live on in the
+            // kept record, and Undo takes the whole merge back); a record
+            // another user changed meanwhile refuses it whole. The main query then shows the book as it is.
             connect(m_duplicates, &DuplicatesWindow::mergeRequested, this,
                     [this](qint64 kept, const QVector<QString> &keptBefore, const QVector<QString> &values,
                            const QVector<qint64> &removed, const QVector<QVector<QString>> &removedBefore) {
@@ -113,11 +115,17 @@ void VarnelApp::wireBrowsing()
                             BookConnection::Transaction t(*c);
                             c->updateRow(kept, columns, asRead(keptBefore), stored(values));
                             for (int i = 0; i < removed.size(); ++i)
-                                c->deleteRow(removed[i], columns, asRead(removedBefore.value(i)));
+                                c->deleteRow(removed[i], columns, asRead(removedBefore.value(i)),
+                                             BookConnection::Removal::Gone);
                             t.commit();
                         }
                         m_book->select(m_book->query()->selection());
                     });
+            // A merge taken back (Undo) or any other change shows in the open window.
+            connect(m_book->history(), &BookHistory::changed, m_duplicates, [this] {
+                if (m_duplicates->isVisible())
+                    m_duplicates->refresh();
+            });
         }
         showWindow(m_duplicates);
     });

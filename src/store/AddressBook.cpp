@@ -2,6 +2,7 @@
 
 #include "platform/VarnelError.h"
 #include "store/BookConnection.h"
+#include "store/BookHistory.h"
 #include "store/BookQuery.h"
 #include "store/BookAddress.h"
 #include "store/BookCopy.h"
@@ -18,6 +19,9 @@ AddressBook::AddressBook(QObject *parent) : QObject(parent)
     m_query = new BookQuery(m_connection, this);
     m_query->setObjectName(QStringLiteral("HomeQuery"));
     m_query->setSelection(Selection::allOnOpening());
+    m_history = new BookHistory(m_connection, this);
+    m_history->setObjectName(QStringLiteral("bookHistory"));
+    m_connection->setHistory(m_history);
 
     // What another user saves reaches this book's windows as soon as no
     // record is being edited here: at once, or when the edit ends.
@@ -175,4 +179,37 @@ void AddressBook::copyTo(const QString &target)
         }
         throw;
     }
+}
+
+void AddressBook::undo()
+{
+    if (m_query->active()) {
+        m_query->updateRecord();
+        const DataSetState state = m_query->state();
+        if ((state == DataSetState::Edit || state == DataSetState::Insert) && m_query->modified()) {
+            // What was typed and not saved is the last change.
+            m_query->cancel();
+            return;
+        }
+        m_query->checkBrowseMode();
+    }
+    showAfterStep(m_history->undo());
+}
+
+void AddressBook::redo()
+{
+    finishRecord();
+    showAfterStep(m_history->redo());
+}
+
+void AddressBook::showAfterStep(qint64 key)
+{
+    if (!m_query->active())
+        return;
+    m_query->refresh();
+    for (int row = 0; key >= 0 && row < m_query->recordCount(); ++row)
+        if (m_query->keyOf(row) == key) {
+            m_query->moveTo(row);
+            break;
+        }
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 class BookConnection;
+class BookHistory;
 class BookQuery;
 
 // The address book the program works on: the connection to its file, the
@@ -22,6 +23,16 @@ public:
     BookConnection *connection() const { return m_connection; }
     BookQuery *query() const { return m_query; }
     const QString &fileInUse() const { return m_fileInUse; }
+    // The changes made to the book in use since it was opened (undo, redo).
+    BookHistory *history() const { return m_history; }
+
+    // Takes back the last change: typed values not saved yet, else the last
+    // saved step (BookHistory). Redo does a step taken back again. The main
+    // query then shows the book as it is, on the person the step touched
+    // where the selection holds them. A step the book refuses raises, with
+    // nothing changed.
+    void undo();
+    void redo();
 
     // Makes the path (or server address) the book in use and points the
     // connection at it, without connecting. A password typed into a server
@@ -65,9 +76,11 @@ public:
 
 private:
     void refreshWhenIdle();
+    void showAfterStep(qint64 key);
 
     BookConnection *m_connection;
     BookQuery *m_query;
+    BookHistory *m_history;
     QString m_fileInUse;
     bool m_refreshWanted = false;
     PasswordPrompt m_passwordPrompt;

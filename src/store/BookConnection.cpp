@@ -201,13 +201,18 @@ void BookConnection::open(bool requireTable)
 void BookConnection::attachRecordIds()
 {
     m_ids.reset();
+    m_trash.reset();
     if (!m_engine->hasTable())
         return;
     m_ids = m_engine->makeRecordIds();
-    if (m_engine->readOnly())
+    m_trash = std::make_unique<Trash>(m_name, m_engine->isFile() ? Trash::Engine::File : Trash::Engine::Server);
+    if (m_engine->readOnly()) {
         m_ids->attach();
-    else
+        m_trash->attach();
+    } else {
         m_ids->prepare();
+        m_trash->prepare();
+    }
 }
 
 QString BookConnection::readOnlyNotice() const
@@ -222,7 +227,10 @@ void BookConnection::close()
     if (!m_connected)
         return;
     emit aboutToDisconnect();
+    if (m_history)
+        m_history->clear();
     m_ids.reset();
+    m_trash.reset();
     m_engine.reset();
     m_connected = false;
 }
@@ -281,6 +289,7 @@ qint64 BookConnection::insertRow(const QStringList &columns, const QVector<QVari
     const qint64 key = m_engine->insertRow(columns, values);
     if (m_ids)
         m_ids->added(key);
+    recordWrite(BookHistory::Kind::Insert, key, columns, {}, values);
     return key;
 }
 
@@ -295,11 +304,18 @@ qint64 BookConnection::insertRows(const QStringList &columns,
 {
     requireWritable();
     QString uid;
+    const QVector<QVariant> *last = nullptr;
     return m_engine->insertRows(
-        columns, [&](QVector<QVariant> &values) { return next(values, uid); },
+        columns,
+        [&](QVector<QVariant> &values) {
+            last = &values;
+            return next(values, uid);
+        },
         [&](qint64 key) {
             if (m_ids)
                 m_ids->added(key, uid);
+            if (last)
+                recordWrite(BookHistory::Kind::Insert, key, columns, {}, *last);
             uid.clear();
         });
 }
@@ -313,16 +329,122 @@ void BookConnection::updateRow(qint64 key, const QStringList &columns, const QVe
     m_engine->updateRow(key, columns, original, values);
     if (m_ids && values != original)
         m_ids->changed(key, columns, original);
+    if (values != original)
+        recordWrite(BookHistory::Kind::Update, key, columns, original, values);
 }
 
-void BookConnection::deleteRow(qint64 key, const QStringList &columns, const QVector<QVariant> &original)
+void BookConnection::deleteRow(qint64 key, const QStringList &columns, const QVector<QVariant> &original,
+                               Removal removal)
+{
+    removeRow(key, columns, original, removal);
+}
+
+namespace {
+
+// The values of `columns` in the order of AddressFields::stored().
+QVector<QVariant> storedOrder(const QStringList &columns, const QVector<QVariant> &values)
+{
+    QVector<QVariant> out(AddressFields::StoredCount);
+    const QVector<FieldDef> &fields = AddressFields::stored();
+    for (int i = 0; i < fields.size(); ++i) {
+        const int at = int(columns.indexOf(fields.at(i).name));
+        if (at >= 0)
+            out[i] = values.value(at);
+    }
+    return out;
+}
+
+} // namespace
+
+QString BookConnection::uidOf(qint64 key, const QStringList &columns, const QVector<QVariant> &values)
+{
+    if (!m_ids)
+        return QString();
+    const QVector<QVariant> v = storedOrder(columns, values);
+    QVector<RecordIds::Identity> one(1);
+    one[0].key = key;
+    one[0].surname = v.at(AddressFields::Surname);
+    one[0].firstname = v.at(AddressFields::Firstname);
+    one[0].midname = v.at(AddressFields::Midname);
+    m_ids->identify(one);
+    return one[0].uid;
+}
+
+qint64 BookConnection::removeRow(qint64 key, const QStringList &columns, const QVector<QVariant> &original,
+                                 Removal removal)
 {
     const EngineWait::Scope wait;
     requireWritable();
     requireKey(key);
+    const bool toTrash = removal == Removal::ToTrash && m_trash && m_trash->writable();
+    const QString uid = toTrash || (m_history && !m_history->replaying()) ? uidOf(key, columns, original)
+                                                                          : QString();
+    // The person goes from the book and into the trash together.
+    std::optional<BookEngine::Transaction> own;
+    if (toTrash && !inTransaction())
+        own.emplace(*m_engine);
     m_engine->deleteRow(key, columns, original);
+    const qint64 trashId = toTrash ? m_trash->put(key, uid, storedOrder(columns, original)) : -1;
     if (m_ids)
         m_ids->removed(key);
+    if (own)
+        own->commit();
+    recordWrite(BookHistory::Kind::Delete, key, columns, original, {}, uid, trashId,
+                removal == Removal::ToTrash);
+    return trashId;
+}
+
+qint64 BookConnection::reinsert(qint64 wantedKey, const QVector<QVariant> &values, const QString &uid)
+{
+    const EngineWait::Scope wait;
+    requireWritable();
+    if (!uid.isEmpty() && m_ids && m_ids->stored() && m_trash) {
+        const qint64 holder = m_trash->keyOfUid(uid);
+        if (holder >= 0 && holder != wantedKey) {
+            if (m_engine->hasRow(holder))
+                throw VarnelError(tr("%1 is in the book already: another record holds the UID %2")
+                                      .arg(Trash::Entry{-1, -1, uid, {}, values}.name(), uid));
+            // The UID of a record another tool deleted, not yet forgotten.
+            m_ids->removed(holder);
+        }
+    }
+    QStringList columns = AddressFields::storedNames();
+    QVector<QVariant> row = values;
+    row.resize(AddressFields::StoredCount);
+    if (wantedKey >= 0 && !m_engine->hasRow(wantedKey)) {
+        columns.prepend(QStringLiteral("ID"));
+        row.prepend(wantedKey);
+    }
+    qint64 key = m_engine->insertRow(columns, row);
+    if (key < 0 && columns.first() == QLatin1String("ID"))
+        key = wantedKey;
+    if (m_ids)
+        m_ids->added(key, uid);
+    return key;
+}
+
+qint64 BookConnection::restore(qint64 trashId)
+{
+    requireWritable();
+    if (!m_trash || !m_trash->present())
+        throw VarnelError(tr("This book keeps no deleted people"));
+    Transaction transaction(*this);
+    const std::optional<Trash::Entry> e = m_trash->entry(trashId);
+    if (!e)
+        throw VarnelError(tr("No deleted person has the number %1").arg(trashId));
+    const qint64 key = reinsert(e->key, e->values, e->uid);
+    m_trash->drop(trashId);
+    recordWrite(BookHistory::Kind::Restore, key, AddressFields::storedNames(), {}, e->values, e->uid);
+    transaction.commit();
+    return key;
+}
+
+void BookConnection::recordWrite(BookHistory::Kind kind, qint64 key, const QStringList &columns,
+                                 const QVector<QVariant> &before, const QVector<QVariant> &after,
+                                 const QString &uid, qint64 trashId, bool toTrash)
+{
+    if (m_history && !m_history->replaying())
+        m_history->written(kind, key, columns, before, after, uid, trashId, toTrash);
 }
 
 void BookConnection::execute(const QString &statement)
@@ -332,11 +454,47 @@ void BookConnection::execute(const QString &statement)
     m_engine->execute(statement);
 }
 
-BookConnection::Transaction::Transaction(BookConnection &book)
+BookConnection::Transaction::Transaction(BookConnection &book) : m_book(book)
 {
     const EngineWait::Scope wait;
     book.requireWritable();
     m_scope.emplace(*book.m_engine);
+    ++m_book.m_transactions;
+    if (m_book.m_history)
+        m_book.m_history->beginGroup();
+}
+
+BookConnection::Transaction::~Transaction()
+{
+    if (m_open)
+        rollback();
+}
+
+void BookConnection::Transaction::ended(bool committed)
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    --m_book.m_transactions;
+    if (m_book.m_history)
+        m_book.m_history->endGroup(committed);
+}
+
+void BookConnection::Transaction::commit()
+{
+    try {
+        m_scope->commit();
+    } catch (...) {
+        ended(false);
+        throw;
+    }
+    ended(true);
+}
+
+void BookConnection::Transaction::rollback()
+{
+    m_scope->rollback();
+    ended(false);
 }
 
 bool BookConnection::hasTable() const

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "store/BookEngine.h"
+#include "store/BookHistory.h"
 #include "store/RecordIds.h"
 #include "store/RowStore.h"
 #include "store/Selection.h"
+#include "store/Trash.h"
 
 #include <QObject>
 #include <QString>
@@ -132,7 +134,29 @@ public:
     qint64 insertRows(const QStringList &columns, const std::function<bool(QVector<QVariant> &values)> &next);
     void updateRow(qint64 key, const QStringList &columns, const QVector<QVariant> &original,
                    const QVector<QVariant> &values);
-    void deleteRow(qint64 key, const QStringList &columns, const QVector<QVariant> &original);
+    // A deleted person goes to the book's trash (Trash) in the same
+    // transaction, unless `removal` says they are gone for good (a merged
+    // duplicate, a new record taken back).
+    enum class Removal
+    {
+        ToTrash,
+        Gone
+    };
+    void deleteRow(qint64 key, const QStringList &columns, const QVector<QVariant> &original,
+                   Removal removal = Removal::ToTrash);
+    // The same, giving the trash entry made (-1 when none was).
+    qint64 removeRow(qint64 key, const QStringList &columns, const QVector<QVariant> &original,
+                     Removal removal);
+    // A person back in the book with the values (AddressFields::stored()
+    // order) and the UID they had, under their old record number where it is
+    // free. Refused when another record holds the UID now. Gives the key.
+    qint64 reinsert(qint64 wantedKey, const QVector<QVariant> &values, const QString &uid);
+    // Brings back a person from the trash, in one transaction; gives their
+    // record number. A new change like any other: the history keeps it, the
+    // other users of a server book hear of it, and a sync sends it.
+    qint64 restore(qint64 trashId);
+    // The UID of a record, from its key and values (`columns` naming them).
+    QString uidOf(qint64 key, const QStringList &columns, const QVector<QVariant> &values);
 
     // Plain statement on the open file, for maintenance and tests.
     void execute(const QString &statement);
@@ -144,12 +168,19 @@ public:
     {
     public:
         explicit Transaction(BookConnection &book);
-        void commit() { m_scope->commit(); }
-        void rollback() { m_scope->rollback(); }
+        ~Transaction();
+        Transaction(const Transaction &) = delete;
+        Transaction &operator=(const Transaction &) = delete;
+        void commit();
+        void rollback();
 
     private:
+        void ended(bool committed);
+        BookConnection &m_book;
         std::optional<BookEngine::Transaction> m_scope;
+        bool m_open = true;
     };
+    bool inTransaction() const { return m_transactions > 0; }
 
     // A whole book copied in (BookTransfer): the table made where there is
     // none, the rows written with their keys, the UIDs of the source taken.
@@ -166,6 +197,13 @@ public:
     // written through insertRow, insertRows, updateRow and deleteRow keep
     // their UIDs in step.
     RecordIds *recordIds() const { return m_ids.get(); }
+    // The book's trash of deleted people (Trash), while connected; null when
+    // not.
+    Trash *trash() const { return m_trash.get(); }
+    // Told of every row written (the program's own book, for undo); the
+    // history is cleared when the book closes. Null: none.
+    void setHistory(BookHistory *history) { m_history = history; }
+    BookHistory *history() const { return m_history; }
     // Many new rows as insertRows, each with the UID it is to keep (empty:
     // a new one).
     qint64 insertRows(const QStringList &columns,
@@ -186,12 +224,18 @@ private:
     void requireWritable();
     void requireConnected();
     void attachRecordIds();
+    void recordWrite(BookHistory::Kind kind, qint64 key, const QStringList &columns,
+                     const QVector<QVariant> &before, const QVector<QVariant> &after,
+                     const QString &uid = QString(), qint64 trashId = -1, bool toTrash = false);
     BookEngine::Settings settings() const;
     QString m_connectionString;
     QString m_name; // Qt SQL connection name, unique per object
     bool m_connected = false;
     std::unique_ptr<BookEngine> m_engine;
     std::unique_ptr<RecordIds> m_ids;
+    std::unique_ptr<Trash> m_trash;
+    BookHistory *m_history = nullptr;
+    int m_transactions = 0;
     QString m_password;
     std::function<QString(const QString &)> m_passwordPrompt;
     bool m_passwordWanted = false;

@@ -99,6 +99,8 @@ public:
                            const QVector<QVariant> &values) = 0;
     virtual void deleteRow(qint64 key, const QStringList &columns,
                            const QVector<QVariant> &original) = 0;
+    // Whether HomeAd holds a row with this key.
+    virtual bool hasRow(qint64 key) = 0;
 
     // A whole book copied in: HomeAd made as a blank book holds it where
     // there is none, and the rows written with their keys, as fast as the

@@ -49,6 +49,7 @@ public:
     void updateRow(qint64 key, const QStringList &columns, const QVector<QVariant> &original,
                    const QVector<QVariant> &values) override;
     void deleteRow(qint64 key, const QStringList &columns, const QVector<QVariant> &original) override;
+    bool hasRow(qint64 key) override { return rowExists(key); }
     void createTable() override;
     void appendRows(const QStringList &columns, const RowStore &rows) override;
     std::unique_ptr<RecordIds> makeRecordIds() override;

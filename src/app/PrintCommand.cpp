@@ -272,10 +272,8 @@ int writeSeparately(const Options &o, BookQuery &query, TReport &report, QTextSt
     });
     if (pdf)
         pdf->finish();
-    out << written
-        << (written == 1 ? QCoreApplication::translate("PrintCommand", " letter")
-                         : QCoreApplication::translate("PrintCommand", " letters"))
-        << QCoreApplication::translate("PrintCommand", " written to ") << folder << "\n";
+    out << QCoreApplication::translate("PrintCommand", "%n letter(s) written to %1", nullptr, written).arg(folder)
+        << "\n";
     out.flush();
     return PrintCommand::Done;
 }
@@ -392,11 +390,8 @@ int printBook(const Options &o, const std::function<std::unique_ptr<TReport>(Rep
     // the PDF.
     if (!o.quiet) {
         QTextStream &say = toStdout ? err : out;
-        say << pdf.pageCount()
-            << (pdf.pageCount() == 1 ? QCoreApplication::translate("PrintCommand", " page")
-                                     : QCoreApplication::translate("PrintCommand", " pages"))
-            << QCoreApplication::translate("PrintCommand", " written to ")
-            << (toStdout ? QCoreApplication::translate("PrintCommand", "standard output") : o.output)
+        say << QCoreApplication::translate("PrintCommand", "%n page(s) written to %1", nullptr, pdf.pageCount())
+                   .arg(toStdout ? QCoreApplication::translate("PrintCommand", "standard output") : o.output)
             << "\n";
         say.flush();
     }

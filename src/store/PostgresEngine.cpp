@@ -339,8 +339,8 @@ void PostgresEngine::findTable()
         m_readOnlyReason = tr("its table HomeAd has no record number (ID)");
     else if (!missing.isEmpty())
         m_readOnlyReason =
-            tr("its table HomeAd lacks the column%1 %2")
-                .arg(missing.size() > 1 ? "s" : "", missing.join(QStringLiteral(", ")));
+            tr("its table HomeAd lacks the column(s) %1", nullptr, int(missing.size()))
+                .arg(missing.join(QStringLiteral(", ")));
     m_readOnly = !m_readOnlyReason.isEmpty();
 }
 

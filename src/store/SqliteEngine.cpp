@@ -460,9 +460,8 @@ QString SqliteEngine::inspect(sqlite3 *h, Mode mode, void *failureOut)
                               "every change the program makes")
                                .arg(QLatin1String(kTable), triggers.join(QStringLiteral(", ")));
     else if (!missing.isEmpty())
-        m_readOnlyReason = tr("its table %1 lacks the column%2 %3")
-                               .arg(QLatin1String(kTable), missing.size() > 1 ? "s" : "",
-                                    missing.join(QStringLiteral(", ")));
+        m_readOnlyReason = tr("its table %1 lacks the column(s) %2", nullptr, int(missing.size()))
+                               .arg(QLatin1String(kTable), missing.join(QStringLiteral(", ")));
     else if (!uniqueKey)
         m_readOnlyReason = tr("its table %1 has no unique record number (%2), so a "
                               "change to one record could reach others")

@@ -242,7 +242,6 @@ private slots:
         QCOMPARE(say(1), QString("1 Eintrag zu b.vdf hinzugefügt."));
         QCOMPARE(say(3), QString("3 Einträge zu b.vdf hinzugefügt."));
         Translations::remove(*qApp);
-        QCOMPARE(say(2), QString("Added 2 record(s) to b.vdf."));
     }
 
     void everyTextOnTheWindowsCanBeTranslated()

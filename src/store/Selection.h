@@ -57,6 +57,10 @@ public:
     bool excludes() const { return m_exclude; }
     int orderField() const { return m_order; }
     bool choosesEveryone() const { return m_field < 0; }
+    // For the surnames filed under a letter (as LetterGroups files them, so
+    // that "É" is under E), the letter; otherwise none. pattern() still holds
+    // the LIKE pattern the statement shows.
+    QChar letter() const { return m_letter; }
 
     // The statement as the windows show it, in lines.
     QStringList statement() const;
@@ -84,6 +88,7 @@ private:
     int m_field = -1;
     int m_order = -1;
     bool m_exclude = false;
+    QChar m_letter;
     QString m_pattern;
 };
 

@@ -7,6 +7,7 @@
 #include "store/RecordIds.h"
 #include "store/TextMatch.h"
 #include "store/TextOrder.h"
+#include "platform/LetterGroups.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -57,6 +58,18 @@ void like(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     const char *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[1]));
     const int tlen = sqlite3_value_bytes(argv[1]);
     sqlite3_result_int(ctx, TextMatch::likeUtf8(pattern, plen, text, tlen, escape) ? 1 : 0);
+}
+
+// varnel_letter(text): the letter button a surname is found under, as the
+// user's language files it ("Élie" under E); null for none.
+void letterOf(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return;
+    const QString name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(argv[0])),
+                                           sqlite3_value_bytes(argv[0]));
+    const QByteArray letter = LetterGroups::buttonOf(name).toUtf8();
+    sqlite3_result_text(ctx, letter.constData(), int(letter.size()), SQLITE_TRANSIENT);
 }
 
 QString engineMessage(const QSqlError &e)
@@ -189,6 +202,9 @@ bool SqliteEngine::connectFile(Mode mode, QString *problem)
         sqlite3_create_function(h, "varnel_like", args,
                                 SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY, nullptr,
                                 like, nullptr, nullptr);
+    // Not deterministic: the user's language decides it.
+    sqlite3_create_function(h, "varnel_letter", 1, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr, letterOf, nullptr,
+                            nullptr);
     return true;
 }
 
@@ -589,7 +605,12 @@ QString columnExpression(int field)
 QString SqliteEngine::statementFor(const Selection &selection, QStringList *values)
 {
     QString sql = QStringLiteral("SELECT * FROM HomeAd");
-    if (selection.field() >= 0) {
+    if (!selection.letter().isNull()) {
+        sql += QStringLiteral(" WHERE varnel_letter(") + columnExpression(selection.field()) +
+               QStringLiteral(") = ?");
+        *values << QString(selection.letter());
+    }
+    else if (selection.field() >= 0) {
         sql += QStringLiteral(" WHERE ") + (selection.excludes() ? QStringLiteral("NOT ") : QString()) +
                QStringLiteral("varnel_like(?, ") + columnExpression(selection.field()) + ')';
         *values << selection.pattern();

@@ -1,4 +1,5 @@
 #include "exchange/BookCommand.h"
+#include "platform/ProgressLine.h"
 #include "platform/Translations.h"
 #include "sync/SyncCommand.h"
 
@@ -12,10 +13,13 @@ int main(int argc, char *argv[])
     app.setApplicationVersion(QStringLiteral(VARNEL_VERSION));
     app.setApplicationName(QStringLiteral("varnel-book"));
     Translations::install(app);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
+    ProgressLine::Output outDevice(stdout), errDevice(stderr);
+    QTextStream out(&outDevice);
+    QTextStream err(&errDevice);
     QStringList args = app.arguments();
     args.removeFirst();
+    // On a terminal, a run longer than a second keeps a progress line.
+    ProgressLine progress(QStringLiteral("varnel-book"), ProgressLine::quietIn(args));
     if (!args.isEmpty() && args.first() == QLatin1String("sync"))
         return SyncCommand::run(args, out, err);
     return BookCommand::run(args, out, err);

@@ -6,6 +6,7 @@
 #include "mailmerge/MailMergeRp.h"
 #include "mailmerge/MergedLetter.h"
 #include "mailmerge/SeparatePdfs.h"
+#include "platform/ProgressLine.h"
 #include "platform/InputFile.h"
 #include "platform/StandardStreams.h"
 #include "platform/VarnelError.h"
@@ -369,6 +370,7 @@ int printBook(const Options &o, const std::function<std::unique_ptr<TReport>(Rep
     query.open();
     BookQueryDataSet data(&query);
     std::unique_ptr<TReport> report = make(&data);
+    QObject::connect(report.get(), &TReport::progress, [](int percent) { ProgressLine::report(percent); });
     if (!o.split.isEmpty())
         return writeSeparately(o, query, *report, out);
     QTemporaryDir streams;

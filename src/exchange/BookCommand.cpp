@@ -4,6 +4,7 @@
 #include "exchange/Csv.h"
 #include "exchange/ImportMatch.h"
 #include "exchange/ImportPlan.h"
+#include "platform/ProgressLine.h"
 #include "platform/ProgramFolder.h"
 #include "platform/StandardStreams.h"
 #include "platform/VarnelError.h"
@@ -13,6 +14,7 @@
 #include "store/Selection.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -238,7 +240,11 @@ int import(const Options &o, QTextStream &out, QTextStream &err)
             << '\n';
         return BookCommand::Done;
     }
-    const qint64 n = plan.apply(book);
+    const qint64 total = std::max<qint64>(1, plan.count());
+    const qint64 n = plan.apply(book, [total](qint64 written) {
+        ProgressLine::report(int(written * 100 / total));
+        return true;
+    });
     out << QCoreApplication::translate("BookCommand", "Records written: %1\n").arg(QString::number(n));
     out << QCoreApplication::translate("BookCommand", "Records updated: %1\n")
                .arg(QString::number(plan.updated()));

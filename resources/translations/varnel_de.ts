@@ -4146,7 +4146,7 @@ Wenn Sie Ränder usw. anpassen müssen, drucken Sie nur einen Bogen.</translatio
     <message numerus="yes">
         <source>%n letter(s) saved in %1, one file each.</source>
         <translation>
-            <numerusform>%n Brief in %1 gespeichert, jeder als eigene Datei.</numerusform>
+            <numerusform>%n Brief in %1 gespeichert.</numerusform>
             <numerusform>%n Briefe in %1 gespeichert, jeder als eigene Datei.</numerusform>
         </translation>
     </message>

@@ -4146,7 +4146,7 @@ Si necesita ajustar los márgenes, etc., imprima solo una hoja.</translation>
     <message numerus="yes">
         <source>%n letter(s) saved in %1, one file each.</source>
         <translation>
-            <numerusform>%n carta guardada en %1, un archivo cada una.</numerusform>
+            <numerusform>%n carta guardada en %1.</numerusform>
             <numerusform>%n cartas guardadas en %1, un archivo cada una.</numerusform>
         </translation>
     </message>

@@ -4146,7 +4146,7 @@ Si vous devez ajuster les marges, etc., n’imprimez qu’une seule feuille.</tr
     <message numerus="yes">
         <source>%n letter(s) saved in %1, one file each.</source>
         <translation>
-            <numerusform>%n lettre enregistrée dans %1, un fichier chacune.</numerusform>
+            <numerusform>%n lettre enregistrée dans %1.</numerusform>
             <numerusform>%n lettres enregistrées dans %1, un fichier chacune.</numerusform>
         </translation>
     </message>

@@ -380,7 +380,7 @@ void ContactFilesTest::commandLineOnMatch()
                  said.contains("Already here but different: 2") &&
                  said.contains(
                      "after.vcf, card 2 (line 7): Bob Stone, Frome (differs in Town): skipped") &&
-                 said.contains("(1 records would be added, 0 updated)"),
+                 said.contains("(1 record would be added, 0 updated)"),
              qPrintable(said));
     QCOMPARE(rowsOfBook(book).size(), 4);
     QCOMPARE(run({"import", book, after, "--on-match", "update"}, &said), 0);

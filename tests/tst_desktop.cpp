@@ -387,6 +387,9 @@ void TestDesktop::windowsInTheUsersLanguage()
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtCancel);
     RunningProgram program;
     QCOMPARE(named<QMenu>(mainWindow(), "File1")->title(), fileMenu);
+    // The windows opened on demand too.
+    for (const char *a : {"miBirthdays", "miDuplicates", "miOtherLabelSheet", "miEnvelopes"})
+        named<QAction>(mainWindow(), a)->trigger();
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (w->objectName().isEmpty() || qobject_cast<QMenu *>(w))
             continue;

@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>&amp;By month</source>
-        <translation>Nach Mo&amp;nat</translation>
+        <translation>Nach Mona&amp;t</translation>
     </message>
     <message>
         <source>Today, %1</source>
@@ -3766,7 +3766,7 @@ Oder schreiben Sie an Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
         <translation>&amp;Erstes freies Etikett:</translation>
     </message>
     <message>
-        <source>Labels for each &amp;person:</source>
+        <source>Labels for &amp;each person:</source>
         <translation>Etiketten pro &amp;Person:</translation>
     </message>
     <message>

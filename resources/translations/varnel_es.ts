@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>&amp;By month</source>
-        <translation>Por m&amp;es</translation>
+        <translation>P&amp;or mes</translation>
     </message>
     <message>
         <source>Today, %1</source>
@@ -3766,8 +3766,8 @@ O escriba a Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
         <translation>&amp;Primera etiqueta libre:</translation>
     </message>
     <message>
-        <source>Labels for each &amp;person:</source>
-        <translation>Etiquetas por &amp;persona:</translation>
+        <source>Labels for &amp;each person:</source>
+        <translation>Etiquetas por pe&amp;rsona:</translation>
     </message>
     <message>
         <source>Used lately</source>

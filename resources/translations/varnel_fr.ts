@@ -3766,8 +3766,8 @@ Ou écrivez à Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
         <translation>&amp;Première étiquette libre :</translation>
     </message>
     <message>
-        <source>Labels for each &amp;person:</source>
-        <translation>Étiquettes par &amp;personne :</translation>
+        <source>Labels for &amp;each person:</source>
+        <translation>Étiquettes par per&amp;sonne :</translation>
     </message>
     <message>
         <source>Used lately</source>

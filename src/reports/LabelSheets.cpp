@@ -218,7 +218,7 @@ TfmLabelSheets::TfmLabelSheets(ReportDataSet *data, const LabelLibrary &library,
     left->addWidget(m_notice);
     auto *options = new QFormLayout;
     options->addRow(tr("&First free label:"), m_first);
-    options->addRow(tr("Labels for each &person:"), m_copies);
+    options->addRow(tr("Labels for &each person:"), m_copies);
     left->addLayout(options);
     left->addWidget(m_outline);
     left->addWidget(m_countryForm);

@@ -1,5 +1,6 @@
 #include "exchange/BookCommand.h"
 #include "exchange/TrashCommand.h"
+#include "platform/ProgressLine.h"
 #include "platform/Translations.h"
 #include "sync/SyncCommand.h"
 
@@ -13,10 +14,13 @@ int main(int argc, char *argv[])
     app.setApplicationVersion(QStringLiteral(VARNEL_VERSION));
     app.setApplicationName(QStringLiteral("varnel-book"));
     Translations::install(app);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
+    ProgressLine::Output outDevice(stdout), errDevice(stderr);
+    QTextStream out(&outDevice);
+    QTextStream err(&errDevice);
     QStringList args = app.arguments();
     args.removeFirst();
+    // On a terminal, a run longer than a second keeps a progress line.
+    ProgressLine progress(QStringLiteral("varnel-book"), ProgressLine::quietIn(args));
     if (!args.isEmpty() && args.first() == QLatin1String("sync"))
         return SyncCommand::run(args, out, err);
     if (TrashCommand::handles(args))

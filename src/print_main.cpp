@@ -1,5 +1,6 @@
 #include "mailmerge/MailMergeRp.h"
 #include "app/PrintCommand.h"
+#include "platform/ProgressLine.h"
 #include "platform/Translations.h"
 #include "store/BookAddress.h"
 
@@ -23,10 +24,13 @@ int main(int argc, char *argv[])
     app.setApplicationVersion(QStringLiteral(VARNEL_VERSION));
     app.setApplicationName(QStringLiteral("varnel-print"));
     Translations::install(app);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
+    ProgressLine::Output outDevice(stdout), errDevice(stderr);
+    QTextStream out(&outDevice);
+    QTextStream err(&errDevice);
     QStringList args = app.arguments();
     args.removeFirst();
+    // On a terminal, a run longer than a second keeps a progress line.
+    ProgressLine progress(QStringLiteral("varnel-print"), ProgressLine::quietIn(args));
     const QString warning = BookAddress::passwordWarning(args);
     if (!warning.isEmpty()) {
         err << "varnel-print: " << warning << '\n';

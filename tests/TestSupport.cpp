@@ -2,13 +2,25 @@
 
 #include "mailmerge/MailMergeRp.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTranslator>
 
 namespace {
 // The tests run layouts by name as varnel-print does, the letters among them.
 const bool g_printLayoutsAdded = (TfmMailRp::addPrintLayout(), true);
+
+// The program speaks English with its plural forms ("1 record", "2 records"),
+// as the installed program does in the C locale the tests run in.
+void englishPlurals()
+{
+    auto *t = new QTranslator(QCoreApplication::instance());
+    if (t->load(QStringLiteral(VARNEL_PROGRAM_DIR "/translations/varnel_en")))
+        QCoreApplication::installTranslator(t);
+}
 } // namespace
+Q_COREAPP_STARTUP_FUNCTION(englishPlurals)
 
 ScratchProgramFolder::ScratchProgramFolder()
 {

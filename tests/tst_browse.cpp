@@ -191,8 +191,8 @@ private slots:
         QTest::newRow("opening") << Selection::allOnOpening() << "SELECT * FROM HomeAd\nORDER BY Surname"
                                  << all + " ORDER BY \"Surname\" COLLATE VARNEL_NOCASE" << QStringList{};
         QTest::newRow("letter") << Selection::letter('b') << "SELECT * FROM HomeAd WHERE Surname LIKE 'B%'\nOrder by Surname"
-                                << all + " WHERE varnel_like(?, \"Surname\") ORDER BY \"Surname\" COLLATE VARNEL_NOCASE"
-                                << QStringList{"B%"};
+                                << all + " WHERE varnel_letter(\"Surname\") = ? ORDER BY \"Surname\" COLLATE VARNEL_NOCASE"
+                                << QStringList{"B"};
         QTest::newRow("dialog reset") << Selection::allOnRetry() << "SELECT * FROM HomeAd\nORDER by Surname"
                                       << all + " ORDER BY \"Surname\" COLLATE VARNEL_NOCASE" << QStringList{};
         QTest::newRow("search") << Selection::search("Town", "bury", false)
@@ -578,8 +578,8 @@ private slots:
         QTest::mouseClick(letter(0), Qt::LeftButton);
         QCOMPARE(surnamesShown(), (QStringList{"Abbot", "adams"}));
         QTest::mouseClick(letter(4), Qt::LeftButton);
-        // Letter case is ignored, accents are not: "Élie" is not under E.
-        QCOMPARE(surnamesShown(), (QStringList{"Edwards", "Ellis"}));
+        // Letter case and accents are set aside: "Élie" is under E.
+        QCOMPARE(surnamesShown(), (QStringList{"Edwards", "Élie", "Ellis"}));
         QTest::mouseClick(letter(23), Qt::LeftButton); // X: nobody, no message
         QCOMPARE(surnamesShown(), QStringList{});
         QVERIFY(program.log().isEmpty());

@@ -9,6 +9,8 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 const QString kBin = QStringLiteral(VARNEL_PROGRAM_DIR "/");
@@ -64,6 +66,8 @@ private slots:
     void bookThroughStandardStreams();
     void quietImport();
     void printToStandardOutput();
+    void progressLineOnATerminal_data();
+    void progressLineOnATerminal();
 };
 
 void TestCommandLine::helpAndVersion_data()
@@ -179,3 +183,60 @@ void TestCommandLine::printToStandardOutput()
 
 QTEST_GUILESS_MAIN(TestCommandLine)
 #include "tst_commandline.moc"
+
+void TestCommandLine::progressLineOnATerminal_data()
+{
+    QTest::addColumn<bool>("terminal");
+    QTest::addColumn<bool>("quiet");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("terminal") << true << false << true;
+    QTest::newRow("terminal, --quiet") << true << true << false;
+    QTest::newRow("a file") << false << false << false;
+}
+
+void TestCommandLine::progressLineOnATerminal()
+{
+    // An import whose contacts come after a second and a half: on a terminal
+    // the run keeps a line on standard error, wiped at the end; --quiet and
+    // a standard error that is a file keep none.
+    QFETCH(bool, terminal);
+    QFETCH(bool, quiet);
+    QFETCH(bool, shown);
+    QTemporaryDir dir;
+    const QString book = copyOfSample(dir, "book.vdf");
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(master >= 0);
+    QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
+    const QString terminalName = QString::fromLocal8Bit(ptsname(master));
+    QProcess p;
+    p.setWorkingDirectory(dir.path());
+    p.setStandardErrorFile(terminal ? terminalName : dir.filePath("err.txt"));
+    QStringList args{"import", book, "-", "--format", "vcard"};
+    if (quiet)
+        args << "--quiet";
+    p.start(kBin + "varnel-book", args);
+    QVERIFY(p.waitForStarted(10000));
+    QTest::qWait(1500);
+    p.write(kCard);
+    p.closeWriteChannel();
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 0);
+    QByteArray err;
+    if (terminal) {
+        fcntl(master, F_SETFL, O_NONBLOCK);
+        char buffer[4096];
+        for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;)
+            err.append(buffer, n);
+    } else {
+        QFile file(dir.filePath("err.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        err = file.readAll();
+    }
+    close(master);
+    if (shown) {
+        QVERIFY2(err.startsWith("\rvarnel-book: ") && err.endsWith("\r\033[K"), err.constData());
+    } else
+        QVERIFY2(err.isEmpty(), err.constData());
+    if (!quiet)
+        QVERIFY(p.readAllStandardOutput().contains("Records written: 1"));
+}

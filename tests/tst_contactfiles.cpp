@@ -380,7 +380,7 @@ void ContactFilesTest::commandLineOnMatch()
                  said.contains("Already here but different: 2") &&
                  said.contains(
                      "after.vcf, card 2 (line 7): Bob Stone, Frome (differs in Town): skipped") &&
-                 said.contains("(1 records would be added, 0 updated)"),
+                 said.contains("(1 record would be added, 0 updated)"),
              qPrintable(said));
     QCOMPARE(rowsOfBook(book).size(), 4);
     QCOMPARE(run({"import", book, after, "--on-match", "update"}, &said), 0);
@@ -406,7 +406,7 @@ void ContactFilesTest::importWindowShowsTheGroups()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     auto *summary = named<QLabel>(&w, "lbSummary");
     QVERIFY2(
-        summary->text().startsWith("1 record(s) will be added to book.vdf.") &&
+        summary->text().startsWith("1 record will be added to book.vdf.") &&
             summary->text().contains("1 already there and identical: left out. 2 already there "
                                      "but different: 0 updated, 0 added as new, 2 skipped."),
         qPrintable(summary->text()));
@@ -454,8 +454,8 @@ void ContactFilesTest::importWindowShowsTheGroups()
     QSignalSpy done(&w, &ImportWindow::imported);
     QTest::mouseClick(named<QPushButton>(&w, "btnImport"), Qt::LeftButton);
     QCOMPARE(done.size(), 1);
-    QVERIFY2(summary->text().startsWith("Added 1 record(s) to book.vdf") &&
-                 summary->text().endsWith("Updated 1 record(s)."),
+    QVERIFY2(summary->text().startsWith("Added 1 record to book.vdf") &&
+                 summary->text().endsWith("Updated 1 record."),
              qPrintable(summary->text()));
     c.close();
     const QString all = rowsOfBook(book).join('\n');

@@ -126,11 +126,12 @@ private slots:
     {
         CountyListFile::write(m_path, {"Tyne", "Avon", "berks", "", "Avon", "avon",
                                        QString::fromUtf8("Ynys M\xC3\xB4n")});
-        QCOMPARE(fileContents(m_path), QByteArray("\r\nAvon\r\nAvon\r\navon\r\nberks\r\nTyne\r\n"
+        // English puts the small letter first where the letters are the same.
+        QCOMPARE(fileContents(m_path), QByteArray("\r\navon\r\nAvon\r\nAvon\r\nberks\r\nTyne\r\n"
                                               "Ynys M\xC3\xB4n\r\n"));
         // Read back it is the same list, in the written order.
         QCOMPARE(CountyListFile::read(m_path),
-                 (QStringList{"", "Avon", "Avon", "avon", "berks", "Tyne",
+                 (QStringList{"", "avon", "Avon", "Avon", "berks", "Tyne",
                               QString::fromUtf8("Ynys M\xC3\xB4n")}));
         CountyListFile::write(m_path, {});
         QCOMPARE(fileContents(m_path), QByteArray());

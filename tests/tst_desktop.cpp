@@ -28,6 +28,7 @@
 #include <QMimeData>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QTranslator>
 #include <QTimer>
@@ -101,6 +102,7 @@ private slots:
     void shippedTranslations();
     void windowsInTheUsersLanguage_data();
     void windowsInTheUsersLanguage();
+    void germanCaptionsFit();
     void lettersAsTheLanguageFilesThem_data();
     void lettersAsTheLanguageFilesThem();
     void contactWarnings_data();
@@ -387,6 +389,9 @@ void TestDesktop::windowsInTheUsersLanguage()
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtCancel);
     RunningProgram program;
     QCOMPARE(named<QMenu>(mainWindow(), "File1")->title(), fileMenu);
+    // The windows opened on demand too.
+    for (const char *a : {"miBirthdays", "miDuplicates", "miOtherLabelSheet", "miEnvelopes"})
+        named<QAction>(mainWindow(), a)->trigger();
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (w->objectName().isEmpty() || qobject_cast<QMenu *>(w))
             continue;
@@ -427,6 +432,94 @@ void TestDesktop::windowsInTheUsersLanguage()
                                     .arg(b->width())));
         }
     }
+}
+
+void TestDesktop::germanCaptionsFit()
+{
+    // German, the longest of the languages, on every window as it opens: no
+    // caption is cut or wider than its control. ctest runs this at 100% and
+    // again at 200% (QT_SCALE_FACTOR=2).
+    ProgramFolder::set(QStringLiteral(VARNEL_PROGRAM_DIR));
+    Translations::install(*qApp, QLocale(QStringLiteral("de_DE")));
+    struct Undo
+    {
+        ~Undo() { Translations::remove(*qApp); }
+    } undo;
+    RunningProgram program;
+    QCOMPARE(named<QMenu>(mainWindow(), "File1")->title(), QString("&Datei"));
+    QStringList cut;
+    const auto check = [&](QWidget *window, QWidget *w, const QString &text, QSize need) {
+        if (need.width() > w->width() || need.height() > w->height())
+            cut << QStringLiteral("%1/%2 \"%3\" needs %4 x %5, has %6 x %7")
+                       .arg(window->objectName(), w->objectName(), text)
+                       .arg(need.width())
+                       .arg(need.height())
+                       .arg(w->width())
+                       .arg(w->height());
+    };
+    const auto checkWindow = [&](QWidget *window) {
+        for (QWidget *w : window->findChildren<QWidget *>()) {
+            if (!w->isVisibleTo(window) || w->window() != window || w->width() <= 0)
+                continue;
+            if (auto *l = qobject_cast<QLabel *>(w)) {
+                if (!l->text().isEmpty() && !l->wordWrap() && l->textFormat() != Qt::RichText &&
+                    !(l->parentWidget() && l->parentWidget()->inherits("QStatusBar")))
+                    check(window, l, l->text(), l->sizeHint());
+            }
+            else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+                // The letter group's A to Z are the same in every language.
+                if (b->text().size() > 1 && !qobject_cast<QToolButton *>(b))
+                    check(window, b, b->text(), QSize(b->sizeHint().width(), b->fontMetrics().height()));
+            }
+            else if (auto *g = qobject_cast<QGroupBox *>(w)) {
+                if (!g->title().isEmpty())
+                    check(window, g, g->title(),
+                          QSize(g->fontMetrics().horizontalAdvance(QString(g->title()).remove('&')) + 16, 0));
+            }
+            else if (auto *t = qobject_cast<QTabBar *>(w)) {
+                for (int i = 0; i < t->count(); ++i)
+                    if (t->tabRect(i).width() < t->fontMetrics().horizontalAdvance(QString(t->tabText(i)).remove('&')))
+                        cut << window->objectName() + ": tab \"" + t->tabText(i) + "\" is cut";
+            }
+        }
+    };
+    // The windows opened on demand, as a user opens them.
+    for (const char *a : {"miBirthdays", "miDuplicates", "miOtherLabelSheet", "miEnvelopes"})
+        named<QAction>(mainWindow(), a)->trigger();
+    // Address Format is modal: looked at while it is open.
+    bool sawModal = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            if (!QTest::qWaitForWindowExposed(modal))
+                return;
+            checkWindow(modal);
+            sawModal = true;
+            if (auto *d = qobject_cast<QDialog *>(modal))
+                d->reject();
+        }
+    });
+    named<QAction>(mainWindow(), "miAddressFormat")->trigger();
+    QVERIFY(sawModal);
+    int windows = 0;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName().isEmpty() || qobject_cast<QMenu *>(window) || window->inherits("QTipLabel"))
+            continue;
+        const bool wasVisible = window->isVisible();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        ++windows;
+        checkWindow(window);
+        for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                checkWindow(window);
+            }
+        if (!wasVisible)
+            window->hide();
+    }
+    QVERIFY(windows > 15);
+    cut.removeDuplicates();
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
 }
 
 void TestDesktop::lettersAsTheLanguageFilesThem_data()

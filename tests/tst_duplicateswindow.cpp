@@ -66,7 +66,7 @@ void tst_duplicateswindow::mergeAGroup()
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(0, 1)).center());
     QCOMPARE(table->item(0, 1)->checkState(), Qt::Checked);
     QCOMPARE(table->item(0, 0)->checkState(), Qt::Unchecked);
-    QVERIFY(w.findChild<QLabel *>("lbSummary")->text().contains("other 1 record(s)"));
+    QVERIFY(w.findChild<QLabel *>("lbSummary")->text().contains("other 1 record;"));
     QTest::mouseClick(w.findChild<QPushButton *>("btnMerge"), Qt::LeftButton);
     QCOMPARE(asked.size(), 1);
     const auto &[kept, values, removed] = asked.first();

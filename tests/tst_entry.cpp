@@ -783,12 +783,12 @@ private slots:
             QTest::mouseClick(countyButton("btAddEdit"), Qt::LeftButton);
             newCountyBox()->clear();
             QTest::mouseClick(countyButton("btAddEdit"), Qt::LeftButton);
-            QCOMPARE(listItems(), (QStringList{"", "Avon", "avon", "avon", "berks", "Tyne"}));
+            QCOMPARE(listItems(), (QStringList{"", "avon", "avon", "Avon", "berks", "Tyne"}));
             QTest::mouseClick(countyButton("btOKEdit"), Qt::LeftButton);
             QVERIFY(!countyEditor()->isVisible());
         });
-        QCOMPARE(fileContents(list), QByteArray("\r\nAvon\r\navon\r\navon\r\nberks\r\nTyne\r\n"));
-        QCOMPARE(grid->pickList(6), (QStringList{"", "Avon", "avon", "avon", "berks", "Tyne"}));
+        QCOMPARE(fileContents(list), QByteArray("\r\navon\r\navon\r\nAvon\r\nberks\r\nTyne\r\n"));
+        QCOMPARE(grid->pickList(6), (QStringList{"", "avon", "avon", "Avon", "berks", "Tyne"}));
         QVERIFY(program.log().isEmpty());
     }
 

@@ -727,8 +727,8 @@ void TestExchange::importWindow()
     w.show();
     auto *summary = w.findChild<QLabel *>("lbSummary");
     auto *notes = w.findChild<QListWidget *>("lvNotes");
-    QVERIFY(summary->text().startsWith("1 record(s) will be added to book.vdf") ||
-            summary->text().startsWith("1 record(s) will be added to Varnel.vdf"));
+    QVERIFY(summary->text().startsWith("1 record will be added to book.vdf") ||
+            summary->text().startsWith("1 record will be added to Varnel.vdf"));
     QCOMPARE(notes->count(), 1);
     QVERIFY(notes->item(0)->text().contains("Work Tel: +1-418-656-9254;ext=102"));
     // The user sends the job title to Flag2, which holds 6 characters: a
@@ -741,7 +741,7 @@ void TestExchange::importWindow()
     QSignalSpy done(&w, &ImportWindow::imported);
     QTest::mouseClick(w.findChild<QPushButton *>("btnImport"), Qt::LeftButton);
     QCOMPARE(done.size(), 1);
-    QVERIFY2(summary->text().startsWith("Added 1 record(s)"), qPrintable(summary->text()));
+    QVERIFY2(summary->text().startsWith("Added 1 record "), qPrintable(summary->text()));
     QVERIFY(!w.findChild<QPushButton *>("btnImport")->isEnabled());
     c.close();
     const QString all = rowsOfBook(book).join('\n');
@@ -864,13 +864,13 @@ void TestExchange::accessTableIntoBookInUse()
         QVERIFY(table->count() > 1);
         pick(table, "Employees");
         QCOMPARE(table->currentText(), QStringLiteral("Employees"));
-        QVERIFY2(named<QLabel>(w, "lbSummary")->text().startsWith("9 record(s) will be added"),
+        QVERIFY2(named<QLabel>(w, "lbSummary")->text().startsWith("9 records will be added"),
                  qPrintable(named<QLabel>(w, "lbSummary")->text()));
         QComboBox *extension = fieldFor(w, "Extension");
         pick(extension, "Work Tel");
         QCOMPARE(extension->currentText(), QStringLiteral("Work Tel"));
         QTest::mouseClick(named<QPushButton>(w, "btnImport"), Qt::LeftButton);
-        QVERIFY(named<QLabel>(w, "lbSummary")->text().startsWith("Added 9 record(s)"));
+        QVERIFY(named<QLabel>(w, "lbSummary")->text().startsWith("Added 9 records"));
         QTest::mouseClick(named<QPushButton>(w, "btnCancel"), Qt::LeftButton);
         seen = true;
     });
@@ -941,7 +941,7 @@ void TestExchange::exportWindowWritesTheSelection()
         QCOMPARE(named<QLineEdit>(w, "edFile")->text(), out);
         QTest::mouseClick(named<QPushButton>(w, "btnExport"), Qt::LeftButton);
         QCOMPARE(named<QLabel>(w, "lbSummary")->text(),
-                 QStringLiteral("Wrote %1 record(s) to b people.csv.").arg(shown.size()));
+                 QStringLiteral("Wrote %1 %2 to b people.csv.").arg(shown.size()).arg(shown.size() == 1 ? "record" : "records"));
         QTest::mouseClick(named<QPushButton>(w, "btnClose"), Qt::LeftButton);
         seen = true;
     });
@@ -1053,9 +1053,9 @@ void TestExchange::importSummaryNamesOnlyWhatIsThere()
     c.setConnectionString(BookConnection::connectionStringFor(book));
     ImportWindow w(&c, file);
     auto *summary = named<QLabel>(&w, "lbSummary");
-    QCOMPARE(summary->text(), QString("2 record(s) will be added to book.vdf."));
+    QCOMPARE(summary->text(), QString("2 records will be added to book.vdf."));
     QTest::mouseClick(named<QPushButton>(&w, "btnImport"), Qt::LeftButton);
-    QCOMPARE(summary->text(), QString("Added 2 record(s) to book.vdf."));
+    QCOMPARE(summary->text(), QString("Added 2 records to book.vdf."));
 }
 
 void TestExchange::unreadableLinesAreSkippedAndListed()
@@ -1082,7 +1082,7 @@ void TestExchange::unreadableLinesAreSkippedAndListed()
     c.setConnectionString(BookConnection::connectionStringFor(copyOfBlankBook(windowDir)));
     c.open();
     ImportWindow w(&c, kData + "skiplines.vcf");
-    QVERIFY2(w.findChild<QLabel *>("lbSummary")->text().contains("4 line(s) cannot be read and are skipped"),
+    QVERIFY2(w.findChild<QLabel *>("lbSummary")->text().contains("4 lines cannot be read and are skipped"),
              qPrintable(w.findChild<QLabel *>("lbSummary")->text()));
     QCOMPARE(w.findChild<QListWidget *>("lvNotes")->item(1)->text(),
              QStringLiteral("Skipped: skiplines.vcf, line 5: this line cannot be read (it has no ':'): FN"));

@@ -6,6 +6,7 @@
 #include "platform/StartupBook.h"
 
 #include "platform/VarnelError.h"
+#include "store/TextOrder.h"
 #include "store/AddressFields.h"
 #include "store/BookConnection.h"
 #include "store/BookQuery.h"
@@ -90,7 +91,8 @@ void addAwkwardPeople(const QString &path)
         {"ÖZTÜRK", "Izmir"}, {"", "Nowhere"},   {"o'Brien", "Cork"}, {"Bjørn", "Bergen"},
         {"ßeta", "Köln"},    {"Zoë", "Zürich"}, {"bäcker", "Bonn"},  {"Ünal", ""},
         {"ADAMS", "Hull"},   {"Adams", "York"}, {"élie", "Arles"},   {"Elie", "Ely"},
-        {"Ωmega", "Athens"}, {"ωa", "Patras"},  {"東京", "Tokyo"},    {"Ωmegaxyzab", "Volos"}, {"Ψz", "Delphi"}};
+        {"Ωmega", "Athens"}, {"ωa", "Patras"},  {"東京", "Tokyo"},    {"Ωmegaxyzab", "Volos"}, {"Ψz", "Delphi"},
+        {"Åberg", "Umeå"},   {"Æsir", "Asgard"}, {"Êtienne", "Lyon"}, {" Zed", "Space"}};
     for (const QStringList &p : people) {
         b.query.insert();
         b.query.setFieldValue("Surname", p[0]);
@@ -356,6 +358,59 @@ private slots:
         std::sort(fileKeys.begin(), fileKeys.end());
         std::sort(serverKeys.begin(), serverKeys.end());
         QCOMPARE(serverKeys, fileKeys);
+    }
+
+    void lettersAndOrderInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("underA");
+        QTest::addColumn<QStringList>("underE");
+        QTest::addColumn<QStringList>("underO");
+        QTest::addColumn<QString>("last"); // the last surname in surname order
+        QTest::newRow("English") << "en_GB" << QStringList{"Abbot", "Åberg", "adams", "adams", "Æsir"}
+                                 << QStringList{"Edwards", "Élie", "Élie", "Ellis", "émile", "Êtienne"}
+                                 << QStringList{"o'Brien", "O'Brien", "Ødegaard", "Okafor", "Østergaard", "ÖZTÜRK"} << "Zoë";
+        QTest::newRow("C") << "C" << QStringList{"Abbot", "Åberg", "adams", "adams", "Æsir"}
+                           << QStringList{"Edwards", "Élie", "Élie", "Ellis", "émile", "Êtienne"}
+                           << QStringList{"o'Brien", "O'Brien", "Ødegaard", "Okafor", "Østergaard", "ÖZTÜRK"} << "Zoë";
+        // Swedish files Å, Ä (Æ) and Ö (Ø) as letters of their own after Z.
+        QTest::newRow("Swedish") << "sv_SE" << QStringList{"Abbot", "adams", "adams"}
+                                 << QStringList{"Edwards", "Élie", "Élie", "Ellis", "émile", "Êtienne"}
+                                 << QStringList{"o'Brien", "O'Brien", "Okafor"} << "ÖZTÜRK";
+    }
+    // A letter finds the surnames filed under it, accented ones too, and the
+    // order is the user's language's: the same on a file book and a server book.
+    void lettersAndOrderInTheUsersLanguage()
+    {
+        REQUIRE_SERVER();
+        QFETCH(QString, locale);
+        QFETCH(QStringList, underA);
+        QFETCH(QStringList, underE);
+        QFETCH(QStringList, underO);
+        QFETCH(QString, last);
+        QLocale::setDefault(QLocale(locale));
+        struct Undo
+        {
+            ~Undo() { QLocale::setDefault(QLocale::c()); }
+        } undo;
+        const auto surnames = [](const QStringList &rows) {
+            QStringList out;
+            for (const QString &r : rows)
+                out << r.section('|', 0, 0);
+            return out;
+        };
+        for (const QString &book : {file, server}) {
+            QCOMPARE(surnames(listing(book, Selection::letter('A'))).join(", "), underA.join(", "));
+            QCOMPARE(surnames(listing(book, Selection::letter('E'))).join(", "), underE.join(", "));
+            QCOMPARE(surnames(listing(book, Selection::letter('O'))).join(", "), underO.join(", "));
+            // The blank-led surname is under no letter.
+            QVERIFY(!surnames(listing(book, Selection::letter('Z'))).contains(" Zed"));
+            const QStringList all = surnames(listing(book, Selection::all()));
+            QCOMPARE(all.last(), last);
+            for (int i = 1; i < all.size(); ++i)
+                QVERIFY2(all.at(i - 1) == "<null>" || TextOrder::compare(all.at(i - 1), all.at(i)) <= 0,
+                         qPrintable(all.at(i - 1) + " before " + all.at(i)));
+        }
     }
 
     void serverBookCopiesBackToAFile()

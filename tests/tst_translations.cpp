@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 
 #include "app/HomeGrid.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Translations.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -22,6 +24,7 @@ namespace {
 struct Template
 {
     QSet<QString> sources;
+    QStringList templateSources; // each message's source, as it stands
     int translated = 0;
     QString error;
 };
@@ -42,12 +45,14 @@ Template readTemplate()
         if (xml.name() == QLatin1String("source")) {
             const QString source = xml.readElementText();
             t.sources << source;
+            t.templateSources << source;
             // A hint in two parts, "short|long", shows either part.
             if (source.contains('|'))
                 for (const QString &part : source.split('|'))
                     t.sources << part;
         }
-        else if (xml.name() == QLatin1String("translation") && !xml.readElementText().isEmpty())
+        else if (xml.name() == QLatin1String("translation") &&
+                 !xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed().isEmpty())
             ++t.translated;
     }
     if (xml.hasError())
@@ -107,6 +112,64 @@ bool translatable(const Template &t, const QString &text)
     return false;
 }
 
+// One language's file: each message's source with what it is translated
+// to (a plural message's forms, joined by "|"), "" where it is not.
+struct Language
+{
+    QList<QPair<QString, QStringList>> messages; // context/source, translations
+    QString error;
+};
+
+Language readLanguage(const QString &path)
+{
+    Language l;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        l.error = path + ": " + file.errorString();
+        return l;
+    }
+    QXmlStreamReader xml(&file);
+    QString context, source;
+    QStringList forms;
+    bool numerus = false, unfinished = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (xml.name() == QLatin1String("name"))
+                context = xml.readElementText();
+            else if (xml.name() == QLatin1String("message"))
+                numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+            else if (xml.name() == QLatin1String("source"))
+                source = xml.readElementText();
+            else if (xml.name() == QLatin1String("translation")) {
+                unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+                forms.clear();
+                if (!numerus)
+                    forms << xml.readElementText();
+            }
+            else if (xml.name() == QLatin1String("numerusform"))
+                forms << xml.readElementText();
+        }
+        else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            l.messages.append({context + '/' + source, unfinished ? QStringList() : forms});
+            forms.clear();
+        }
+    }
+    if (xml.hasError())
+        l.error = path + ": " + xml.errorString();
+    return l;
+}
+
+// The places for data in a text: %1 to %9 and %n, each once.
+QSet<QString> placesIn(const QString &text)
+{
+    QSet<QString> places;
+    static const QRegularExpression place(QStringLiteral("%[1-9n]"));
+    for (auto it = place.globalMatch(text); it.hasNext();)
+        places << it.next().captured();
+    return places;
+}
+
 } // namespace
 
 class tst_translations : public QObject
@@ -119,6 +182,66 @@ private slots:
         QVERIFY2(t.error.isEmpty(), qPrintable(t.error));
         QVERIFY(t.sources.size() > 300);
         QCOMPARE(t.translated, 0);
+    }
+
+    void everyTextIsTranslated_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *l : {"de", "fr", "es"})
+            QTest::newRow(l) << l;
+    }
+
+    // Every text of the template, translated in each shipped language, with
+    // the same places for data and, where the text has an access letter, one.
+    // A text added to the sources since the files were brought up to date
+    // (`cmake --build build --target update_translations`) is named here.
+    void everyTextIsTranslated()
+    {
+        QFETCH(QString, language);
+        const Template t = readTemplate();
+        QVERIFY2(t.error.isEmpty(), qPrintable(t.error));
+        const Language l = readLanguage(QStringLiteral(VARNEL_TS_DIR "/varnel_") + language + ".ts");
+        QVERIFY2(l.error.isEmpty(), qPrintable(l.error));
+        QSet<QString> translated;
+        QStringList wrong;
+        for (const auto &[key, forms] : l.messages) {
+            const QString source = key.mid(key.indexOf('/') + 1);
+            if (forms.isEmpty() || forms.contains(QString())) {
+                wrong << "not translated: " + key;
+                continue;
+            }
+            translated << source;
+            for (const QString &form : forms) {
+                QSet<QString> want = placesIn(source), have = placesIn(form);
+                // A plural's singular may say "one" rather than "%n".
+                if (forms.size() > 1) {
+                    want.remove(QStringLiteral("%n"));
+                    have.remove(QStringLiteral("%n"));
+                }
+                if (want != have)
+                    wrong << "places differ: " + key + " -> " + form;
+                if (source.count('&') == 1 && !source.contains(QLatin1String("& ")) && form.count('&') != 1)
+                    wrong << "access letter: " + key + " -> " + form;
+            }
+        }
+        for (const QString &source : t.templateSources)
+            if (!translated.contains(source))
+                wrong << "not in the file: " + source;
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    }
+
+    // English keeps its texts and takes its plural forms from its own file.
+    void englishPlurals()
+    {
+        ProgramFolder::set(QStringLiteral(VARNEL_PROGRAM_DIR));
+        QCOMPARE(Translations::install(*qApp, QLocale(QLocale::C)), 1);
+        const auto say = [](int n) { return QCoreApplication::translate("ImportWindow", "Added %n record(s) to %1.", nullptr, n).arg("b.vdf"); };
+        QCOMPARE(say(1), QString("Added 1 record to b.vdf."));
+        QCOMPARE(say(2), QString("Added 2 records to b.vdf."));
+        Translations::install(*qApp, QLocale(QStringLiteral("de_DE")));
+        QCOMPARE(say(1), QString("1 Eintrag zu b.vdf hinzugefügt."));
+        QCOMPARE(say(3), QString("3 Einträge zu b.vdf hinzugefügt."));
+        Translations::remove(*qApp);
     }
 
     void everyTextOnTheWindowsCanBeTranslated()

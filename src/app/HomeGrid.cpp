@@ -70,9 +70,10 @@ void separator(QMenu *menu, const char *name)
 
 } // namespace
 
-const QVector<GridColumn> &TfmHomeAddMain::gridColumns()
+// Made afresh each time, so that the titles are in the language in use.
+QVector<GridColumn> TfmHomeAddMain::gridColumns()
 {
-    static const QVector<GridColumn> columns = {
+    return {
         {AddressFields::Surname, tr("Surname"), 76},     {AddressFields::Firstname, tr("Firstname"), 103},
         {AddressFields::Address1, tr("Address1"), 103},  {AddressFields::Address2, tr("Address2"), 108},
         {AddressFields::A3_Village, tr("Add3 / Village"), 108}, {AddressFields::Town, tr("Town"), 80},
@@ -80,7 +81,6 @@ const QVector<GridColumn> &TfmHomeAddMain::gridColumns()
         {AddressFields::Tel, tr("Tel"), 92},             {AddressFields::Cell, tr("Cell"), 0},
         {AddressFields::Flag, tr("Flag"), 0},
     };
-    return columns;
 }
 
 TfmHomeAddMain::TfmHomeAddMain(AddressBook *book, ProgramState *state, QWidget *parent)

@@ -81,7 +81,7 @@ public:
     void setStatusPanel(int index, const QString &text);
 
     // Designed column widths, by grid column.
-    static const QVector<GridColumn> &gridColumns();
+    static QVector<GridColumn> gridColumns();
 
     // Fills the County column's pick list from "ListFile.txt" (a show step).
     void loadCountyPickList();

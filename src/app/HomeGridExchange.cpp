@@ -156,6 +156,6 @@ QString TfmHomeAddMain::offerConversion(const QString &accessFile)
         return QString();
     const qint64 n = Exchange::convert(accessFile, target);
     Platform::dialogs().message(this, MsgKind::Information,
-                                tr("%1 records were copied into %2.").arg(QString::number(n), target), false);
+                                tr("%n record(s) were copied into %1.", nullptr, int(n)).arg(target), false);
     return target;
 }

@@ -180,8 +180,7 @@ bool TfmHomeAddMain::mayReplaceBook(const QString &path)
         return true;
     const qint64 people = AddressBook::peopleIn(path);
     const QString holds = people < 0  ? tr("It is not an address book.")
-                          : people == 1 ? tr("It holds 1 person.")
-                                        : tr("It holds %1 people.").arg(people);
+                                      : tr("It holds %n person(s).", nullptr, int(people));
     return ReplaceQuestion::mayWrite(this, path, holds);
 }
 
@@ -255,8 +254,8 @@ void TfmHomeAddMain::copyBookTo(const QString &target)
     const BookTransfer::Counts counts = BookTransfer::copy(*m_book->connection(), to);
     const QString shown = BookAddress::isServer(target) ? BookAddress::display(target) : target;
     Platform::dialogs().plain(
-        this, tr("%1 of %2 records copied to %3")
-                  .arg(QString::number(counts.written), QString::number(counts.read), shown));
+        this, tr("%1 of %n record(s) copied to %2", nullptr, int(counts.read))
+                  .arg(QString::number(counts.written), shown));
     // The program goes on in the copy, on the same selection.
     m_book->switchTo(target, query()->selection());
     setStatusPanel(2, fileInUseCaption(m_book->fileInUse()));

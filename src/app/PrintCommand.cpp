@@ -6,6 +6,7 @@
 #include "mailmerge/MailMergeRp.h"
 #include "mailmerge/MergedLetter.h"
 #include "mailmerge/SeparatePdfs.h"
+#include "platform/ProgressLine.h"
 #include "platform/InputFile.h"
 #include "platform/StandardStreams.h"
 #include "platform/VarnelError.h"
@@ -272,10 +273,8 @@ int writeSeparately(const Options &o, BookQuery &query, TReport &report, QTextSt
     });
     if (pdf)
         pdf->finish();
-    out << written
-        << (written == 1 ? QCoreApplication::translate("PrintCommand", " letter")
-                         : QCoreApplication::translate("PrintCommand", " letters"))
-        << QCoreApplication::translate("PrintCommand", " written to ") << folder << "\n";
+    out << QCoreApplication::translate("PrintCommand", "%n letter(s) written to %1", nullptr, written).arg(folder)
+        << "\n";
     out.flush();
     return PrintCommand::Done;
 }
@@ -371,6 +370,7 @@ int printBook(const Options &o, const std::function<std::unique_ptr<TReport>(Rep
     query.open();
     BookQueryDataSet data(&query);
     std::unique_ptr<TReport> report = make(&data);
+    QObject::connect(report.get(), &TReport::progress, [](int percent) { ProgressLine::report(percent); });
     if (!o.split.isEmpty())
         return writeSeparately(o, query, *report, out);
     QTemporaryDir streams;
@@ -392,11 +392,8 @@ int printBook(const Options &o, const std::function<std::unique_ptr<TReport>(Rep
     // the PDF.
     if (!o.quiet) {
         QTextStream &say = toStdout ? err : out;
-        say << pdf.pageCount()
-            << (pdf.pageCount() == 1 ? QCoreApplication::translate("PrintCommand", " page")
-                                     : QCoreApplication::translate("PrintCommand", " pages"))
-            << QCoreApplication::translate("PrintCommand", " written to ")
-            << (toStdout ? QCoreApplication::translate("PrintCommand", "standard output") : o.output)
+        say << QCoreApplication::translate("PrintCommand", "%n page(s) written to %1", nullptr, pdf.pageCount())
+                   .arg(toStdout ? QCoreApplication::translate("PrintCommand", "standard output") : o.output)
             << "\n";
         say.flush();
     }

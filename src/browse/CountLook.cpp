@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "widgets/WindowFont.h"
 
+#include <algorithm>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -58,7 +59,7 @@ TfmCountyListEdit::TfmCountyListEdit(QWidget *parent) : QDialog(parent)
     closeButton->setObjectName(QStringLiteral("BitBtn1"));
     for (QPushButton *b : {deleteButton, okButton, addButton, closeButton}) {
         b->setAutoDefault(false);
-        b->setMinimumWidth(92);
+        b->setMinimumWidth(std::max(92, b->sizeHint().width()));
     }
     okButton->setDefault(true);
 

@@ -73,11 +73,12 @@ QString unreadableLines(const QList<int> &lines, const QString &path)
     QString list = numbers.takeLast();
     if (!numbers.isEmpty())
         list = numbers.join(QStringLiteral(", ")) + QCoreApplication::translate("CountyListFile", " and ") + list;
-    return QCoreApplication::translate("CountyListFile", "%1 %2 of %3 could not be read (a NUL byte or a broken character) and "
-                          "%4 left out of the pick list. The file stays as it is unless you "
-                          "confirm replacing it in the county list editor")
-        .arg(lines.size() == 1 ? QCoreApplication::translate("CountyListFile", "Line") : QCoreApplication::translate("CountyListFile", "Lines"), list, path,
-             lines.size() == 1 ? QCoreApplication::translate("CountyListFile", "is") : QCoreApplication::translate("CountyListFile", "are"));
+    return QCoreApplication::translate("CountyListFile",
+                                       "Line(s) %1 of %2 could not be read (a NUL byte or a broken character) "
+                                       "and are left out of the pick list. The file stays as it is unless you "
+                                       "confirm replacing it in the county list editor",
+                                       nullptr, int(lines.size()))
+        .arg(list, path);
 }
 
 QString fullPath(const QString &path) { return QFileInfo(path).absoluteFilePath(); }

@@ -96,7 +96,7 @@ void DuplicatesWindow::refresh()
     const QSignalBlocker quiet(m_groupList);
     m_groupList->clear();
     for (const Duplicates::Group &g : std::as_const(m_groups))
-        m_groupList->addItem(tr("%1 (%2 records)").arg(nameOf(m_book.values[g.members.first()])).arg(g.members.size()));
+        m_groupList->addItem(tr("%1 (%n record(s))", nullptr, int(g.members.size())).arg(nameOf(m_book.values[g.members.first()])));
     if (m_groups.isEmpty()) {
         m_summary->setText(tr("No likely duplicates were found."));
         m_table->clear();
@@ -176,9 +176,8 @@ void DuplicatesWindow::choose(int row, int column)
                           ? 0
                           : int(merged[AddressFields::Notes].count(QLatin1Char('\n')) + 1);
     m_summary->setText(tr("Merge keeps the first record with the values ticked and removes the "
-                          "other %1 record(s); Notes will hold %2 line(s), so that nothing is lost.")
-                           .arg(int(m_groups[index].members.size()) - 1)
-                           .arg(lines));
+                          "other %n record(s);", nullptr, int(m_groups[index].members.size()) - 1) +
+                       ' ' + tr("Notes will hold %n line(s), so that nothing is lost.", nullptr, lines));
 }
 
 void DuplicatesWindow::merge()

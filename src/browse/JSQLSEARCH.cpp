@@ -9,6 +9,7 @@
 #include "widgets/Hints.h"
 #include "widgets/WindowFont.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGuiApplication>
@@ -34,7 +35,8 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
     b->setIcon(b->style()->standardIcon(icon));
     if (!hint.isEmpty())
         setHint(b, hint);
-    b->setGeometry(geometry);
+    // A longer caption in another language widens the button to the right.
+    b->setGeometry(geometry.adjusted(0, 0, std::max(0, b->sizeHint().width() - geometry.width()), 0));
     return b;
 }
 
@@ -107,7 +109,7 @@ TfmSQLSearchDialog::TfmSQLSearchDialog(AddressBook *book, QWidget *startUpWindow
     m_excludeBox = new QCheckBox(tr("NOT Search"), this);
     m_excludeBox->setObjectName(QStringLiteral("cboxNot"));
     setHint(m_excludeBox, tr("Check to EXCLUDE a word from filtered table"));
-    m_excludeBox->setGeometry(236, 16, 90, 20);
+    m_excludeBox->setGeometry(236, 16, std::max(90, m_excludeBox->sizeHint().width()), 20);
     m_resetButton =
         makeButton(this, "sqRetryBtn", tr("&Reset"), tr("Shows all names"),
                    QStyle::SP_BrowserReload, QRect(236, 64, 87, 27));

@@ -4,6 +4,7 @@
 #include "exchange/Csv.h"
 #include "exchange/ImportMatch.h"
 #include "exchange/ImportPlan.h"
+#include "platform/ProgressLine.h"
 #include "platform/ProgramFolder.h"
 #include "platform/StandardStreams.h"
 #include "platform/VarnelError.h"
@@ -15,6 +16,7 @@
 #include "store/Selection.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -229,8 +231,8 @@ int import(const Options &o, QTextStream &out, QTextStream &err)
         out << QCoreApplication::translate("BookCommand", "Cut, kept whole in Notes: %1: %2\n")
                    .arg(c.where, c.message);
     if (plan.cutCount() > plan.cuts().size())
-        out << QCoreApplication::translate("BookCommand", "... and %1 more values cut\n")
-                   .arg(QString::number(plan.cutCount() - plan.cuts().size()));
+        out << QCoreApplication::translate("BookCommand", "... and %n more value(s) cut\n", nullptr,
+                                              int(plan.cutCount() - plan.cuts().size()));
     for (const ImportNote &k : plan.skipped())
         out << QCoreApplication::translate("BookCommand", "Skipped: %1: %2\n").arg(k.where, k.message);
     for (const ImportNote &p : plan.problems())
@@ -242,13 +244,18 @@ int import(const Options &o, QTextStream &out, QTextStream &err)
         return BookCommand::Failed;
     }
     if (o.dryRun) {
-        out << QCoreApplication::translate("BookCommand",
-                                           "Dry run: nothing written (%1 records would be added, "
-                                           "%2 updated)\n")
-                   .arg(QString::number(plan.matches().toAdd()), QString::number(plan.matches().toUpdate()));
+        out << QCoreApplication::translate("BookCommand", "Dry run: nothing written (%n record(s) would be added,",
+                                           nullptr, plan.matches().toAdd())
+            << ' '
+            << QCoreApplication::translate("BookCommand", "%n updated)", nullptr, plan.matches().toUpdate())
+            << '\n';
         return BookCommand::Done;
     }
-    const qint64 n = plan.apply(book);
+    const qint64 total = std::max<qint64>(1, plan.count());
+    const qint64 n = plan.apply(book, [total](qint64 written) {
+        ProgressLine::report(int(written * 100 / total));
+        return true;
+    });
     out << QCoreApplication::translate("BookCommand", "Records written: %1\n").arg(QString::number(n));
     out << QCoreApplication::translate("BookCommand", "Records updated: %1\n")
                .arg(QString::number(plan.updated()));

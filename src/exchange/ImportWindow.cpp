@@ -295,25 +295,25 @@ void ImportWindow::showSummary()
         return;
     const QString book = QFileInfo(m_book->fileName()).fileName();
     if (!m_plan->problems().isEmpty())
-        m_summaryLabel->setText(tr("%1 cannot be imported as it stands: %2 place(s) in it cannot be "
-                                "read (listed). Nothing will be written.")
-                                 .arg(QFileInfo(m_file).fileName())
-                                 .arg(m_plan->problems().size()));
+        m_summaryLabel->setText(tr("%1 cannot be imported as it stands: %n place(s) in it cannot be "
+                                "read (listed). Nothing will be written.", nullptr, int(m_plan->problems().size()))
+                                 .arg(QFileInfo(m_file).fileName()));
     else if (m_plan->count() == 0)
         m_summaryLabel->setText(tr("There is nobody to import."));
     else if (m_plan->cutCount() == 0)
-        m_summaryLabel->setText(tr("%1 record(s) will be added to %2.")
-                                 .arg(QString::number(m_plan->matches().toAdd()), book) +
+        m_summaryLabel->setText(tr("%n record(s) will be added to %1.", nullptr, m_plan->matches().toAdd())
+                                 .arg(book) +
                              matchSummary(m_plan->matches()));
     else
-        m_summaryLabel->setText(tr("%1 record(s) will be added to %2. %3 value(s) are longer than "
-                                "their field: the field gets what fits, Notes the whole value.")
-                                 .arg(QString::number(m_plan->matches().toAdd()), book,
-                                      QString::number(m_plan->cutCount())) +
+        m_summaryLabel->setText(tr("%n record(s) will be added to %1.", nullptr, m_plan->matches().toAdd())
+                                     .arg(book) +
+                                 ' ' +
+                                 tr("%n value(s) are longer than their field: the field gets what fits, "
+                                    "Notes the whole value.", nullptr, m_plan->cutCount()) +
                              matchSummary(m_plan->matches()));
     if (m_plan->count() > 0 && !m_plan->skipped().isEmpty() && m_plan->problems().isEmpty())
         m_summaryLabel->setText(m_summaryLabel->text() + ' ' +
-                             tr("%1 line(s) cannot be read and are skipped (listed).").arg(m_plan->skipped().size()));
+                             tr("%n line(s) cannot be read and are skipped (listed).", nullptr, int(m_plan->skipped().size())));
     m_importButton->setEnabled(m_plan->writable() &&
                             m_plan->matches().toAdd() + m_plan->matches().toUpdate() > 0);
 }
@@ -372,15 +372,15 @@ void ImportWindow::runImport()
         return;
     }
     const QString updated =
-        m_plan->updated() > 0 ? ' ' + tr("Updated %1 record(s).").arg(m_plan->updated()) : QString();
+        m_plan->updated() > 0 ? ' ' + tr("Updated %n record(s).", nullptr, int(m_plan->updated())) : QString();
     if (m_plan->cutCount() == 0)
-        m_summaryLabel->setText(tr("Added %1 record(s) to %2.")
-                                 .arg(QString::number(written), QFileInfo(m_book->fileName()).fileName()) +
+        m_summaryLabel->setText(tr("Added %n record(s) to %1.", nullptr, int(written))
+                                 .arg(QFileInfo(m_book->fileName()).fileName()) +
                              updated);
     else
-        m_summaryLabel->setText(tr("Added %1 record(s) to %2; %3 value(s) were kept whole in Notes.")
-                                 .arg(QString::number(written), QFileInfo(m_book->fileName()).fileName(),
-                                      QString::number(m_plan->cutCount())) +
+        m_summaryLabel->setText(tr("Added %n record(s) to %1;", nullptr, int(written))
+                                     .arg(QFileInfo(m_book->fileName()).fileName()) +
+                                 ' ' + tr("%n value(s) were kept whole in Notes.", nullptr, m_plan->cutCount()) +
                              updated);
     emit imported(written);
 }
@@ -562,9 +562,9 @@ void ExportWindow::runExport()
     const qint64 n = Exchange::exportSelection(*m_book, m_selection(), path, formatOf(version),
                                                version > 0 ? version : 3);
     if (formatOf(version) == Exchange::Format::ICalendar)
-        m_summaryLabel->setText(
-            tr("Wrote the birthdays of %1 people to %2.").arg(n).arg(QFileInfo(path).fileName()));
+        m_summaryLabel->setText(tr("Wrote the birthdays of %n people to %1.", nullptr, int(n))
+                                    .arg(QFileInfo(path).fileName()));
     else
         m_summaryLabel->setText(
-            tr("Wrote %1 record(s) to %2.").arg(n).arg(QFileInfo(path).fileName()));
+            tr("Wrote %n record(s) to %1.", nullptr, int(n)).arg(QFileInfo(path).fileName()));
 }

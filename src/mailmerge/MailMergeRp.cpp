@@ -259,7 +259,7 @@ void TfmMailRp::saveSeparately(QWidget *parent, const PreparedReport &pages)
         if (there.size() > shown)
             list += QStringLiteral("\n") + tr("and %1 more").arg(there.size() - shown);
         const QString question =
-            tr("%1 of the files are in %2 already:").arg(there.size()).arg(folder) +
+            tr("%n of the files are in %1 already:", nullptr, int(there.size())).arg(folder) +
             QStringLiteral("\n") + list + QStringLiteral("\n") + tr("Replace them?");
         if (Platform::dialogs().ask(parent, MsgKind::Confirm, question,
                                     {tr("Replace"), tr("Cancel")}) != 0)
@@ -268,9 +268,6 @@ void TfmMailRp::saveSeparately(QWidget *parent, const PreparedReport &pages)
     SeparatePdfs::write(pages, m_run->letters, folder, names, pages.orientation);
     Platform::dialogs().message(
         parent, MsgKind::Information,
-        (names.size() == 1 ? tr("1 letter saved in %1.").arg(folder)
-                           : tr("%1 letters saved in %2, one file each.")
-                                 .arg(names.size())
-                                 .arg(folder)),
+        tr("%n letter(s) saved in %1, one file each.", nullptr, int(names.size())).arg(folder),
         false);
 }

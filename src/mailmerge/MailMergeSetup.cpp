@@ -3,6 +3,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/WindowFont.h"
 
+#include <algorithm>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -49,7 +50,7 @@ TfmMailMergeSetup::TfmMailMergeSetup(QWidget *parent) : QWidget(parent, Qt::Wind
     auto makeButton = [this](const char *name, const QString &caption) {
         auto *b = new QPushButton(caption, this);
         b->setObjectName(QLatin1String(name));
-        b->setMinimumWidth(88);
+        b->setMinimumWidth(std::max(88, b->sizeHint().width()));
         return b;
     };
     QLabel *letterLabel = makeLabel("Label2", tr("Select, edit or create letter:"));

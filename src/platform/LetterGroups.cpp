@@ -3,6 +3,13 @@
 #include <QCollator>
 #include <QHash>
 
+QString LetterGroups::buttonOf(const QString &name, const QLocale &locale)
+{
+    if (name.isEmpty() || name.at(0).isSpace())
+        return {};
+    return initialOf(name, locale);
+}
+
 QString LetterGroups::initialOf(const QString &name, const QLocale &locale)
 {
     const QString nfc = name.trimmed().normalized(QString::NormalizationForm_C);

@@ -12,5 +12,8 @@
 namespace LetterGroups {
 
 QString initialOf(const QString &name, const QLocale &locale = QLocale());
+// The letter button a name is found under: as initialOf(), but a name that
+// begins with a blank is under none (only "All" shows it).
+QString buttonOf(const QString &name, const QLocale &locale = QLocale());
 
 } // namespace LetterGroups

@@ -23,12 +23,16 @@ int Translations::install(QCoreApplication &app, const QLocale &locale)
         {QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)},
         {QStringLiteral("varnel"), ProgramFolder::file(QStringLiteral("translations"))},
     };
+    // English is the program's own language: its file holds only the plural
+    // forms ("1 record", "2 records"), and serves the C locale and every
+    // language the program has no translation for.
+    const bool english = locale.language() == QLocale::English || locale.language() == QLocale::C;
     int n = 0;
     for (const auto &[name, folder] : files) {
         auto t = std::make_unique<QTranslator>();
-        // English is the program's own language: no file is looked for.
-        if (locale.language() == QLocale::English || locale.language() == QLocale::C ||
-            !t->load(locale, name, QStringLiteral("_"), folder))
+        const bool loaded = (!english && t->load(locale, name, QStringLiteral("_"), folder)) ||
+                            (name == QLatin1String("varnel") && t->load(name + QStringLiteral("_en"), folder));
+        if (!loaded)
             continue;
         app.installTranslator(t.get());
         installed().push_back(std::move(t));

@@ -218,7 +218,7 @@ TfmLabelSheets::TfmLabelSheets(ReportDataSet *data, const LabelLibrary &library,
     left->addWidget(m_notice);
     auto *options = new QFormLayout;
     options->addRow(tr("&First free label:"), m_first);
-    options->addRow(tr("Labels for each &person:"), m_copies);
+    options->addRow(tr("Labels for &each person:"), m_copies);
     left->addLayout(options);
     left->addWidget(m_outline);
     left->addWidget(m_countryForm);
@@ -308,9 +308,8 @@ void TfmLabelSheets::chooseRow()
     const QString shape = t.shape == LabelTemplate::Round     ? tr("round, %1 mm across")
                           : t.shape == LabelTemplate::Ellipse ? tr("oval, %1 x %2 mm")
                                                               : tr("%1 x %2 mm");
-    m_about->setText(tr("%1: %2 labels, %3, on %4.%5")
+    m_about->setText(tr("%1: %n label(s), %2, on %3.%4", nullptr, t.labelCount())
                          .arg(t.name())
-                         .arg(t.labelCount())
                          .arg(shape.arg(t.width, 0, 'f', 1).arg(t.height, 0, 'f', 1))
                          .arg(t.paperName)
                          .arg(t.equivOf.isEmpty() ? QString()

@@ -292,10 +292,7 @@ void TRpStandardPreview::endRun()
         showPage(1);
     // Letters too long for their page went on to further pages: say so.
     if (m_report && m_report->continuedFooters() > 0)
-        m_panels[0]->setText(m_report->continuedFooters() == 1
-                                 ? tr("1 letter took more than one page")
-                                 : tr("%1 letters took more than one page")
-                                       .arg(m_report->continuedFooters()));
+        m_panels[0]->setText(tr("%n letter(s) took more than one page", nullptr, m_report->continuedFooters()));
     updatePageStatus();
     updateButtons();
 }

@@ -60,9 +60,10 @@ BookTransfer::Counts BookTransfer::copy(BookConnection &source, const Destinatio
         if (counts.written != counts.read)
             throw VarnelError(
                 QCoreApplication::translate("BookTransfer",
-                                            "The copy holds %1 records where %2 were read; it is "
-                                            "not complete, so nothing was kept")
-                    .arg(QString::number(counts.written), QString::number(counts.read)));
+                                            "The copy holds %1 where %n record(s) were read; it is "
+                                            "not complete, so nothing was kept",
+                                            nullptr, int(counts.read))
+                    .arg(QString::number(counts.written)));
     };
     // A file is filled under a passing name and put in place only when whole.
     std::optional<NewBook> book;
@@ -90,9 +91,10 @@ BookTransfer::Counts BookTransfer::copy(BookConnection &source, const Destinatio
                     book ? QCoreApplication::translate("BookTransfer", "'%1' is not a blank address book")
                                .arg(destination.blankBook)
                          : QCoreApplication::translate("BookTransfer",
-                                                       "%1 already holds %2 records; a book is copied "
-                                                       "only into an empty one")
-                               .arg(shown, QString::number(before)));
+                                                       "%1 already holds %n record(s); a book is copied "
+                                                       "only into an empty one",
+                                                       nullptr, int(before))
+                               .arg(shown));
             target.appendRows(columns, rows);
             counts.written = int(target.count());
             complete();

@@ -9,6 +9,7 @@
 #include "store/RecordIds.h"
 #include "store/TextMatch.h"
 #include "store/TextOrder.h"
+#include "platform/LetterGroups.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -340,8 +341,8 @@ void PostgresEngine::findTable()
         m_readOnlyReason = tr("its table HomeAd has no record number (ID)");
     else if (!missing.isEmpty())
         m_readOnlyReason =
-            tr("its table HomeAd lacks the column%1 %2")
-                .arg(missing.size() > 1 ? "s" : "", missing.join(QStringLiteral(", ")));
+            tr("its table HomeAd lacks the column(s) %1", nullptr, int(missing.size()))
+                .arg(missing.join(QStringLiteral(", ")));
     m_readOnly = !m_readOnlyReason.isEmpty();
 }
 
@@ -487,11 +488,9 @@ inline unsigned char foldAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') 
 } // namespace
 
 // The order of a selection's rows worked out in the program, from the order
-// text of each row as it came: no text first, then TextOrder's order (letter
-// case ignored, accented letters beside their plain forms, then the exact
-// text), then the record number. Exactly the order the server gives with
-// ORDER BY lower(x COLLATE "C") and the merge of the other rows, at a
-// fraction of the server's sort.
+// text of each row as it came: no text first, then TextOrder's order (the
+// user's language's, then the exact text), then the record number: the order
+// of a file book, which the server, not knowing the language, cannot give.
 class PostgresEngine::ProgramOrder
 {
 public:
@@ -506,10 +505,10 @@ public:
         if (text) {
             m_bytes.append(text, size_t(size));
             int taken = 0;
-            if (isAscii(text, size)) {
-                for (; taken < 8 && taken < size; ++taken)
-                    e.prefix = (e.prefix << 8) | foldAscii(uchar(text[taken]));
-            } else {
+            // Every text goes by its key in the user's language: even plain
+            // letters are not in byte order there (Danish "Aa" after "Z",
+            // punctuation before letters in its own order).
+            {
                 Wide w;
                 w.text = QString::fromUtf8(text, size);
                 w.key = TextOrder::key(w.text);
@@ -612,19 +611,17 @@ private:
     std::vector<Wide> m_wide;
 };
 
-// A selection on the server. Text made only of ASCII characters is matched
-// and ordered by the server exactly as the program does it: lower() under the
-// "C" collation folds A to Z and nothing else, so LIKE on it matches as
-// TextMatch does and ORDER BY on it orders as TextOrder orders plain letters.
-// A field holding any other character is matched by the server loosely
-// (every such row comes back) and by the program exactly (TextMatch); rows
-// whose order text holds such a character are read first, ordered by
-// TextOrder and merged into the server's order.
+// A selection on the server. Text made only of ASCII characters is matched by
+// the server exactly as the program does it: lower() under the "C" collation
+// folds A to Z and nothing else, so LIKE on it matches as TextMatch does. A
+// field holding any other character is matched by the server loosely (every
+// such row comes back) and by the program exactly (TextMatch). The order is
+// the user's language's, which the server does not know: the program puts
+// the rows in order.
 //
-// With `order` given, the server neither sorts nor merges: every row comes
-// in one statement as the server finds it, and its order text goes to
-// `order`, which puts the rows in their place afterwards (a sort in the
-// program costs a fraction of the server's sort on lower()).
+// With `order` given, every row comes in one statement as the server finds
+// it, and its order text goes to `order`, which puts the rows in their place
+// afterwards; without, the rows are read whole, ordered and then handed on.
 void PostgresEngine::runSelection(
     const Selection &selection, const QStringList &columns,
     const std::function<void(qint64 key, const char *const *values, const int *sizes)> &row, bool oneByOne,
@@ -730,6 +727,10 @@ void PostgresEngine::runSelection(
         const int size = sizes[matchAt];
         if (!matchAll && isAscii(text, size))
             return true;
+        // A letter: the server gave the surnames that begin with it in plain
+        // letters, and every one with another character; the program files those.
+        if (!selection.letter().isNull())
+            return LetterGroups::buttonOf(QString::fromUtf8(text, size)) == QString(selection.letter());
         return TextMatch::likeUtf8(pattern.constData(), int(pattern.size()), text, size) !=
                selection.excludes();
     };
@@ -774,74 +775,53 @@ void PostgresEngine::runSelection(
         return;
     }
 
+    // The order is the user's language's (TextOrder), which the server does
+    // not know: the rows are read and ordered here, empty ones first, equal
+    // ones in the order they were written, as a file book orders them.
     const QString o = columnExpression(selection.orderField());
-    const QString also = where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ");
-    // The rows whose order text the server cannot order as the program does.
-    struct Wide
+    struct Ordered
     {
         qint64 key;
+        bool null;
         QString orderKey, orderText;
         std::vector<QByteArray> cells;
         std::vector<bool> nulls;
     };
-    std::vector<Wide> wide;
+    std::vector<Ordered> rows;
     names << o;
     const int orderAt = width;
     const QString selectWithOrder = QStringLiteral("SELECT %1 FROM %2").arg(names.join(','), from) + where;
-    stream((selectWithOrder + also + QStringLiteral("octet_length(%1) <> char_length(%1) ORDER BY \"ID\"").arg(o)).toUtf8(),
-           params, width + 1, [&](const char *const *cells, const int *sizes) {
+    stream((selectWithOrder + QStringLiteral(" ORDER BY \"ID\"")).toUtf8(), params, width + 1,
+           [&](const char *const *cells, const int *sizes) {
                if (!keep(cells, sizes))
                    return;
-               Wide w;
+               Ordered w;
                w.key = keyOf(cells[0]);
+               w.null = cells[orderAt] == nullptr;
                w.orderText = QString::fromUtf8(cells[orderAt], sizes[orderAt]);
                w.orderKey = TextOrder::key(w.orderText);
                for (int i = 1; i <= n; ++i) {
                    w.nulls.push_back(cells[i] == nullptr);
                    w.cells.emplace_back(cells[i] ? QByteArray(cells[i], sizes[i]) : QByteArray());
                }
-               wide.push_back(std::move(w));
+               rows.push_back(std::move(w));
            },
            oneByOne);
-    std::stable_sort(wide.begin(), wide.end(), [](const Wide &a, const Wide &b) {
+    std::stable_sort(rows.begin(), rows.end(), [](const Ordered &a, const Ordered &b) {
+        if (a.null != b.null)
+            return a.null;
         const int c = QString::compare(a.orderKey, b.orderKey, Qt::CaseSensitive);
         return c != 0 ? c < 0 : QString::compare(a.orderText, b.orderText, Qt::CaseSensitive) < 0;
     });
-    size_t next = 0;
     std::vector<const char *> cells(static_cast<size_t>(n));
     std::vector<int> sizes(static_cast<size_t>(n));
-    auto emitWide = [&](const Wide &w) {
+    for (const Ordered &w : rows) {
         for (int i = 0; i < n; ++i) {
             cells[size_t(i)] = w.nulls[size_t(i)] ? nullptr : w.cells[size_t(i)].constData();
             sizes[size_t(i)] = int(w.cells[size_t(i)].size());
         }
         row(w.key, cells.data(), sizes.data());
-    };
-    stream((selectWithOrder + also +
-            QStringLiteral("(%1 IS NULL OR octet_length(%1) = char_length(%1)) ORDER BY lower(%1 COLLATE "
-                           "\"C\") COLLATE \"C\" NULLS FIRST, %1 COLLATE \"C\", \"ID\"")
-                .arg(o))
-               .toUtf8(),
-           params, width + 1, [&](const char *const *c, const int *s) {
-               if (!keep(c, s))
-                   return;
-               if (next < wide.size() && c[orderAt]) {
-                   const QString text = QString::fromLatin1(c[orderAt], s[orderAt]);
-                   const QString key = text.toLower();
-                   while (next < wide.size()) {
-                       const Wide &w = wide[next];
-                       const int k = QString::compare(w.orderKey, key, Qt::CaseSensitive);
-                       if (k > 0 || (k == 0 && QString::compare(w.orderText, text, Qt::CaseSensitive) > 0))
-                           break;
-                       emitWide(w);
-                       ++next;
-                   }
-               }
-               row(keyOf(c[0]), c + 1, s + 1);
-           },
-           oneByOne);
-    for (; next < wide.size(); ++next)
-        emitWide(wide[next]);
+    }
 }
 
 RowStore PostgresEngine::select(const Selection &selection, const QStringList &columns)

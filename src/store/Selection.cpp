@@ -66,6 +66,7 @@ Selection Selection::letter(QChar letter)
     s.m_form = Form::Pattern;
     s.m_field = AddressFields::Surname;
     s.m_pattern = QString(capital) + QLatin1Char('%');
+    s.m_letter = capital;
     return s;
 }
 
@@ -212,5 +213,6 @@ QStringList Selection::statement() const
 bool Selection::operator==(const Selection &o) const
 {
     return m_form == o.m_form && m_spelling == o.m_spelling && m_field == o.m_field &&
-           m_order == o.m_order && m_exclude == o.m_exclude && m_pattern == o.m_pattern && m_keys == o.m_keys;
+           m_order == o.m_order && m_exclude == o.m_exclude && m_pattern == o.m_pattern &&
+           m_keys == o.m_keys && m_letter == o.m_letter;
 }

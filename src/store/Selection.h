@@ -76,6 +76,10 @@ public:
     // The chosen record keys, sorted, when the selection names its people.
     bool choosesByKey() const { return m_form == Form::Keys; }
     const QVector<qint64> &keys() const { return m_keys; }
+    // For the surnames filed under a letter (as LetterGroups files them, so
+    // that "É" is under E), the letter; otherwise none. pattern() still holds
+    // the LIKE pattern the statement shows.
+    QChar letter() const { return m_letter; }
 
     // The statement as the windows show it, in lines.
     QStringList statement() const;
@@ -105,6 +109,7 @@ private:
     int m_field = -1;
     int m_order = -1;
     bool m_exclude = false;
+    QChar m_letter;
     QString m_pattern;
     QStringList m_words;
     QVector<qint64> m_keys;

@@ -8,6 +8,7 @@
 #include "store/RecordIds.h"
 #include "store/TextMatch.h"
 #include "store/TextOrder.h"
+#include "platform/LetterGroups.h"
 
 #include <QCoreApplication>
 #include <cstring>
@@ -87,6 +88,18 @@ void quick(sqlite3_context *ctx, int argc, sqlite3_value **argv)
         return;
     }
     sqlite3_result_int(ctx, matcher->matches(values) ? 1 : 0);
+}
+
+// varnel_letter(text): the letter button a surname is found under, as the
+// user's language files it ("Élie" under E); null for none.
+void letterOf(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return;
+    const QString name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(argv[0])),
+                                           sqlite3_value_bytes(argv[0]));
+    const QByteArray letter = LetterGroups::buttonOf(name).toUtf8();
+    sqlite3_result_text(ctx, letter.constData(), int(letter.size()), SQLITE_TRANSIENT);
 }
 
 QString engineMessage(const QSqlError &e)
@@ -226,6 +239,9 @@ bool SqliteEngine::connectFile(Mode mode, QString *problem)
                                 like, nullptr, nullptr);
     sqlite3_create_function(h, "varnel_quick", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY,
                             nullptr, quick, nullptr, nullptr);
+    // Not deterministic: the user's language decides it.
+    sqlite3_create_function(h, "varnel_letter", 1, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr, letterOf, nullptr,
+                            nullptr);
     return true;
 }
 
@@ -497,9 +513,8 @@ QString SqliteEngine::inspect(sqlite3 *h, Mode mode, void *failureOut)
                               "every change the program makes")
                                .arg(QLatin1String(kTable), triggers.join(QStringLiteral(", ")));
     else if (!missing.isEmpty())
-        m_readOnlyReason = tr("its table %1 lacks the column%2 %3")
-                               .arg(QLatin1String(kTable), missing.size() > 1 ? "s" : "",
-                                    missing.join(QStringLiteral(", ")));
+        m_readOnlyReason = tr("its table %1 lacks the column(s) %2", nullptr, int(missing.size()))
+                               .arg(QLatin1String(kTable), missing.join(QStringLiteral(", ")));
     else if (!uniqueKey)
         m_readOnlyReason = tr("its table %1 has no unique record number (%2), so a "
                               "change to one record could reach others")
@@ -638,6 +653,10 @@ QString SqliteEngine::statementFor(const Selection &selection, QStringList *valu
         for (const qint64 k : selection.keys())
             keys << QString::number(k);
         sql += QStringLiteral(" WHERE \"ID\" IN (%1)").arg(keys.join(QLatin1Char(',')));
+    } else if (!selection.letter().isNull()) {
+        sql += QStringLiteral(" WHERE varnel_letter(") + columnExpression(selection.field()) +
+               QStringLiteral(") = ?");
+        *values << QString(selection.letter());
     } else if (selection.field() >= 0) {
         sql += QStringLiteral(" WHERE ") + (selection.excludes() ? QStringLiteral("NOT ") : QString()) +
                QStringLiteral("varnel_like(?, ") + columnExpression(selection.field()) + ')';

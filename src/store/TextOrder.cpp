@@ -1,76 +1,71 @@
 #include "store/TextOrder.h"
 
+#include <QHash>
+#include <QLocale>
+#include <QMutex>
 #include <QVarLengthArray>
+#include <cstring>
+#include <unicode/ucol.h>
 
 namespace {
 
-inline unsigned char asciiFold(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
-
-// One character reduced to what the order looks at: the base letter of a
-// composed character, case-folded.
-QString folded(const QString &s)
+// One collator per language, opened the first time it is wanted and kept:
+// comparing is safe from several threads at once (ICU's const use).
+const UCollator *collator()
 {
-    QString out;
-    out.reserve(s.size());
-    for (QChar c : s) {
-        if (c.unicode() < 0x80) {
-            out += QChar(asciiFold(uchar(c.unicode())));
-            continue;
-        }
-        const QString d = c.decomposition();
-        if (!d.isEmpty() && c.decompositionTag() == QChar::Canonical)
-            c = d.at(0);
-        out += c.toCaseFolded();
-    }
-    // Letters that do not decompose but read as a plain letter with a stroke.
-    for (QChar &c : out) {
-        switch (c.unicode()) {
-        case 0x00F8: c = QChar('o'); break; // ø
-        case 0x0142: c = QChar('l'); break; // ł
-        case 0x0111: c = QChar('d'); break; // đ
-        case 0x00E6: c = QChar('a'); break; // æ
-        case 0x0153: c = QChar('o'); break; // œ
-        case 0x00DF: c = QChar('s'); break; // ß
-        default: break;
+    static QMutex lock;
+    static QHash<QString, UCollator *> open;
+    const QLocale locale;
+    const QString name = locale.language() == QLocale::C ? QStringLiteral("en") : locale.name();
+    QMutexLocker hold(&lock);
+    UCollator *&c = open[name];
+    if (!c) {
+        UErrorCode status = U_ZERO_ERROR;
+        c = ucol_open(name.toLatin1().constData(), &status);
+        if (U_FAILURE(status)) {
+            status = U_ZERO_ERROR;
+            c = ucol_open("", &status); // Unicode's own order
         }
     }
-    return out;
+    return c;
 }
+
+const UChar *utf16(const QString &s) { return reinterpret_cast<const UChar *>(s.utf16()); }
 
 } // namespace
 
-QString TextOrder::key(const QString &s) { return folded(s); }
+QString TextOrder::key(const QString &s)
+{
+    // ICU's sort key, a run of bytes ending in 0, each byte made one character
+    // so that QString's comparison orders the keys as the bytes order.
+    QVarLengthArray<uint8_t, 256> bytes(256);
+    const UCollator *c = collator();
+    int n = ucol_getSortKey(c, utf16(s), int(s.size()), bytes.data(), int(bytes.size()));
+    if (n > bytes.size()) {
+        bytes.resize(n);
+        n = ucol_getSortKey(c, utf16(s), int(s.size()), bytes.data(), int(bytes.size()));
+    }
+    QString out(qMax(0, n - 1), Qt::Uninitialized);
+    for (int i = 0; i + 1 < n; ++i)
+        out[i] = QChar(ushort(bytes[i]) + 1);
+    return out;
+}
 
 int TextOrder::compare(const QString &a, const QString &b)
 {
-    const int c = QString::compare(folded(a), folded(b), Qt::CaseSensitive);
-    if (c != 0)
-        return c;
+    const UCollationResult r = ucol_strcoll(collator(), utf16(a), int(a.size()), utf16(b), int(b.size()));
+    if (r != UCOL_EQUAL)
+        return r == UCOL_LESS ? -1 : 1;
     return QString::compare(a, b, Qt::CaseSensitive);
 }
 
 int TextOrder::compareUtf8(const char *a, int alen, const char *b, int blen)
 {
-    // Plain ASCII names are the common case: compare them without building strings.
-    const auto *ua = reinterpret_cast<const unsigned char *>(a);
-    const auto *ub = reinterpret_cast<const unsigned char *>(b);
-    const int n = alen < blen ? alen : blen;
-    int i = 0;
-    for (; i < n; ++i) {
-        if (ua[i] >= 0x80 || ub[i] >= 0x80)
-            break;
-        const int d = int(asciiFold(ua[i])) - int(asciiFold(ub[i]));
-        if (d != 0)
-            return d;
-    }
-    if (i == n) {
-        if (alen != blen)
-            return alen - blen;
-        // Same letters: fall back to the exact bytes for a total order.
-        for (int j = 0; j < n; ++j)
-            if (ua[j] != ub[j])
-                return int(ua[j]) - int(ub[j]);
-        return 0;
-    }
-    return compare(QString::fromUtf8(a, alen), QString::fromUtf8(b, blen));
+    UErrorCode status = U_ZERO_ERROR;
+    const UCollationResult r = ucol_strcollUTF8(collator(), a, alen, b, blen, &status);
+    if (U_SUCCESS(status) && r != UCOL_EQUAL)
+        return r == UCOL_LESS ? -1 : 1;
+    // Equal to the language (or not UTF-8): the exact bytes settle it.
+    const int c = std::memcmp(a, b, size_t(alen < blen ? alen : blen));
+    return c != 0 ? c : alen - blen;
 }

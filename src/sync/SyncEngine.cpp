@@ -16,9 +16,9 @@ using CardPatch::Fields;
 
 namespace {
 
-QString tr(const char *text)
+QString tr(const char *text, const char *disambiguation = nullptr, int n = -1)
 {
-    return QCoreApplication::translate("SyncEngine", text);
+    return QCoreApplication::translate("SyncEngine", text, disambiguation, n);
 }
 
 QString who(const Fields &f)
@@ -179,13 +179,13 @@ SyncEngine::Report SyncEngine::run(const Options &o)
         const qsizetype serverCount = listing.full ? listing.etags.size() : states.size();
         const auto tooMany = [](int n, qsizetype of) { return n > 0 && (qint64(n) * 10 > of || n >= of); };
         if (!o.allowMassDelete && tooMany(here, bookCount))
-            throw VarnelError(tr("This sync would delete %1 of the %2 people in the book, as the server "
+            throw VarnelError(tr("This sync would delete %1 of the %n people in the book, as the server "
                                  "no longer has them; nothing was done. Sync again allowing a mass delete "
-                                 "if that is meant.").arg(here).arg(bookCount));
+                                 "if that is meant.", nullptr, int(bookCount)).arg(here));
         if (!o.allowMassDelete && tooMany(there, serverCount))
-            throw VarnelError(tr("This sync would delete %1 of the %2 people in the server's address book, "
+            throw VarnelError(tr("This sync would delete %1 of the %n people in the server's address book, "
                                  "as the book no longer has them; nothing was done. Sync again allowing a "
-                                 "mass delete if that is meant.").arg(there).arg(serverCount));
+                                 "mass delete if that is meant.", nullptr, int(serverCount)).arg(there));
     }
 
     QSet<QString> unreadable; // UIDs whose new card could not be read: left alone this time

@@ -2028,6 +2028,10 @@ Or write to Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
 <context>
     <name>TfmHomeAddMain</name>
     <message>
+        <source>Ed&amp;it</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
         <source>Surname</source>
         <translation>Nom</translation>
     </message>

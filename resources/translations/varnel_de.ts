@@ -3059,6 +3059,10 @@ Oder schreiben Sie an Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
 <context>
     <name>TfmHomeAddMain</name>
     <message>
+        <source>Ed&amp;it</source>
+        <translation>Bearbe&amp;iten</translation>
+    </message>
+    <message>
         <source>Surname</source>
         <translation>Nachname</translation>
     </message>

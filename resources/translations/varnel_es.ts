@@ -3059,6 +3059,10 @@ O escriba a Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
 <context>
     <name>TfmHomeAddMain</name>
     <message>
+        <source>Ed&amp;it</source>
+        <translation>E&amp;dición</translation>
+    </message>
+    <message>
         <source>Surname</source>
         <translation>Apellido</translation>
     </message>

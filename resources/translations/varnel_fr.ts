@@ -3059,6 +3059,10 @@ Ou écrivez à Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
 <context>
     <name>TfmHomeAddMain</name>
     <message>
+        <source>Ed&amp;it</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
         <source>Surname</source>
         <translation>Nom</translation>
     </message>

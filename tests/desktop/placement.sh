@@ -72,8 +72,8 @@ for run in 1 2 3; do
   xdotool windowactivate --sync "$main" mousemove --window "$main" 200 80 click --repeat 2 --delay 80 1
   wait_window "Record Card" >/dev/null
   wmctrl -c "Record Card"; gone "Record Card"
-  # Reports (third on the menu bar) > Record Form.
-  xdotool windowactivate --sync "$main" mousemove --window "$main" 109 8 click 1
+  # Reports (Alt+P on the menu bar) > Record Form.
+  xdotool windowactivate --sync "$main" key alt+p
   sleep 0.5
   xdotool key r
   wait_window "Varnel 3 Form View" >/dev/null

@@ -1,5 +1,7 @@
 #include "exchange/BookCommand.h"
+#include "platform/IniFile.h"
 #include "platform/Translations.h"
+#include "store/BookCheck.h"
 #include "sync/SyncCommand.h"
 
 #include <QCoreApplication>
@@ -12,6 +14,7 @@ int main(int argc, char *argv[])
     app.setApplicationVersion(QStringLiteral(VARNEL_VERSION));
     app.setApplicationName(QStringLiteral("varnel-book"));
     Translations::install(app);
+    BookCheck::keepRecordsIn(BookCheck::recordsBeside(IniFile::settingsPath()));
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args = app.arguments();

@@ -1,6 +1,8 @@
 #include "mailmerge/MailMergeRp.h"
 #include "app/PrintCommand.h"
+#include "platform/IniFile.h"
 #include "platform/Translations.h"
+#include "store/BookCheck.h"
 #include "store/BookAddress.h"
 
 #include <QGuiApplication>
@@ -23,6 +25,7 @@ int main(int argc, char *argv[])
     app.setApplicationVersion(QStringLiteral(VARNEL_VERSION));
     app.setApplicationName(QStringLiteral("varnel-print"));
     Translations::install(app);
+    BookCheck::keepRecordsIn(BookCheck::recordsBeside(IniFile::settingsPath()));
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args = app.arguments();

@@ -3,6 +3,7 @@
 #include "app/HomeGrid.h"
 #include "platform/VarnelError.h"
 #include "store/AddressFields.h"
+#include "store/BookCheck.h"
 #include "store/BookConnection.h"
 #include "store/BookQuery.h"
 #include "store/BookCopy.h"
@@ -20,6 +21,8 @@
 #include <QtTest>
 #include <sqlite3.h>
 #include <thread>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -801,6 +804,89 @@ private slots:
         // Once the trouble is gone the same save goes through.
         book.query.post();
         QCOMPARE(rowsInFile(sample, "WHERE Notes LIKE 'A long note.%'"), 1);
+    }
+
+    // A book is read through by the full check once, not at every
+    // connection: again only after it changed, and a change that keeps the
+    // size, the header and even the modification time is still noticed.
+    void aBookIsCheckedThroughOnce()
+    {
+        BookCheck::forget();
+        const QString book = dir.filePath("checked.vdf");
+        QFile::remove(book);
+        QVERIFY(QFile::copy(sample, book));
+        auto openAndClose = [&] {
+            Book b(book);
+            const QString error = errorOf([&] { b.query.open(); });
+            return error;
+        };
+        // Written just now: whatever the check finds, it is not vouched for.
+        const int before = BookCheck::fullChecks();
+        QCOMPARE(openAndClose(), QString());
+        QCOMPARE(openAndClose(), QString());
+        QCOMPARE(BookCheck::fullChecks(), before + 2);
+        QVERIFY(!BookCheck::knownClean(book));
+
+        // Left alone for a while (the first open made its records' UIDs), it
+        // is checked through once, then only its header is looked at.
+        QThread::msleep(250);
+        QCOMPARE(openAndClose(), QString());
+        QCOMPARE(openAndClose(), QString());
+        QCOMPARE(openAndClose(), QString());
+        QCOMPARE(BookCheck::fullChecks(), before + 3);
+        QVERIFY(BookCheck::knownClean(book));
+
+        // A page scrambled behind the program's back, its times put back.
+        struct stat was
+        {
+        };
+        QCOMPARE(stat(QFile::encodeName(book).constData(), &was), 0);
+        {
+            QFile f(book);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.seek(4096);
+            f.write(QByteArray(1, '\0'));
+        }
+        const struct timespec times[2] = {was.st_atim, was.st_mtim};
+        QCOMPARE(utimensat(AT_FDCWD, QFile::encodeName(book).constData(), times, 0), 0);
+        QVERIFY(!BookCheck::knownClean(book));
+        QVERIFY2(openAndClose().contains("is damaged"), "a scrambled page went unseen");
+        QCOMPARE(BookCheck::fullChecks(), before + 4);
+    }
+
+    void headersThatAreNotABooks_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("sound");
+        QByteArray good("SQLite format 3\0", 16);
+        good += QByteArray::fromHex("1000" "0101" "00" "402020" "00000007" "00000002");
+        good += QByteArray(92 - good.size(), '\0');
+        good += QByteArray::fromHex("00000007");
+        good += QByteArray(100 - good.size(), '\0');
+        QTest::newRow("sound") << good << 8192 << true;
+        QTest::newRow("cut short of its pages") << good << 4096 << false;
+        QTest::newRow("not a whole page") << good << 8000 << false;
+        QByteArray odd = good;
+        odd[16] = 0x0f; // a page size that is no power of two
+        QTest::newRow("odd page size") << odd << 8192 << false;
+        QByteArray text = good;
+        text.replace(0, 6, "Dear A");
+        QTest::newRow("a letter") << text << 8192 << false;
+        QTest::newRow("empty") << QByteArray() << 0 << false;
+    }
+    void headersThatAreNotABooks()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(int, size);
+        QFETCH(bool, sound);
+        const QString path = dir.filePath("head.vdf");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(head);
+        f.write(QByteArray(qMax(0, size - int(head.size())), '\0'));
+        f.close();
+        QCOMPARE(BookCheck::headerProblem(path).isEmpty(), sound);
     }
 
     // Bit flips anywhere in a book: the open refuses it in plain words or

@@ -22,6 +22,7 @@
 #include "reports/RpLabels.h"
 #include "reports/RpPhoneList.h"
 #include "store/AddressBook.h"
+#include "store/BookCheck.h"
 
 #include <QApplication>
 #include <QFont>
@@ -51,6 +52,7 @@ void VarnelApp::createWindows()
     // A settings write cut short when the program was killed last time leaves
     // its temporary file behind.
     IniFile(IniFile::settingsPath()).removeStaleTemporaries(QDateTime::currentDateTime());
+    BookCheck::keepRecordsIn(BookCheck::recordsBeside(IniFile::settingsPath()));
 
     // The program's designed fonts, by their metric-compatible stand-ins.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

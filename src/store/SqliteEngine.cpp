@@ -2,6 +2,7 @@
 
 #include "platform/VarnelError.h"
 #include "store/AddressFields.h"
+#include "store/BookCheck.h"
 #include "store/EngineErrors.h"
 #include "store/EngineWait.h"
 #include "store/RecordIds.h"
@@ -9,6 +10,7 @@
 #include "store/TextOrder.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -293,6 +295,8 @@ void SqliteEngine::openFile(Mode mode)
     m_readOnly = mode != ReadWrite || !m_readOnlyReason.isEmpty();
     m_hasTable = true;
     m_connected = true;
+    if (m_checkedSince >= 0)
+        BookCheck::recordClean(path, m_checkedSince);
 }
 
 // The records' UIDs: their table is made and filled at an open for writing,
@@ -402,6 +406,13 @@ QString SqliteEngine::inspect(sqlite3 *h, Mode mode, void *failureOut)
 {
     const QString &path = m_path;
     Failure &failure = *static_cast<Failure *>(failureOut);
+    // The full check reads every page; a book that is as it was at its last
+    // clean check gets a look at its header only.
+    m_checkedSince = -1;
+    if (BookCheck::knownClean(path) && BookCheck::headerProblem(path).isEmpty())
+        return inspectSchema(h, mode, &failure);
+    const qint64 since = QDateTime::currentMSecsSinceEpoch();
+    BookCheck::countFullCheck();
     const QVariant check = scalar(h, "PRAGMA quick_check", &failure);
     // A check that cannot even run (a schema whose rules no longer parse) is
     // damage too; only a lock or a refused read is told as what it is.
@@ -417,7 +428,13 @@ QString SqliteEngine::inspect(sqlite3 *h, Mode mode, void *failureOut)
     }
     if (check.toString() != QLatin1String("ok"))
         return EngineErrors::explain(SQLITE_CORRUPT, check.toString(), path);
+    m_checkedSince = since;
+    return inspectSchema(h, mode, &failure);
+}
 
+QString SqliteEngine::inspectSchema(sqlite3 *h, Mode mode, void *failureOut)
+{
+    Failure &failure = *static_cast<Failure *>(failureOut);
     bool uniqueKey = false;
     const QStringList present = columnsOf(h, &uniqueKey);
     QStringList missing;

@@ -62,6 +62,7 @@ private:
     void dropFile();
     void openFile(Mode mode);
     QString inspect(sqlite3 *h, Mode mode, void *failure);
+    QString inspectSchema(sqlite3 *h, Mode mode, void *failure);
     QString migrate(sqlite3 *h, void *failure);
     bool strayJournal(Mode *mode, const Settings &settings);
     sqlite3 *handle() const;
@@ -78,4 +79,5 @@ private:
     QString m_name; // the Qt SQL connection's
     bool m_connected = false;
     QString m_journalBackup;
+    qint64 m_checkedSince = -1; // when this open's full check began; -1: none ran
 };

@@ -5,6 +5,8 @@
 #include "store/AddressFields.h"
 #include "store/BookCheck.h"
 #include "store/BookConnection.h"
+#include "store/SqliteEngine.h"
+#include "dbaware/DBGrid.h"
 #include "store/BookQuery.h"
 #include "store/BookCopy.h"
 #include "store/Selection.h"
@@ -804,6 +806,93 @@ private slots:
         // Once the trouble is gone the same save goes through.
         book.query.post();
         QCOMPARE(rowsInFile(sample, "WHERE Notes LIKE 'A long note.%'"), 1);
+    }
+
+    // A large selection: the first screen at once, the rest read on while
+    // the program goes on and added at the end, in the order a read in one
+    // go gives; whatever needs the whole selection waits for it first.
+    void aLargeSelectionIsShownBeforeItIsRead_data()
+    {
+        QTest::addColumn<Selection>("selection");
+        QTest::addColumn<bool>("ordered");
+        QTest::newRow("everyone") << Selection::allOnOpening() << true;
+        QTest::newRow("letter") << Selection::letter('S') << true;
+        QTest::newRow("search, in the book's order") << Selection::search("Town", "ton", false) << false;
+    }
+    void aLargeSelectionIsShownBeforeItIsRead()
+    {
+        QFETCH(Selection, selection);
+        QFETCH(bool, ordered);
+        const qint64 feedFrom = SqliteEngine::feedFrom();
+        SqliteEngine::setFeedFrom(0);
+        const auto restore = qScopeGuard([&] { SqliteEngine::setFeedFrom(feedFrom); });
+        const QString path = dir.filePath("large.vdf");
+        QFile::remove(path);
+        QVERIFY(QFile::copy(sample, path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        // Names that tie under the program's order (case, accents), so that
+        // the order of equal names shows too.
+        otherTool(path, "DELETE FROM HomeAd; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                        "FROM n WHERE i < 3000) INSERT INTO HomeAd (Surname, Firstname, Town) "
+                        "SELECT CASE i % 7 WHEN 0 THEN 'smith' WHEN 1 THEN 'Smith' WHEN 2 THEN "
+                        "'Śmith' WHEN 3 THEN 'Abbot' WHEN 4 THEN 'Stone' WHEN 5 THEN 'Zeal' ELSE "
+                        "'Sá' || (i % 13) END, 'P' || i, CASE i % 3 WHEN 0 THEN 'Preston' ELSE "
+                        "'Ely' END FROM n;");
+        RowStore whole;
+        {
+            Book once(path);
+            once.connection.open();
+            whole = once.connection.fetch(selection, AddressFields::storedNames());
+        }
+        QVERIFY(whole.size() > 500);
+
+        Book book(path);
+        book.query.setSelection(selection);
+        GridModel grid(&book.query, {GridColumn{AddressFields::Surname, QStringLiteral("Surname"), 0}});
+        QSignalSpy appended(&book.query, &BookQuery::rowsAppended);
+        book.query.open();
+        QCOMPARE(book.query.rowsRead(), 128);
+        QCOMPARE(grid.rowCount(), 128);
+        QVERIFY(!book.query.readComplete());
+        QTRY_VERIFY(book.query.readComplete());
+        QVERIFY(appended.count() > 0);
+        QCOMPARE(book.query.rowsRead(), whole.size());
+        QCOMPARE(grid.rowCount(), whole.size());
+        for (int i = 0; i < whole.size(); ++i) {
+            QCOMPARE(book.query.keyOf(i), whole.key(i));
+            if (ordered && i > 0 && book.query.displayText(i, AddressFields::Surname) ==
+                                        book.query.displayText(i - 1, AddressFields::Surname))
+                QVERIFY2(book.query.keyOf(i) > book.query.keyOf(i - 1), "equal names by record number");
+        }
+
+        // The record count waits for the rest, with a busy cursor.
+        book.query.close();
+        QSignalSpy waits(&book.query, &BookQuery::waitingForRows);
+        book.query.open();
+        QCOMPARE(book.query.recordCount(), whole.size());
+        QCOMPARE(waits.count(), 2);
+        QCOMPARE(grid.rowCount(), whole.size());
+
+        // A save first reads the rest: no row comes twice or goes missing.
+        book.query.reopen();
+        book.query.setFieldText("Notes", "saved while the rest was read");
+        book.query.post();
+        QVERIFY(book.query.readComplete());
+        QCoreApplication::processEvents();
+        QCOMPARE(book.query.rowsRead(), whole.size());
+        QSet<qint64> keys;
+        for (int i = 0; i < book.query.rowsRead(); ++i)
+            keys.insert(book.query.keyOf(i));
+        QCOMPARE(keys.size(), whole.size());
+
+        // Closed half-way, the book is free for another program at once.
+        book.query.reopen();
+        book.query.close();
+        book.connection.close();
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open(path.toUtf8(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE; ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
     }
 
     // A book is read through by the full check once, not at every

@@ -7,6 +7,7 @@
 #include "store/BookConnection.h"
 #include "store/SqliteEngine.h"
 #include "dbaware/DBGrid.h"
+#include "reports/StreamedRows.h"
 #include "store/BookQuery.h"
 #include "store/BookCopy.h"
 #include "store/Selection.h"
@@ -893,6 +894,45 @@ private slots:
         QCOMPARE(sqlite3_open(path.toUtf8(), &other), SQLITE_OK);
         QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE; ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(other);
+    }
+
+    // Printing reads the rows as it goes: a run over the streamed rows sees
+    // every row of the selection in the statement's order, ends on the last
+    // row as a data set does, and reads them all again at the next run.
+    void printingReadsTheRowsAsItGoes()
+    {
+        const qint64 feedFrom = SqliteEngine::feedFrom();
+        SqliteEngine::setFeedFrom(0);
+        const auto restore = qScopeGuard([&] { SqliteEngine::setFeedFrom(feedFrom); });
+        const QString path = dir.filePath("printed.vdf");
+        QFile::remove(path);
+        QVERIFY(QFile::copy(sample, path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        otherTool(path, "DELETE FROM HomeAd; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                        "FROM n WHERE i < 20000) INSERT INTO HomeAd (Surname, Firstname, Birthday) "
+                        "SELECT 'Name ' || (i * 7919 % 20000), 'P' || i, '1970-01-02' FROM n;");
+        BookConnection connection;
+        connection.setReadOnlyUse(true);
+        connection.setBook(path);
+        connection.open();
+        const RowStore whole = connection.fetch(Selection::allOnOpening(), AddressFields::storedNames());
+        StreamedRows rows(&connection, Selection::allOnOpening(), "HomeQuery");
+        for (int run = 0; run < 2; ++run) {
+            int n = 0;
+            for (rows.first(); !rows.eof(); rows.next(), ++n) {
+                QCOMPARE(rows.displayText("Surname"), whole.text(n, AddressFields::Surname));
+                QCOMPARE(rows.displayText("Cap"), QString("N"));
+            }
+            QCOMPARE(n, whole.size());
+            QCOMPARE(rows.recordCount(), whole.size());
+            // On the last row still.
+            QCOMPARE(rows.displayText("Firstname"), whole.text(n - 1, AddressFields::Firstname));
+            QCOMPARE(rows.displayText("Birthday"),
+                     BookQuery::dateTimeText(QDateTime(QDate(1970, 1, 2), QTime(0, 0))));
+        }
+        // Stopped half-way, as a cancelled run is: the reader is let go.
+        rows.first();
+        rows.next();
     }
 
     // A book is read through by the full check once, not at every

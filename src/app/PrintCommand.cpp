@@ -10,6 +10,7 @@
 #include "platform/StandardStreams.h"
 #include "platform/VarnelError.h"
 #include "reports/BookQueryDataSet.h"
+#include "reports/StreamedRows.h"
 #include "reports/Envelope.h"
 #include "reports/LabelProduct.h"
 #include "reports/LabelSheet.h"
@@ -365,14 +366,20 @@ int printBook(const Options &o, const std::function<std::unique_ptr<TReport>(Rep
         err.flush();
     });
     connection.setBook(server ? o.book : QFileInfo(o.book).absoluteFilePath());
-    BookQuery query(&connection);
-    query.setObjectName(QStringLiteral("HomeQuery"));
-    query.setSelection(o.statement);
-    query.open();
-    BookQueryDataSet data(&query);
-    std::unique_ptr<TReport> report = make(&data);
-    if (!o.split.isEmpty())
+    if (!o.split.isEmpty()) {
+        BookQuery query(&connection);
+        query.setObjectName(QStringLiteral("HomeQuery"));
+        query.setSelection(o.statement);
+        query.open();
+        BookQueryDataSet data(&query);
+        std::unique_ptr<TReport> report = make(&data);
         return writeSeparately(o, query, *report, out);
+    }
+    // Nothing sorts the rows here: the report's order is the statement's, and
+    // the rows are read as the pages are made, a few blocks held at a time.
+    connection.open();
+    StreamedRows data(&connection, o.statement, QStringLiteral("HomeQuery"));
+    std::unique_ptr<TReport> report = make(&data);
     QTemporaryDir streams;
     const bool toStdout = StandardStreams::isDash(o.output);
     const QString output =

@@ -440,15 +440,27 @@ QVariant BookQuery::valueToStored(int field, const QVariant &value) const
     return s.isEmpty() ? QVariant() : QVariant(s);
 }
 
+QString BookQuery::textOfRow(const RowStore &rows, int row, int field)
+{
+    if (field == AddressFields::Cap) {
+        const QString surname = rows.text(row, AddressFields::Surname);
+        return surname.isEmpty() ? QString() : singleByte(surname.at(0));
+    }
+    if (AddressFields::all().at(field).kind != FieldDef::DateTime)
+        return rows.text(row, field);
+    const QVariant v = rows.value(row, field);
+    return v.isNull() ? QString() : dateTimeText(dateFromStored(v.toString()));
+}
+
 QString BookQuery::textOf(int row, int field) const
 {
+    if (!(row == m_cur && editing()) && row >= 0 && row < m_rows.size())
+        return textOfRow(m_rows, row, field);
     if (field == AddressFields::Cap) {
         const QString surname = textOf(row, AddressFields::Surname);
         return surname.isEmpty() ? QString() : singleByte(surname.at(0));
     }
     const bool isDate = AddressFields::all().at(field).kind == FieldDef::DateTime;
-    if (!isDate && !(row == m_cur && editing()) && row >= 0 && row < m_rows.size())
-        return m_rows.text(row, field);
     const QVariant v = stored(row, field);
     if (v.isNull())
         return QString();

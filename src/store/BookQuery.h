@@ -138,6 +138,9 @@ public:
     // inserted: a refresh never drops typed values.
     bool refresh();
 
+    // What a control shows for a field of a row as read from the book: Cap
+    // worked out, Birthday in the user's date format.
+    static QString textOfRow(const RowStore &rows, int row, int field);
     static QString dateTimeText(const QDateTime &value);
     static QDateTime parseDateTime(const QString &text, bool *ok);
 

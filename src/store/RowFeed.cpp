@@ -45,7 +45,8 @@ void RowFeed::run()
 
 void RowFeed::deliver(const RowStore &rows)
 {
-    std::lock_guard<std::mutex> hold(m_lock);
+    std::unique_lock<std::mutex> hold(m_lock);
+    m_changed.wait(hold, [this] { return m_bound <= 0 || m_pending.size() < m_bound || m_stop; });
     m_pending.append(rows);
     m_changed.notify_all();
     // One notice until the rows are taken: the program's thread is not
@@ -97,6 +98,7 @@ RowStore RowFeed::take()
     RowStore rows(m_columns);
     std::swap(rows, m_pending);
     m_told = false;
+    m_changed.notify_all(); // a bounded reader goes on
     if (m_done) {
         m_taken = true;
         // A read cut short by a failure gives the failure, not half the rows.
@@ -116,6 +118,22 @@ bool RowFeed::waitFor(int ms)
 {
     std::unique_lock<std::mutex> hold(m_lock);
     return m_changed.wait_for(hold, std::chrono::milliseconds(ms), [this] { return m_done; });
+}
+
+void RowFeed::setBound(int rows)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    m_bound = rows;
+    m_changed.notify_all();
+}
+
+RowStore RowFeed::takeWaiting()
+{
+    {
+        std::unique_lock<std::mutex> hold(m_lock);
+        m_changed.wait(hold, [this] { return !m_pending.empty() || m_done; });
+    }
+    return take();
 }
 
 bool RowFeed::finished() const

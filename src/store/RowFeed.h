@@ -51,6 +51,12 @@ public:
     bool waitFor(int ms);
     // Everything was read and taken.
     bool finished() const;
+    // At most about `rows` rows wait to be taken: beyond them the reader
+    // waits, so that a reader of rows one by one (a report printed as it is
+    // read) holds a few blocks, not the book. 0: no bound.
+    void setBound(int rows);
+    // Waits for rows (or the end) and takes them; empty at the end.
+    RowStore takeWaiting();
 
 signals:
     // Rows wait to be taken (queued into the program's thread).
@@ -64,6 +70,7 @@ private:
     mutable std::mutex m_lock;
     std::condition_variable m_changed;
     RowStore m_pending;
+    int m_bound = 0;
     bool m_head = false;
     bool m_headTaken = false;
     bool m_done = false;

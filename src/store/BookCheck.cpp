@@ -149,7 +149,7 @@ void BookCheck::keepRecordsIn(const QString &file)
 
 QString BookCheck::recordsBeside(const QString &settings)
 {
-    return QFileInfo(settings).absolutePath() + QStringLiteral("/VarnChecks.txt");
+    return QFileInfo(settings).absolutePath() + QStringLiteral("/VarnChecks.dat");
 }
 
 bool BookCheck::knownClean(const QString &path)

@@ -30,8 +30,10 @@ void StreamedRows::first()
     m_feed.reset();
     m_block = RowStore(AddressFields::StoredCount);
     m_feed = m_connection->feed(m_selection, AddressFields::storedNames(), kHeadRows, &m_block);
-    if (m_feed)
+    if (m_feed) {
         m_feed->setBound(kBound);
+        m_feed->release();
+    }
     m_at = 0;
     m_done = m_block.size();
     m_eof = m_block.empty();

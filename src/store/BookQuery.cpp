@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -119,8 +120,12 @@ void BookQuery::open()
     m_rows = std::move(fetched);
     m_feed = std::move(rest);
     m_readError.clear();
-    if (m_feed)
+    if (m_feed) {
         connect(m_feed.get(), &RowFeed::rowsReady, this, &BookQuery::takeRows);
+        // The rest is read once the windows have had their turn to paint the
+        // first screen, not against them.
+        QTimer::singleShot(0, m_feed.get(), [feed = m_feed.get()] { feed->release(); });
+    }
     m_sort.clear();
     m_buffer.clear();
     m_modified = false;

@@ -62,7 +62,8 @@ void RowFeed::markHead()
     std::unique_lock<std::mutex> hold(m_lock);
     m_head = true;
     m_changed.notify_all();
-    // The first screen is exactly the head: the rest waits until it is taken.
+    // The first screen is exactly the head: the rest waits until the program
+    // lets it go on (release), once its window has had the chance to paint.
     m_changed.wait(hold, [this] { return m_headTaken || m_stop; });
 }
 
@@ -80,16 +81,11 @@ void RowFeed::setInterrupt(std::function<void()> interrupt)
 
 RowStore RowFeed::headRows()
 {
-    RowStore rows;
     {
         std::unique_lock<std::mutex> hold(m_lock);
         m_changed.wait(hold, [this] { return m_head; });
     }
-    rows = take();
-    std::lock_guard<std::mutex> hold(m_lock);
-    m_headTaken = true;
-    m_changed.notify_all();
-    return rows;
+    return take();
 }
 
 RowStore RowFeed::take()
@@ -108,14 +104,23 @@ RowStore RowFeed::take()
     return rows;
 }
 
+void RowFeed::release()
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    m_headTaken = true;
+    m_changed.notify_all();
+}
+
 void RowFeed::waitAll()
 {
+    release();
     std::unique_lock<std::mutex> hold(m_lock);
     m_changed.wait(hold, [this] { return m_done; });
 }
 
 bool RowFeed::waitFor(int ms)
 {
+    release();
     std::unique_lock<std::mutex> hold(m_lock);
     return m_changed.wait_for(hold, std::chrono::milliseconds(ms), [this] { return m_done; });
 }
@@ -129,6 +134,7 @@ void RowFeed::setBound(int rows)
 
 RowStore RowFeed::takeWaiting()
 {
+    release();
     {
         std::unique_lock<std::mutex> hold(m_lock);
         m_changed.wait(hold, [this] { return !m_pending.empty() || m_done; });

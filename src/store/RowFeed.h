@@ -32,7 +32,7 @@ public:
     // Rows read, appended to what waits to be taken.
     void deliver(const RowStore &rows);
     // The rows delivered so far are the first screen: headRows() returns
-    // them, and markHead() when they have been taken.
+    // them, and markHead() once the program lets the reader go on (release).
     void markHead();
     // The program no longer wants the rows: the reader returns at once.
     bool stopping() const;
@@ -45,6 +45,8 @@ public:
     // The rows delivered since the last take. Throws the read's failure once
     // everything before it was taken.
     RowStore take();
+    // Lets the reader go on beyond the first screen; every wait below does.
+    void release();
     // Waits until the reader has read everything (or failed).
     void waitAll();
     // The same for at most `ms` milliseconds: whether the reader is done.

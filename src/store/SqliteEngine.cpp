@@ -848,9 +848,9 @@ std::unique_ptr<RowFeed> SqliteEngine::feed(const Selection &selection, const QS
                 headKeys.push_back(rows.key(i));
             skip = rows.size();
             feed.deliver(rows);
-            feed.markHead();
             if (skip < headRows) // the selection is no longer than a screen
                 return;
+            feed.markHead();
         }
         const auto st = run(full);
         map.clear();
@@ -872,7 +872,7 @@ std::unique_ptr<RowFeed> SqliteEngine::feed(const Selection &selection, const QS
             RowStore rows(columnCount);
             rc = readSome(st.get(), rc, map, keyIndex, rows, block);
             feed.deliver(rows);
-            if (head.isEmpty() && block == headRows)
+            if (head.isEmpty() && block == headRows && rc == SQLITE_ROW)
                 feed.markHead();
             block = std::min(block * 2, 32768);
         }

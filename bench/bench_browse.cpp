@@ -48,6 +48,9 @@ int main(int argc, char **argv)
                                         query.setSelection(lines);
                                         query.open();
                                         grid.repaint();
+                                        // Every row in: a large selection is
+                                        // read on after its first screen.
+                                        query.recordCount();
                                     }),
                       query.recordCount()};
     };
@@ -76,6 +79,7 @@ int main(int argc, char **argv)
             query.close();
             query.setSelection(allLines);
             query.open();
+            query.recordCount();
             best = std::min(best, Bench::bestMs(1, [&] {
                                 query.setSort(sortText);
                                 grid.repaint();

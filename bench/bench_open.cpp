@@ -9,6 +9,7 @@
 #include "BookGenerator.h"
 
 #include "dbaware/DBGrid.h"
+#include <QElapsedTimer>
 #include "app/HomeGrid.h"
 
 #include <QApplication>
@@ -34,15 +35,23 @@ void measure(int people)
     grid.show();
     QApplication::processEvents();
 
+    // The grid is ready when its first screen is painted; the rest of a large
+    // selection is read on in a thread of its own, and the open is done when
+    // the whole selection is in (the CPU time counts every thread's).
     double openMs = std::numeric_limits<double>::max(), openCpuMs = openMs;
+    double firstScreenMs = openMs, firstScreenCpuMs = openMs;
     for (int i = 0; i < 3; ++i) {
+        query.close();
+        connection.close();
         const double cpu0 = Bench::cpuMs();
-        openMs = std::min(openMs, Bench::bestMs(1, [&] {
-                              query.close();
-                              connection.close();
-                              query.open();
-                              grid.repaint(); // the grid is ready when its first screen is painted
-                          }));
+        QElapsedTimer clock;
+        clock.start();
+        query.open();
+        grid.repaint();
+        firstScreenMs = std::min(firstScreenMs, clock.nsecsElapsed() / 1e6);
+        firstScreenCpuMs = std::min(firstScreenCpuMs, Bench::cpuMs() - cpu0);
+        query.recordCount();
+        openMs = std::min(openMs, clock.nsecsElapsed() / 1e6);
         openCpuMs = std::min(openCpuMs, Bench::cpuMs() - cpu0);
     }
     // Of that, connecting to the book alone: the file's checks at every
@@ -53,6 +62,7 @@ void measure(int people)
         connection.open();
     });
     query.open();
+    query.recordCount();
     const double shellMs = Bench::sqliteShellMs(file, statement.simplified());
     const Bench::Floor floor = Bench::floorOpen(file, statement.simplified());
     const double rssOpen = Bench::residentMiB();
@@ -63,6 +73,7 @@ void measure(int people)
     malloc_trim(0);
     const double rssClosed = Bench::residentMiB();
     query.open();
+    query.recordCount();
 
     const double sortMs = Bench::bestMs(3, [&] {
         query.setSort(QStringLiteral("Town ASC"));
@@ -79,7 +90,8 @@ void measure(int people)
 
     const double rawMiB = floor.textBytes / 1048576.0;
     std::printf("people                        %d\n", people);
-    std::printf("open to grid ready (ms)       %.1f wall, %.1f CPU\n", openMs, openCpuMs);
+    std::printf("open to first screen (ms)     %.1f wall, %.1f CPU\n", firstScreenMs, firstScreenCpuMs);
+    std::printf("open, every row read (ms)     %.1f wall, %.1f CPU\n", openMs, openCpuMs);
     std::printf("C floor, same statement (ms)  %.1f wall, %.1f CPU  (%lld rows)\n", floor.wallMs,
                 floor.cpuMs, floor.rows);
     std::printf("  ratio CPU (goal <= 1.5)     %.2f\n", openCpuMs / floor.cpuMs);

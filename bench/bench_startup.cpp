@@ -4,7 +4,9 @@
 // the same run. Each is started as a fresh process, in turns, and the median
 // of the runs is given.
 //
-// Usage: bench_startup [SIZE] [RUNS]
+// Usage: bench_startup [SIZE...] [--runs N]   (sizes 1,000, 100,000 and
+// 1,000,000 unless given). The floor beside each size is the minimal window
+// plus floor_open reading the first screen of the book's rows.
 
 #include "BookGenerator.h"
 
@@ -125,6 +127,23 @@ double median(QList<double> v)
     return v.isEmpty() ? -1 : v[v.size() / 2];
 }
 
+// The floor for the rows of the first screen: floor_open reading the first
+// screen's worth of the book in surname order, every column (best of `runs`).
+Start firstScreenFloor(const QString &book, int runs)
+{
+    QProcess p;
+    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/floor_open"),
+            {book, QStringLiteral("SELECT * FROM HomeAd ORDER BY Surname LIMIT 128"),
+             QString::number(runs)});
+    p.waitForFinished(-1);
+    const QList<QByteArray> said = p.readAllStandardOutput().simplified().split(' ');
+    if (said.size() < 2) {
+        std::fprintf(stderr, "floor_open: %s\n", p.readAllStandardError().constData());
+        std::exit(1);
+    }
+    return {said[0].toDouble(), said[1].toDouble()};
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -132,9 +151,16 @@ int main(int argc, char **argv)
     if (argc >= 4 && QByteArray(argv[1]) == "--child")
         return child(argc, argv);
     QCoreApplication app(argc, argv);
-    const int people = argc > 1 ? QByteArray(argv[1]).toInt() : 1000;
-    const int runs = argc > 2 ? QByteArray(argv[2]).toInt() : 9;
-    const QString book = BookGenerator::cached(people);
+    QList<int> sizes;
+    int runs = 9;
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--runs" && i + 1 < argc)
+            runs = QByteArray(argv[++i]).toInt();
+        else
+            sizes << QByteArray(argv[i]).toInt();
+    }
+    if (sizes.isEmpty())
+        sizes = {1000, 100000, 1000000};
 
     // A program folder of its own, so that no earlier window size or book
     // choice of the user's comes in; the start-up options window is turned
@@ -151,21 +177,29 @@ int main(int argc, char **argv)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     const QString self = QCoreApplication::applicationFilePath();
 
-    QList<double> ours, minimal, oursCpu, minimalCpu;
-    for (int i = 0; i < runs; ++i) {
-        const Start m = runChild(self, {QStringLiteral("minimal")}, env, QStringLiteral("minimal"));
-        const Start o = runChild(self, {QStringLiteral("varnel"), book, folder.path()}, env,
-                                 QStringLiteral("fmHomeAddMain"));
-        minimal << m.wallMs;
-        minimalCpu << m.cpuMs;
-        ours << o.wallMs;
-        oursCpu << o.cpuMs;
+    std::printf("start-up to first paint, median of %d runs (ms)      wall     CPU\n", runs);
+    for (const int people : sizes) {
+        const QString book = BookGenerator::cached(people);
+        QList<double> ours, minimal, oursCpu, minimalCpu;
+        for (int i = 0; i < runs; ++i) {
+            const Start m = runChild(self, {QStringLiteral("minimal")}, env, QStringLiteral("minimal"));
+            const Start o = runChild(self, {QStringLiteral("varnel"), book, folder.path()}, env,
+                                     QStringLiteral("fmHomeAddMain"));
+            minimal << m.wallMs;
+            minimalCpu << m.cpuMs;
+            ours << o.wallMs;
+            oursCpu << o.cpuMs;
+        }
+        const Start f = firstScreenFloor(book, runs);
+        const double o = median(ours), m = median(minimal);
+        const double oc = median(oursCpu), mc = median(minimalCpu);
+        std::printf("  Varnel, %7d people                        %7.1f %7.1f\n", people, o, oc);
+        std::printf("  minimal Qt window                             %7.1f %7.1f\n", m, mc);
+        std::printf("  floor: the first screen's rows (floor_open)   %7.1f %7.1f\n", f.wallMs, f.cpuMs);
+        std::printf("  ratio to window + rows (goal <= 1.5)          %7.2f %7.2f\n", o / (m + f.wallMs),
+                    oc / (mc + f.cpuMs));
+        std::printf("  ratio to the window alone                     %7.2f %7.2f\n", o / m, oc / mc);
+        std::fflush(stdout);
     }
-    const double o = median(ours), m = median(minimal);
-    const double oc = median(oursCpu), mc = median(minimalCpu);
-    std::printf("start-up to first paint, median of %d (ms)  wall    CPU\n", runs);
-    std::printf("  Varnel, %6d people                  %6.1f  %6.1f\n", people, o, oc);
-    std::printf("  minimal Qt window                      %6.1f  %6.1f\n", m, mc);
-    std::printf("  ratio (goal <= 1.5)                    %6.2f  %6.2f\n", o / m, oc / mc);
     return 0;
 }

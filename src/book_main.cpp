@@ -1,7 +1,9 @@
 #include "exchange/BookCommand.h"
 #include "exchange/TrashCommand.h"
 #include "platform/ProgressLine.h"
+#include "platform/IniFile.h"
 #include "platform/Translations.h"
+#include "store/BookCheck.h"
 #include "sync/SyncCommand.h"
 
 #include <QCoreApplication>
@@ -14,6 +16,7 @@ int main(int argc, char *argv[])
     app.setApplicationVersion(QStringLiteral(VARNEL_VERSION));
     app.setApplicationName(QStringLiteral("varnel-book"));
     Translations::install(app);
+    BookCheck::keepRecordsIn(BookCheck::recordsBeside(IniFile::settingsPath()));
     ProgressLine::Output outDevice(stdout), errDevice(stderr);
     QTextStream out(&outDevice);
     QTextStream err(&errDevice);

@@ -1,7 +1,9 @@
 #include "mailmerge/MailMergeRp.h"
 #include "app/PrintCommand.h"
 #include "platform/ProgressLine.h"
+#include "platform/IniFile.h"
 #include "platform/Translations.h"
+#include "store/BookCheck.h"
 #include "store/BookAddress.h"
 
 #include <QGuiApplication>
@@ -24,6 +26,7 @@ int main(int argc, char *argv[])
     app.setApplicationVersion(QStringLiteral(VARNEL_VERSION));
     app.setApplicationName(QStringLiteral("varnel-print"));
     Translations::install(app);
+    BookCheck::keepRecordsIn(BookCheck::recordsBeside(IniFile::settingsPath()));
     ProgressLine::Output outDevice(stdout), errDevice(stderr);
     QTextStream out(&outDevice);
     QTextStream err(&errDevice);

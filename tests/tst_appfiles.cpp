@@ -576,7 +576,8 @@ private slots:
         QCOMPARE(w->book()->fileInUse(), target);
         QCOMPARE(sqliteShell(target, "PRAGMA integrity_check"), QString("ok"));
         QCOMPARE(rowsInFile(target), rows + 3000);
-        QCOMPARE(gridRows(), rows + 3000);
+        // A book this large shows its first screen at once and the rest as it is read.
+        QTRY_COMPARE(gridRows(), rows + 3000);
     }
 
     // Opening a book another program holds locked: the window goes on

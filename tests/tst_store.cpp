@@ -3,7 +3,11 @@
 #include "app/HomeGrid.h"
 #include "platform/VarnelError.h"
 #include "store/AddressFields.h"
+#include "store/BookCheck.h"
 #include "store/BookConnection.h"
+#include "store/SqliteEngine.h"
+#include "dbaware/DBGrid.h"
+#include "reports/StreamedRows.h"
 #include "store/BookQuery.h"
 #include "store/BookCopy.h"
 #include "store/Selection.h"
@@ -20,6 +24,8 @@
 #include <QtTest>
 #include <sqlite3.h>
 #include <thread>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -838,6 +844,215 @@ private slots:
         // Once the trouble is gone the same save goes through.
         book.query.post();
         QCOMPARE(rowsInFile(sample, "WHERE Notes LIKE 'A long note.%'"), 1);
+    }
+
+    // A large selection: the first screen at once, the rest read on while
+    // the program goes on and added at the end, in the order a read in one
+    // go gives; whatever needs the whole selection waits for it first.
+    void aLargeSelectionIsShownBeforeItIsRead_data()
+    {
+        QTest::addColumn<Selection>("selection");
+        QTest::addColumn<bool>("ordered");
+        QTest::newRow("everyone") << Selection::allOnOpening() << true;
+        QTest::newRow("letter") << Selection::letter('S') << true;
+        QTest::newRow("search, in the book's order") << Selection::search("Town", "ton", false) << false;
+    }
+    void aLargeSelectionIsShownBeforeItIsRead()
+    {
+        QFETCH(Selection, selection);
+        QFETCH(bool, ordered);
+        const qint64 feedFrom = SqliteEngine::feedFrom();
+        SqliteEngine::setFeedFrom(0);
+        const auto restore = qScopeGuard([&] { SqliteEngine::setFeedFrom(feedFrom); });
+        const QString path = dir.filePath("large.vdf");
+        QFile::remove(path);
+        QVERIFY(QFile::copy(sample, path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        // Names that tie under the program's order (case, accents), so that
+        // the order of equal names shows too.
+        otherTool(path, "DELETE FROM HomeAd; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                        "FROM n WHERE i < 3000) INSERT INTO HomeAd (Surname, Firstname, Town) "
+                        "SELECT CASE i % 7 WHEN 0 THEN 'smith' WHEN 1 THEN 'Smith' WHEN 2 THEN "
+                        "'Śmith' WHEN 3 THEN 'Abbot' WHEN 4 THEN 'Stone' WHEN 5 THEN 'Zeal' ELSE "
+                        "'Sá' || (i % 13) END, 'P' || i, CASE i % 3 WHEN 0 THEN 'Preston' ELSE "
+                        "'Ely' END FROM n;");
+        RowStore whole;
+        {
+            Book once(path);
+            once.connection.open();
+            whole = once.connection.fetch(selection, AddressFields::storedNames());
+        }
+        QVERIFY(whole.size() > 500);
+
+        Book book(path);
+        book.query.setSelection(selection);
+        GridModel grid(&book.query, {GridColumn{AddressFields::Surname, QStringLiteral("Surname"), 0}});
+        QSignalSpy appended(&book.query, &BookQuery::rowsAppended);
+        book.query.open();
+        QCOMPARE(book.query.rowsRead(), 128);
+        QCOMPARE(grid.rowCount(), 128);
+        QVERIFY(!book.query.readComplete());
+        QTRY_VERIFY(book.query.readComplete());
+        QVERIFY(appended.count() > 0);
+        QCOMPARE(book.query.rowsRead(), whole.size());
+        QCOMPARE(grid.rowCount(), whole.size());
+        for (int i = 0; i < whole.size(); ++i) {
+            QCOMPARE(book.query.keyOf(i), whole.key(i));
+            if (ordered && i > 0 && book.query.displayText(i, AddressFields::Surname) ==
+                                        book.query.displayText(i - 1, AddressFields::Surname))
+                QVERIFY2(book.query.keyOf(i) > book.query.keyOf(i - 1), "equal names by record number");
+        }
+
+        // The record count waits for the rest, with a busy cursor.
+        book.query.close();
+        QSignalSpy waits(&book.query, &BookQuery::waitingForRows);
+        book.query.open();
+        QCOMPARE(book.query.recordCount(), whole.size());
+        QCOMPARE(waits.count(), 2);
+        QCOMPARE(grid.rowCount(), whole.size());
+
+        // A save first reads the rest: no row comes twice or goes missing.
+        book.query.reopen();
+        book.query.setFieldText("Notes", "saved while the rest was read");
+        book.query.post();
+        QVERIFY(book.query.readComplete());
+        QCoreApplication::processEvents();
+        QCOMPARE(book.query.rowsRead(), whole.size());
+        QSet<qint64> keys;
+        for (int i = 0; i < book.query.rowsRead(); ++i)
+            keys.insert(book.query.keyOf(i));
+        QCOMPARE(keys.size(), whole.size());
+
+        // Closed half-way, the book is free for another program at once.
+        book.query.reopen();
+        book.query.close();
+        book.connection.close();
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open(path.toUtf8(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE; ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+    }
+
+    // Printing reads the rows as it goes: a run over the streamed rows sees
+    // every row of the selection in the statement's order, ends on the last
+    // row as a data set does, and reads them all again at the next run.
+    void printingReadsTheRowsAsItGoes()
+    {
+        const qint64 feedFrom = SqliteEngine::feedFrom();
+        SqliteEngine::setFeedFrom(0);
+        const auto restore = qScopeGuard([&] { SqliteEngine::setFeedFrom(feedFrom); });
+        const QString path = dir.filePath("printed.vdf");
+        QFile::remove(path);
+        QVERIFY(QFile::copy(sample, path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        otherTool(path, "DELETE FROM HomeAd; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                        "FROM n WHERE i < 20000) INSERT INTO HomeAd (Surname, Firstname, Birthday) "
+                        "SELECT 'Name ' || (i * 7919 % 20000), 'P' || i, '1970-01-02' FROM n;");
+        BookConnection connection;
+        connection.setReadOnlyUse(true);
+        connection.setBook(path);
+        connection.open();
+        const RowStore whole = connection.fetch(Selection::allOnOpening(), AddressFields::storedNames());
+        StreamedRows rows(&connection, Selection::allOnOpening(), "HomeQuery");
+        for (int run = 0; run < 2; ++run) {
+            int n = 0;
+            for (rows.first(); !rows.eof(); rows.next(), ++n) {
+                QCOMPARE(rows.displayText("Surname"), whole.text(n, AddressFields::Surname));
+                QCOMPARE(rows.displayText("Cap"), QString("N"));
+            }
+            QCOMPARE(n, whole.size());
+            QCOMPARE(rows.recordCount(), whole.size());
+            // On the last row still.
+            QCOMPARE(rows.displayText("Firstname"), whole.text(n - 1, AddressFields::Firstname));
+            QCOMPARE(rows.displayText("Birthday"),
+                     BookQuery::dateTimeText(QDateTime(QDate(1970, 1, 2), QTime(0, 0))));
+        }
+        // Stopped half-way, as a cancelled run is: the reader is let go.
+        rows.first();
+        rows.next();
+    }
+
+    // A book is read through by the full check once, not at every
+    // connection: again only after it changed, and a change that keeps the
+    // size, the header and even the modification time is still noticed.
+    void aBookIsCheckedThroughOnce()
+    {
+        BookCheck::forget();
+        const QString book = dir.filePath("checked.vdf");
+        QFile::remove(book);
+        QVERIFY(QFile::copy(sample, book));
+        auto openAndClose = [&] {
+            Book b(book);
+            const QString error = errorOf([&] { b.query.open(); });
+            return error;
+        };
+        // Written just now: whatever the check finds, it is not vouched for.
+        const int before = BookCheck::fullChecks();
+        QCOMPARE(openAndClose(), QString());
+        QCOMPARE(openAndClose(), QString());
+        QCOMPARE(BookCheck::fullChecks(), before + 2);
+        QVERIFY(!BookCheck::knownClean(book));
+
+        // Left alone for a while (the first open made its records' UIDs), it
+        // is checked through once, then only its header is looked at.
+        QThread::msleep(250);
+        QCOMPARE(openAndClose(), QString());
+        QCOMPARE(openAndClose(), QString());
+        QCOMPARE(openAndClose(), QString());
+        QCOMPARE(BookCheck::fullChecks(), before + 3);
+        QVERIFY(BookCheck::knownClean(book));
+
+        // A page scrambled behind the program's back, its times put back.
+        struct stat was
+        {
+        };
+        QCOMPARE(stat(QFile::encodeName(book).constData(), &was), 0);
+        {
+            QFile f(book);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.seek(4096);
+            f.write(QByteArray(1, '\0'));
+        }
+        const struct timespec times[2] = {was.st_atim, was.st_mtim};
+        QCOMPARE(utimensat(AT_FDCWD, QFile::encodeName(book).constData(), times, 0), 0);
+        QVERIFY(!BookCheck::knownClean(book));
+        QVERIFY2(openAndClose().contains("is damaged"), "a scrambled page went unseen");
+        QCOMPARE(BookCheck::fullChecks(), before + 4);
+    }
+
+    void headersThatAreNotABooks_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("sound");
+        QByteArray good("SQLite format 3\0", 16);
+        good += QByteArray::fromHex("1000" "0101" "00" "402020" "00000007" "00000002");
+        good += QByteArray(92 - good.size(), '\0');
+        good += QByteArray::fromHex("00000007");
+        good += QByteArray(100 - good.size(), '\0');
+        QTest::newRow("sound") << good << 8192 << true;
+        QTest::newRow("cut short of its pages") << good << 4096 << false;
+        QTest::newRow("not a whole page") << good << 8000 << false;
+        QByteArray odd = good;
+        odd[16] = 0x0f; // a page size that is no power of two
+        QTest::newRow("odd page size") << odd << 8192 << false;
+        QByteArray text = good;
+        text.replace(0, 6, "Dear A");
+        QTest::newRow("a letter") << text << 8192 << false;
+        QTest::newRow("empty") << QByteArray() << 0 << false;
+    }
+    void headersThatAreNotABooks()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(int, size);
+        QFETCH(bool, sound);
+        const QString path = dir.filePath("head.vdf");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(head);
+        f.write(QByteArray(qMax(0, size - int(head.size())), '\0'));
+        f.close();
+        QCOMPARE(BookCheck::headerProblem(path).isEmpty(), sound);
     }
 
     // Bit flips anywhere in a book: the open refuses it in plain words or

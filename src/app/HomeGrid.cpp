@@ -516,7 +516,10 @@ void TfmHomeAddMain::createSteps()
         m_importAtStart = std::exchange(asked, QString());
     QString typedPassword;
     const bool takeAsked = !asked.isEmpty() && guarded(this, [this, &asked, &typedPassword] {
+        // Only whether it opens: read-only, so that the book's side tables
+        // are looked after once, by the connection the program goes on with.
         BookConnection probe;
+        probe.setReadOnlyUse(true);
         probe.setBook(asked);
         probe.setPasswordPrompt([this, &typedPassword, asked = 0](const QString &address) mutable {
             typedPassword = askPassword(address, asked++ > 0);

@@ -14,6 +14,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/VarnelError.h"
 #include "store/BookAddress.h"
+#include "store/BookQuery.h"
 #include "store/BookTransfer.h"
 #include "store/EngineWait.h"
 #include "store/FmxUtils.h"
@@ -88,6 +89,18 @@ void TfmHomeAddMain::wireFileCommands()
     // first refused save.
     connect(m_book->connection(), &BookConnection::openedReadOnly, this, [this](const QString &notice) {
         Platform::dialogs().message(this, MsgKind::Information, notice, false);
+    });
+    // A large selection is read on after the first screen: what needs the
+    // whole of it waits with a busy cursor, and a read that fails half-way is
+    // told as any refused open is.
+    connect(m_book->query(), &BookQuery::waitingForRows, this, [](bool waiting) {
+        if (waiting)
+            QApplication::setOverrideCursor(Qt::BusyCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
+    connect(m_book->query(), &BookQuery::readFailed, this, [this](const QString &message) {
+        guarded(this, [&] { throw VarnelError(message); });
     });
     // While another program holds the book locked, the window stays painted,
     // shows a busy cursor and says what it waits for.

@@ -11,6 +11,7 @@
 #include "platform/StandardStreams.h"
 #include "platform/VarnelError.h"
 #include "reports/BookQueryDataSet.h"
+#include "reports/StreamedRows.h"
 #include "reports/Envelope.h"
 #include "reports/LabelProduct.h"
 #include "reports/LabelSheet.h"
@@ -364,15 +365,22 @@ int printBook(const Options &o, const std::function<std::unique_ptr<TReport>(Rep
         err.flush();
     });
     connection.setBook(server ? o.book : QFileInfo(o.book).absoluteFilePath());
-    BookQuery query(&connection);
-    query.setObjectName(QStringLiteral("HomeQuery"));
-    query.setSelection(o.statement);
-    query.open();
-    BookQueryDataSet data(&query);
+    if (!o.split.isEmpty()) {
+        BookQuery query(&connection);
+        query.setObjectName(QStringLiteral("HomeQuery"));
+        query.setSelection(o.statement);
+        query.open();
+        BookQueryDataSet data(&query);
+        std::unique_ptr<TReport> report = make(&data);
+        QObject::connect(report.get(), &TReport::progress, [](int percent) { ProgressLine::report(percent); });
+        return writeSeparately(o, query, *report, out);
+    }
+    // Nothing sorts the rows here: the report's order is the statement's, and
+    // the rows are read as the pages are made, a few blocks held at a time.
+    connection.open();
+    StreamedRows data(&connection, o.statement, QStringLiteral("HomeQuery"));
     std::unique_ptr<TReport> report = make(&data);
     QObject::connect(report.get(), &TReport::progress, [](int percent) { ProgressLine::report(percent); });
-    if (!o.split.isEmpty())
-        return writeSeparately(o, query, *report, out);
     QTemporaryDir streams;
     const bool toStdout = StandardStreams::isDash(o.output);
     const QString output =

@@ -24,6 +24,7 @@
 #include "reports/RpBirthdayList.h"
 #include "reports/RpPhoneList.h"
 #include "store/AddressBook.h"
+#include "store/BookCheck.h"
 
 #include <QApplication>
 #include <QFont>
@@ -53,6 +54,7 @@ void VarnelApp::createWindows()
     // A settings write cut short when the program was killed last time leaves
     // its temporary file behind.
     IniFile(IniFile::settingsPath()).removeStaleTemporaries(QDateTime::currentDateTime());
+    BookCheck::keepRecordsIn(BookCheck::recordsBeside(IniFile::settingsPath()));
 
     // The program's designed fonts, by their metric-compatible stand-ins.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

@@ -24,7 +24,7 @@ namespace {
 
 // The people of the query, each with a tick in the merge window, in the
 // query's order; the grid's current row does not move.
-QList<QPair<QString, QString>> recipientsOf(const BookQuery *query)
+QList<QPair<QString, QString>> recipientsOf(BookQuery *query)
 {
     QList<QPair<QString, QString>> people;
     if (!query->active())

@@ -16,16 +16,22 @@
 GridModel::GridModel(BookQuery *query, QVector<GridColumn> columns, QObject *parent)
     : QAbstractTableModel(parent), m_query(query), m_columns(std::move(columns))
 {
-    m_rows = query->recordCount();
+    m_rows = query->rowsRead();
     connect(query, &BookQuery::dataSetChanged, this, &GridModel::reset);
     connect(query, &BookQuery::rowInserted, this, [this](int row) {
         beginInsertRows(QModelIndex(), row, row);
-        m_rows = m_query->recordCount();
+        m_rows = m_query->rowsRead();
+        endInsertRows();
+    });
+    // The rest of a large selection, as it is read: the scroll bar grows.
+    connect(query, &BookQuery::rowsAppended, this, [this](int first, int last) {
+        beginInsertRows(QModelIndex(), first, last);
+        m_rows = m_query->rowsRead();
         endInsertRows();
     });
     connect(query, &BookQuery::rowRemoved, this, [this](int row) {
         beginRemoveRows(QModelIndex(), row, row);
-        m_rows = m_query->recordCount();
+        m_rows = m_query->rowsRead();
         endRemoveRows();
     });
     connect(query, &BookQuery::recordChanged, this, [this](int row) {
@@ -50,7 +56,7 @@ GridModel::GridModel(BookQuery *query, QVector<GridColumn> columns, QObject *par
 void GridModel::reset()
 {
     beginResetModel();
-    m_rows = m_query->recordCount();
+    m_rows = m_query->rowsRead();
     endResetModel();
 }
 

@@ -44,8 +44,12 @@ QVector<Birthdays::Person> BirthdayListData::peopleOf(ReportDataSet *data)
         return people;
     qint64 n = 0;
     for (data->first(); !data->eof(); data->next(), ++n) {
-        const QDate born = QDate::fromString(data->displayText(QStringLiteral("Birthday")).left(10),
-                                             Qt::ISODate);
+        // The date as shown, in the user's form (or ISO, as stored).
+        const QString shown = data->displayText(QStringLiteral("Birthday"));
+        QDate born = QDate::fromString(shown.left(10), Qt::ISODate);
+        bool ok = false;
+        if (!born.isValid() && !shown.isEmpty())
+            born = BookQuery::parseDateTime(shown, &ok).date();
         if (born.isValid())
             people.append({n, nameOf([&](int f) { return data->displayText(all().at(f).name); }),
                            born});

@@ -21,7 +21,7 @@ public:
     // year 0: the year of the day the run begins.
     explicit BirthdayListData(Source source, int year = 0, QObject *parent = nullptr);
     // The people of a data set who have a birthday: the main query's rows
-    // as they are now, or any other data set's rows with an ISO Birthday.
+    // as they are now, or any other data set's rows as it shows them.
     static QVector<Birthdays::Person> peopleOf(ReportDataSet *data);
 
     // The year the last run printed.

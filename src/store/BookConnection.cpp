@@ -4,6 +4,7 @@
 #include "store/AddressFields.h"
 #include "store/BookAddress.h"
 #include "store/EngineWait.h"
+#include "store/RowFeed.h"
 #include "store/SqliteEngine.h"
 
 #include <QCoreApplication>
@@ -253,6 +254,22 @@ RowStore BookConnection::fetch(const Selection &selection, const QStringList &co
     const EngineWait::Scope wait;
     requireConnected();
     return m_engine->select(selection, columns);
+}
+
+std::unique_ptr<RowFeed> BookConnection::feed(const Selection &selection, const QStringList &columns,
+                                               int headRows, RowStore *head)
+{
+    const EngineWait::Scope wait;
+    requireConnected();
+    std::unique_ptr<RowFeed> rows = m_engine->feed(selection, columns, headRows);
+    if (!rows) {
+        *head = m_engine->select(selection, columns);
+        return nullptr;
+    }
+    *head = rows->headRows();
+    if (rows->finished())
+        return nullptr;
+    return rows;
 }
 
 void BookConnection::eachRow(const Selection &selection, const QStringList &columns, const RowTexts &row)

@@ -8,6 +8,8 @@
 #include "store/Trash.h"
 
 #include <QObject>
+
+class RowFeed;
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -112,6 +114,11 @@ public:
     // The people a selection chooses, in its order, with `columns` (picked by
     // name, case-insensitive; missing ones null), kept compact.
     RowStore fetch(const Selection &selection, const QStringList &columns);
+    // The same, the first `headRows` into `head` at once and the rest read on
+    // in a thread of its own (RowFeed) where the engine can; null when `head`
+    // holds every row.
+    std::unique_ptr<RowFeed> feed(const Selection &selection, const QStringList &columns,
+                                  int headRows, RowStore *head);
     // The same, each row handed to `row` as it is read and none kept (an
     // export of any size in little memory): the values of `columns` as UTF-8
     // text, a null as empty; bit i of `notUtf8` is set where value i is text

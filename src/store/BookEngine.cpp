@@ -1,6 +1,7 @@
 #include "store/BookEngine.h"
 
 #include "store/BookAddress.h"
+#include "store/RowFeed.h"
 #include "store/PostgresEngine.h"
 #include "store/SqliteEngine.h"
 
@@ -83,4 +84,9 @@ void BookEngine::Transaction::rollback()
         m_engine.rollback();
     } catch (...) {
     }
+}
+
+std::unique_ptr<RowFeed> BookEngine::feed(const Selection &, const QStringList &, int)
+{
+    return nullptr;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 class RecordIds;
+class RowFeed;
 
 // The engine an address book is kept in: an SQLite file, or a table HomeAd in
 // a PostgreSQL database. BookConnection works on a book through this
@@ -77,6 +78,11 @@ public:
     // The rows a selection chooses, in its order, with `columns` (names of
     // HomeAd's columns) and the row keys.
     virtual RowStore select(const Selection &selection, const QStringList &columns) = 0;
+    // The same read in a thread of its own (RowFeed), the first `headRows`
+    // rows handed over first, so that a window shows them while the rest is
+    // read. Null where the engine reads a selection in one go.
+    virtual std::unique_ptr<RowFeed> feed(const Selection &selection, const QStringList &columns,
+                                          int headRows);
     // The same, each row handed on as it is read and none kept (an export of
     // any size in little memory): the values as UTF-8 text, a null as empty;
     // bit i of `notUtf8` set where value i is text another tool stored in

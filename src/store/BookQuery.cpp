@@ -2,10 +2,13 @@
 
 #include "platform/DateText.h"
 #include "platform/VarnelError.h"
+#include "store/RowFeed.h"
 #include "store/TextOrder.h"
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QScopedValueRollback>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -102,13 +105,27 @@ void BookQuery::setCurrent(int row, bool signal)
         emitIfEnabled(&BookQuery::currentChanged, row);
 }
 
+// About two screens of a tall window: what shows at once, and the first
+// moves in it, need nothing of the rest.
+constexpr int kHeadRows = 128;
+
 void BookQuery::open()
 {
     if (active())
         return;
-    RowStore fetched = m_connection->fetch(m_selection, AddressFields::storedNames());
+    RowStore fetched(AddressFields::StoredCount);
+    std::unique_ptr<RowFeed> rest =
+        m_connection->feed(m_selection, AddressFields::storedNames(), kHeadRows, &fetched);
     m_rows.clear();
     m_rows = std::move(fetched);
+    m_feed = std::move(rest);
+    m_readError.clear();
+    if (m_feed) {
+        connect(m_feed.get(), &RowFeed::rowsReady, this, &BookQuery::takeRows);
+        // The rest is read once the windows have had their turn to paint the
+        // first screen, not against them.
+        QTimer::singleShot(0, m_feed.get(), [feed = m_feed.get()] { feed->release(); });
+    }
     m_sort.clear();
     m_buffer.clear();
     m_modified = false;
@@ -122,6 +139,7 @@ void BookQuery::open()
     }
 }
 
+<<<<<<< HEAD
 bool BookQuery::narrow(const Selection &selection, const std::function<bool(const RowStore &rows, int row)> &keep)
 {
     if (m_state != DataSetState::Browse || !m_sort.isEmpty())
@@ -140,10 +158,57 @@ bool BookQuery::narrow(const Selection &selection, const std::function<bool(cons
         emit currentChanged(m_cur);
     }
     return true;
+=======
+void BookQuery::takeRows()
+{
+    if (!m_feed)
+        return;
+    RowStore more(AddressFields::StoredCount);
+    try {
+        more = m_feed->take();
+    } catch (const VarnelError &e) {
+        // Half a selection would pass for the whole: none is kept.
+        m_feed.reset();
+        m_readError = e.message();
+        close();
+        // Told at once, unless a wait for the rows is there to throw it.
+        if (!m_completing)
+            emit readFailed(std::exchange(m_readError, QString()));
+        return;
+    }
+    if (m_feed->finished())
+        m_feed.reset();
+    if (more.empty())
+        return;
+    const int first = m_rows.size();
+    m_rows.append(more);
+    if (!m_feed)
+        m_rows.squeeze();
+    emit rowsAppended(first, m_rows.size() - 1);
+}
+
+void BookQuery::completeRead()
+{
+    if (m_feed) {
+        const QScopedValueRollback<bool> completing(m_completing, true);
+        emit waitingForRows(true);
+        // Only what repaints the windows runs meanwhile: no input, no timer.
+        while (!m_feed->waitFor(50) && QCoreApplication::instance()) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        }
+        while (m_feed)
+            takeRows();
+        emit waitingForRows(false);
+    }
+    if (!m_readError.isEmpty())
+        throw VarnelError(std::exchange(m_readError, QString()));
+>>>>>>> o-big
 }
 
 void BookQuery::close()
 {
+    m_feed.reset();
     if (!active())
         return;
     m_rows.clear();
@@ -217,6 +282,7 @@ void BookQuery::first()
 void BookQuery::last()
 {
     checkBrowseMode();
+    completeRead();
     m_eof = true;
     m_bof = m_rows.empty();
     const int lastRow = m_rows.size() - 1;
@@ -227,6 +293,8 @@ void BookQuery::last()
 void BookQuery::next()
 {
     checkBrowseMode();
+    if (m_cur + 1 >= m_rows.size())
+        completeRead();
     m_bof = false;
     if (m_cur + 1 >= m_rows.size()) {
         m_eof = true;
@@ -287,6 +355,9 @@ void BookQuery::post()
     updateRecord();
     if (m_state != DataSetState::Edit && m_state != DataSetState::Insert)
         return;
+    // The book is written only with the whole selection read: a row that the
+    // reader has yet to reach would come again.
+    completeRead();
     if (m_beforePost)
         m_beforePost();
     const QStringList columns = AddressFields::storedNames();
@@ -351,6 +422,7 @@ void BookQuery::deleteRecord()
     }
     if (m_rows.empty())
         throw VarnelError(tr(kEmpty));
+    completeRead();
     m_connection->deleteRow(m_rows.key(m_cur), AddressFields::storedNames(), m_rows.values(m_cur));
     removeCurrentRow();
 }
@@ -394,15 +466,27 @@ QVariant BookQuery::valueToStored(int field, const QVariant &value) const
     return s.isEmpty() ? QVariant() : QVariant(s);
 }
 
+QString BookQuery::textOfRow(const RowStore &rows, int row, int field)
+{
+    if (field == AddressFields::Cap) {
+        const QString surname = rows.text(row, AddressFields::Surname);
+        return surname.isEmpty() ? QString() : singleByte(surname.at(0));
+    }
+    if (AddressFields::all().at(field).kind != FieldDef::DateTime)
+        return rows.text(row, field);
+    const QVariant v = rows.value(row, field);
+    return v.isNull() ? QString() : dateTimeText(dateFromStored(v.toString()));
+}
+
 QString BookQuery::textOf(int row, int field) const
 {
+    if (!(row == m_cur && editing()) && row >= 0 && row < m_rows.size())
+        return textOfRow(m_rows, row, field);
     if (field == AddressFields::Cap) {
         const QString surname = textOf(row, AddressFields::Surname);
         return surname.isEmpty() ? QString() : singleByte(surname.at(0));
     }
     const bool isDate = AddressFields::all().at(field).kind == FieldDef::DateTime;
-    if (!isDate && !(row == m_cur && editing()) && row >= 0 && row < m_rows.size())
-        return m_rows.text(row, field);
     const QVariant v = stored(row, field);
     if (v.isNull())
         return QString();
@@ -553,6 +637,7 @@ void BookQuery::setSort(const QString &sortText)
 {
     checkActive();
     checkBrowseMode();
+    completeRead();
     const QStringList parts = sortText.simplified().split(' ', Qt::SkipEmptyParts);
     if (!parts.isEmpty()) {
         // The field name may hold a blank ("Work Tel"): the last word is the

@@ -9,7 +9,10 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <vector>
+
+class RowFeed;
 
 enum class DataSetState { Inactive, Browse, Edit, Insert };
 
@@ -18,7 +21,11 @@ enum class DataSetState { Inactive, Browse, Edit, Insert };
 // works on the same object, so a selection or an edit made anywhere is seen
 // everywhere.
 //
-// Rows are fetched whole when the statement is opened. The current record is
+// Opening reads the first screen of rows at once; the rest of a large
+// selection is read on in a thread of its own (RowFeed) and added as it comes
+// (rowsAppended). Whatever needs the whole selection (the record count, the
+// last row, a sort, a save, a report) first waits for the rest of it
+// (completeRead), so nothing ever works on half a selection. The current record is
 // finished (saved when something was typed, otherwise dropped) before every
 // move and insert. Each save, insert and delete goes to the file at once.
 class BookQuery : public QObject
@@ -54,7 +61,19 @@ public:
     // The fixed field list, available while closed.
     const QVector<FieldDef> &fields() const { return AddressFields::all(); }
 
-    int recordCount() const { return m_rows.size(); }
+    // How many people the selection holds: waits for the whole of it.
+    int recordCount()
+    {
+        completeRead();
+        return m_rows.size();
+    }
+    // The rows read so far (a grid shows them while the rest is read).
+    int rowsRead() const { return m_rows.size(); }
+    // Every row of the selection has been read.
+    bool readComplete() const { return !m_feed; }
+    // Waits for the rest of the selection, the windows kept painted. Throws
+    // the engine's refusal when the read failed on the way.
+    void completeRead();
     bool isEmpty() const { return m_rows.empty(); }
     int recNo() const { return m_cur; } // 0-based current row, -1 when none
     // The record number (HomeAd's ID) of a row; -1 for a row not saved yet.
@@ -127,11 +146,18 @@ public:
     // inserted: a refresh never drops typed values.
     bool refresh();
 
+    // What a control shows for a field of a row as read from the book: Cap
+    // worked out, Birthday in the user's date format.
+    static QString textOfRow(const RowStore &rows, int row, int field);
     static QString dateTimeText(const QDateTime &value);
     static QDateTime parseDateTime(const QString &text, bool *ok);
 
 signals:
     void dataSetChanged();          // opened, closed, sorted, or a full refresh
+    void rowsAppended(int first, int last); // more of the selection read
+    void waitingForRows(bool waiting);      // completeRead waits, and is done
+    // The rest of the selection could not be read: the query is closed.
+    void readFailed(const QString &message);
     void rowInserted(int row);
     void rowRemoved(int row);
     void recordChanged(int row);    // values of a row changed
@@ -140,6 +166,7 @@ signals:
 
 private:
     void checkActive() const;
+    void takeRows();
     void setState(DataSetState s);
     void setCurrent(int row, bool signal = true);
     void removeCurrentRow();
@@ -155,6 +182,9 @@ private:
     Selection m_selection;
     DataSetState m_state = DataSetState::Inactive;
     RowStore m_rows{AddressFields::StoredCount}; // as fetched: text or null
+    std::unique_ptr<RowFeed> m_feed;             // the rest, while it is read
+    QString m_readError;
+    bool m_completing = false;
     int m_cur = -1;
     bool m_bof = true, m_eof = true;
     QVector<QVariant> m_buffer;

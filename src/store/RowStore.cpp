@@ -60,6 +60,20 @@ QByteArrayView RowStore::bytes(int row, int column, bool *text) const
     return QByteArrayView(m_arena.data() + s.begin + 1, s.end - s.begin - 1);
 }
 
+void RowStore::append(const RowStore &other)
+{
+    if (m_arena.size() + other.m_arena.size() > kEndMask)
+        throw VarnelError(
+            QCoreApplication::translate("RowStore", "The result is too large to hold"));
+    const quint32 arenaBase = quint32(m_arena.size());
+    const quint32 cellBase = quint32(m_ends.size());
+    m_arena.insert(m_arena.end(), other.m_arena.begin(), other.m_arena.end());
+    for (const quint32 end : other.m_ends)
+        m_ends.push_back((end & ~kEndMask) | ((end & kEndMask) + arenaBase));
+    for (const RowRef &r : other.m_rows)
+        m_rows.push_back(RowRef{r.key, r.firstCell + cellBase, r.start + arenaBase});
+}
+
 void RowStore::beginRow(qint64 key)
 {
     m_rows.push_back(RowRef{key, quint32(m_ends.size()), quint32(m_arena.size())});

@@ -46,6 +46,9 @@ public:
     void addText(const char *utf8, int size) { addCell(Text, utf8, size); }
     void addValue(const QVariant &value); // a null, text, integer, real or bytes
 
+    // Another store's rows (of as many columns) added at the end.
+    void append(const RowStore &other);
+
     // A row's values replaced, a row inserted before `at`, a row removed.
     void setValues(int row, const QVector<QVariant> &values);
     void insertRow(int at, qint64 key, const QVector<QVariant> &values);

@@ -2,16 +2,19 @@
 
 #include "platform/VarnelError.h"
 #include "store/AddressFields.h"
+#include "store/BookCheck.h"
 #include "store/EngineErrors.h"
 #include "store/EngineWait.h"
 #include "store/QuickSearch.h"
 #include "store/RecordIds.h"
+#include "store/RowFeed.h"
 #include "store/TextMatch.h"
 #include "store/TextOrder.h"
 #include "platform/LetterGroups.h"
 
 #include <QCoreApplication>
 #include <cstring>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -100,6 +103,22 @@ void letterOf(sqlite3_context *ctx, int, sqlite3_value **argv)
                                            sqlite3_value_bytes(argv[0]));
     const QByteArray letter = LetterGroups::buttonOf(name).toUtf8();
     sqlite3_result_text(ctx, letter.constData(), int(letter.size()), SQLITE_TRANSIENT);
+}
+
+// The collation and the functions the program's statements use, on every
+// connection to a book (the reading thread's too).
+void addOwnFunctions(sqlite3 *h)
+{
+    sqlite3_create_collation(h, "VARNEL_NOCASE", SQLITE_UTF8, nullptr, collate);
+    for (int args : {2, 3})
+        sqlite3_create_function(h, "varnel_like", args,
+                                SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY, nullptr,
+                                like, nullptr, nullptr);
+    sqlite3_create_function(h, "varnel_quick", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY,
+                            nullptr, quick, nullptr, nullptr);
+    // Not deterministic: the user's language decides it.
+    sqlite3_create_function(h, "varnel_letter", 1, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr, letterOf, nullptr,
+                            nullptr);
 }
 
 QString engineMessage(const QSqlError &e)
@@ -232,16 +251,7 @@ bool SqliteEngine::connectFile(Mode mode, QString *problem)
     // program's: it may not call functions with side effects, and the
     // program's own function may be called only from the program's statements.
     sqlite3_db_config(h, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_create_collation(h, "VARNEL_NOCASE", SQLITE_UTF8, nullptr, collate);
-    for (int args : {2, 3})
-        sqlite3_create_function(h, "varnel_like", args,
-                                SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY, nullptr,
-                                like, nullptr, nullptr);
-    sqlite3_create_function(h, "varnel_quick", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY,
-                            nullptr, quick, nullptr, nullptr);
-    // Not deterministic: the user's language decides it.
-    sqlite3_create_function(h, "varnel_letter", 1, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr, letterOf, nullptr,
-                            nullptr);
+    addOwnFunctions(h);
     return true;
 }
 
@@ -344,8 +354,11 @@ void SqliteEngine::openFile(Mode mode)
         throw VarnelError(EngineErrors::explain(failure.code, failure.text, path));
     }
     m_readOnly = mode != ReadWrite || !m_readOnlyReason.isEmpty();
+    m_mode = mode;
     m_hasTable = true;
     m_connected = true;
+    if (m_checkedSince >= 0)
+        BookCheck::recordClean(path, m_checkedSince);
 }
 
 // The records' UIDs: their table is made and filled at an open for writing,
@@ -455,6 +468,13 @@ QString SqliteEngine::inspect(sqlite3 *h, Mode mode, void *failureOut)
 {
     const QString &path = m_path;
     Failure &failure = *static_cast<Failure *>(failureOut);
+    // The full check reads every page; a book that is as it was at its last
+    // clean check gets a look at its header only.
+    m_checkedSince = -1;
+    if (BookCheck::knownClean(path) && BookCheck::headerProblem(path).isEmpty())
+        return inspectSchema(h, mode, &failure);
+    const qint64 since = QDateTime::currentMSecsSinceEpoch();
+    BookCheck::countFullCheck();
     const QVariant check = scalar(h, "PRAGMA quick_check", &failure);
     // A check that cannot even run (a schema whose rules no longer parse) is
     // damage too; only a lock or a refused read is told as what it is.
@@ -470,9 +490,16 @@ QString SqliteEngine::inspect(sqlite3 *h, Mode mode, void *failureOut)
     }
     if (check.toString() != QLatin1String("ok"))
         return EngineErrors::explain(SQLITE_CORRUPT, check.toString(), path);
+    m_checkedSince = since;
+    return inspectSchema(h, mode, &failure);
+}
 
+QString SqliteEngine::inspectSchema(sqlite3 *h, Mode mode, void *failureOut)
+{
+    Failure &failure = *static_cast<Failure *>(failureOut);
     bool uniqueKey = false;
     const QStringList present = columnsOf(h, &uniqueKey);
+    m_uniqueKey = uniqueKey && present.contains(QLatin1String(kKeyColumn), Qt::CaseInsensitive);
     QStringList missing;
     for (const QString &wanted : AddressFields::storedNames())
         if (!present.contains(wanted, Qt::CaseInsensitive))
@@ -639,33 +666,65 @@ QString columnExpression(int field)
 
 // The program's own LIKE and order, under their own names (see connectFile):
 // SQLite's built-in ones fold only A to Z.
-QString SqliteEngine::statementFor(const Selection &selection, QStringList *values)
+namespace {
+
+QString whereClause(const Selection &selection, QStringList *values)
 {
-    QString sql = QStringLiteral("SELECT * FROM HomeAd");
     if (selection.isQuickSearch() && !selection.words().isEmpty()) {
         QStringList fields;
         for (const int f : QuickSearch::fields())
             fields << columnExpression(f);
-        sql += QStringLiteral(" WHERE varnel_quick(?, %1)").arg(fields.join(QStringLiteral(", ")));
         *values << selection.words().join(QChar(1));
-    } else if (selection.choosesByKey()) {
+        return QStringLiteral(" WHERE varnel_quick(?, %1)").arg(fields.join(QStringLiteral(", ")));
+    }
+    if (selection.choosesByKey()) {
         QStringList keys;
         for (const qint64 k : selection.keys())
             keys << QString::number(k);
-        sql += QStringLiteral(" WHERE \"ID\" IN (%1)").arg(keys.join(QLatin1Char(',')));
-    } else if (!selection.letter().isNull()) {
-        sql += QStringLiteral(" WHERE varnel_letter(") + columnExpression(selection.field()) +
-               QStringLiteral(") = ?");
-        *values << QString(selection.letter());
-    } else if (selection.field() >= 0) {
-        sql += QStringLiteral(" WHERE ") + (selection.excludes() ? QStringLiteral("NOT ") : QString()) +
-               QStringLiteral("varnel_like(?, ") + columnExpression(selection.field()) + ')';
-        *values << selection.pattern();
+        return QStringLiteral(" WHERE \"ID\" IN (%1)").arg(keys.join(QLatin1Char(',')));
     }
-    if (selection.orderField() >= 0)
-        sql += QStringLiteral(" ORDER BY ") + columnExpression(selection.orderField()) +
-               QStringLiteral(" COLLATE VARNEL_NOCASE");
-    return sql;
+    if (!selection.letter().isNull()) {
+        *values << QString(selection.letter());
+        return QStringLiteral(" WHERE varnel_letter(") + columnExpression(selection.field()) +
+               QStringLiteral(") = ?");
+    }
+    if (selection.field() < 0)
+        return QString();
+    *values << selection.pattern();
+    return QStringLiteral(" WHERE ") + (selection.excludes() ? QStringLiteral("NOT ") : QString()) +
+           QStringLiteral("varnel_like(?, ") + columnExpression(selection.field()) + ')';
+}
+
+// Equal names come in the order of their record numbers where the book has
+// them: the order is then the same at every read, and the same as a server's.
+QString orderClause(const Selection &selection, bool byKeyToo)
+{
+    if (selection.orderField() < 0)
+        return QString();
+    return QStringLiteral(" ORDER BY ") + columnExpression(selection.orderField()) +
+           QStringLiteral(" COLLATE VARNEL_NOCASE") +
+           (byKeyToo ? QStringLiteral(", \"%1\"").arg(QLatin1String(kKeyColumn)) : QString());
+}
+
+} // namespace
+
+namespace {
+qint64 feedFromBytes = 2 * 1024 * 1024;
+}
+
+qint64 SqliteEngine::feedFrom() { return feedFromBytes; }
+void SqliteEngine::setFeedFrom(qint64 bytes) { feedFromBytes = bytes; }
+
+QString SqliteEngine::statementFor(const Selection &selection, QStringList *values)
+{
+    return QStringLiteral("SELECT * FROM HomeAd") + whereClause(selection, values) +
+           orderClause(selection, false);
+}
+
+QString SqliteEngine::statementOf(const Selection &selection, QStringList *values) const
+{
+    return QStringLiteral("SELECT * FROM HomeAd") + whereClause(selection, values) +
+           orderClause(selection, m_uniqueKey);
 }
 
 struct SqliteEngine::Prepared
@@ -730,7 +789,7 @@ RowStore SqliteEngine::selectStatement(const QString &statement, const QStringLi
 RowStore SqliteEngine::select(const Selection &selection, const QStringList &columns)
 {
     QStringList values;
-    const QString sql = statementFor(selection, &values);
+    const QString sql = statementOf(selection, &values);
     return readRows(sql, values, columns);
 }
 
@@ -761,11 +820,147 @@ RowStore SqliteEngine::readRows(const QString &statement, const QStringList &val
     return result;
 }
 
+namespace {
+
+// Rows of a stepped statement into `into`, at most `limit` (-1: all); the
+// statement's result code after the last step read.
+int readSome(sqlite3_stmt *raw, int rc, const QVector<int> &map, int keyIndex, RowStore &into,
+             int limit)
+{
+    for (int n = 0; rc == SQLITE_ROW && n != limit; ++n) {
+        into.beginRow(keyIndex >= 0 ? sqlite3_column_int64(raw, keyIndex) : -1);
+        for (int i = 0; i < map.size(); ++i) {
+            if (map.at(i) >= 0)
+                addColumn(into, raw, map.at(i));
+            else
+                into.addNull();
+        }
+        rc = sqlite3_step(raw);
+    }
+    return rc;
+}
+
+} // namespace
+
+// The first screen comes from a statement of its own: the book's record
+// numbers in order, only as many as a screen holds, which SQLite finds
+// without sorting every row. The whole selection follows in the same
+// transaction, so the first rows are the ones it begins with.
+std::unique_ptr<RowFeed> SqliteEngine::feed(const Selection &selection, const QStringList &columns,
+                                           int headRows)
+{
+    handle(); // connected, or the same refusal as a plain read
+    // A book of a few thousand people is read whole in less time than a
+    // thread takes to be of use, and is then free for other programs at once.
+    if (QFileInfo(m_path).size() < feedFrom())
+        return nullptr;
+    QStringList values;
+    const QString where = whereClause(selection, &values);
+    const QString order = orderClause(selection, m_uniqueKey);
+    const QString full = QStringLiteral("SELECT * FROM HomeAd") + where + order;
+    QString head;
+    if (!order.isEmpty() && m_uniqueKey)
+        head = QStringLiteral("SELECT * FROM HomeAd WHERE \"%1\" IN (SELECT \"%1\" FROM HomeAd%2%3 "
+                              "LIMIT %4)%3")
+                   .arg(QLatin1String(kKeyColumn), where, order, QString::number(headRows));
+    QUrl url = QUrl::fromLocalFile(m_path);
+    url.setQuery(m_mode == Immutable ? QStringLiteral("mode=ro&immutable=1")
+                                     : QStringLiteral("mode=ro"));
+    const QByteArray uri = url.toString(QUrl::FullyEncoded).toUtf8();
+    const QString path = m_path;
+    const int columnCount = int(columns.size());
+    return std::make_unique<RowFeed>(columnCount, [=](RowFeed &feed) {
+        sqlite3 *raw = nullptr;
+        const int opened = sqlite3_open_v2(uri.constData(), &raw,
+                                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        const std::unique_ptr<sqlite3, int (*)(sqlite3 *)> db(raw, sqlite3_close_v2);
+        const auto fail = [&](sqlite3 *h) {
+            throw VarnelError(EngineErrors::explain(sqlite3_extended_errcode(h),
+                                                    QString::fromUtf8(sqlite3_errmsg(h)), path,
+                                                    sqlite3_system_errno(h)));
+        };
+        if (opened != SQLITE_OK)
+            fail(raw);
+        sqlite3_extended_result_codes(raw, 1);
+        // Another program's lock is waited for as long as the program's own
+        // reads wait (EngineWait), without its window updates: this thread has none.
+        sqlite3_busy_timeout(raw, 5000);
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+        addOwnFunctions(raw);
+        feed.setInterrupt([raw] { sqlite3_interrupt(raw); });
+        struct Forget
+        {
+            RowFeed &feed;
+            ~Forget() { feed.setInterrupt(nullptr); }
+        } forget{feed};
+        if (sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+            fail(raw);
+        const auto run = [&](const QString &sql) {
+            const QByteArray text = sql.toUtf8();
+            sqlite3_stmt *st = nullptr;
+            if (sqlite3_prepare_v2(raw, text.constData(), int(text.size()), &st, nullptr) != SQLITE_OK)
+                fail(raw);
+            for (int i = 0; i < values.size(); ++i) {
+                const QByteArray v = values.at(i).toUtf8();
+                sqlite3_bind_text(st, i + 1, v.constData(), int(v.size()), SQLITE_TRANSIENT);
+            }
+            return std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)>(st, sqlite3_finalize);
+        };
+        QVector<int> map;
+        int keyIndex = -1;
+        int skip = 0;
+        std::vector<qint64> headKeys;
+        if (!head.isEmpty()) {
+            const auto st = run(head);
+            mapColumns(st.get(), columns, &map, &keyIndex);
+            RowStore rows(columnCount);
+            const int rc = readSome(st.get(), sqlite3_step(st.get()), map, keyIndex, rows, -1);
+            if (rc != SQLITE_DONE)
+                fail(raw);
+            for (int i = 0; i < rows.size(); ++i)
+                headKeys.push_back(rows.key(i));
+            skip = rows.size();
+            feed.deliver(rows);
+            if (skip < headRows) // the selection is no longer than a screen
+                return;
+            feed.markHead();
+        }
+        const auto st = run(full);
+        map.clear();
+        keyIndex = -1;
+        mapColumns(st.get(), columns, &map, &keyIndex);
+        int rc = sqlite3_step(st.get());
+        for (int i = 0; i < skip && rc == SQLITE_ROW; ++i) {
+            // The same transaction gives the same rows: anything else is a book
+            // that does not keep its own order, and is told as a failure.
+            if (keyIndex < 0 || sqlite3_column_int64(st.get(), keyIndex) != headKeys[size_t(i)])
+                throw VarnelError(QCoreApplication::translate(
+                    "BookConnection", "The rows of '%1' came in another order at a second reading")
+                                      .arg(path));
+            rc = sqlite3_step(st.get());
+        }
+        // Blocks small at first, so that the scroll bar soon shows more.
+        int block = head.isEmpty() ? headRows : 2048;
+        while (rc == SQLITE_ROW && !feed.stopping()) {
+            RowStore rows(columnCount);
+            rc = readSome(st.get(), rc, map, keyIndex, rows, block);
+            feed.deliver(rows);
+            if (head.isEmpty() && block == headRows && rc == SQLITE_ROW)
+                feed.markHead();
+            block = std::min(block * 2, 32768);
+        }
+        if (feed.stopping())
+            return;
+        if (rc != SQLITE_DONE)
+            fail(raw);
+    });
+}
+
 void SqliteEngine::eachRow(const Selection &selection, const QStringList &columns, const RowTexts &row)
 {
     const EngineWait::Scope wait;
     QStringList bound;
-    Prepared p = prepare(statementFor(selection, &bound), bound);
+    Prepared p = prepare(statementOf(selection, &bound), bound);
     sqlite3_stmt *raw = p.statement.get();
     QVector<int> map;
     mapColumns(raw, columns, &map, nullptr);

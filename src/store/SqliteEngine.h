@@ -26,6 +26,8 @@ public:
     QString journalBackup() const override { return m_journalBackup; }
 
     RowStore select(const Selection &selection, const QStringList &columns) override;
+    std::unique_ptr<RowFeed> feed(const Selection &selection, const QStringList &columns,
+                                  int headRows) override;
     void eachRow(const Selection &selection, const QStringList &columns, const RowTexts &row) override;
     qint64 count() override;
     qint64 insertRow(const QStringList &columns, const QVector<QVariant> &values) override;
@@ -46,6 +48,12 @@ public:
     static QString journalBeside(const QString &path);
     // The statement a selection is on a file, with the values to bind.
     static QString statementFor(const Selection &selection, QStringList *values);
+    // The size from which a book's selections are read on in a thread of
+    // their own (feed); smaller books are read in one go.
+    static qint64 feedFrom();
+    static void setFeedFrom(qint64 bytes);
+    // The same as this book reads it: equal names by record number where it has them.
+    QString statementOf(const Selection &selection, QStringList *values) const;
 
 protected:
     void begin() override;
@@ -63,6 +71,7 @@ private:
     void dropFile();
     void openFile(Mode mode);
     QString inspect(sqlite3 *h, Mode mode, void *failure);
+    QString inspectSchema(sqlite3 *h, Mode mode, void *failure);
     QString migrate(sqlite3 *h, void *failure);
     bool strayJournal(Mode *mode, const Settings &settings);
     sqlite3 *handle() const;
@@ -79,4 +88,7 @@ private:
     QString m_name; // the Qt SQL connection's
     bool m_connected = false;
     QString m_journalBackup;
+    Mode m_mode = ReadWrite;
+    bool m_uniqueKey = false; // ID names one row: it settles ties of the order
+    qint64 m_checkedSince = -1; // when this open's full check began; -1: none ran
 };

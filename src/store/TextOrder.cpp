@@ -13,9 +13,15 @@ namespace {
 // comparing is safe from several threads at once (ICU's const use).
 const UCollator *collator()
 {
+    // Asked for at every comparison of a sort: the thread's last answer
+    // serves while the language stays the same.
+    thread_local QLocale lastLocale(QLocale::C);
+    thread_local const UCollator *last = nullptr;
+    const QLocale locale;
+    if (last && locale == lastLocale)
+        return last;
     static QMutex lock;
     static QHash<QString, UCollator *> open;
-    const QLocale locale;
     const QString name = locale.language() == QLocale::C ? QStringLiteral("en") : locale.name();
     QMutexLocker hold(&lock);
     UCollator *&c = open[name];
@@ -27,6 +33,8 @@ const UCollator *collator()
             c = ucol_open("", &status); // Unicode's own order
         }
     }
+    lastLocale = locale;
+    last = c;
     return c;
 }
 

@@ -346,6 +346,11 @@ private slots:
         QCOMPARE(mainQuery()->recordCount(), 0);
         for (const QString &name : picked)
             QVERIFY(!onFile(sample, Selection::all()).contains(name));
+        // The three went together and one Undo brings them all back.
+        named<QAction>(mainWindow(), "miUndo")->trigger();
+        QCOMPARE(rowsInFile(sample), everybody);
+        for (const QString &name : picked)
+            QVERIFY(onFile(sample, Selection::all()).contains(name));
     }
 };
 

@@ -1,6 +1,9 @@
 // The main window's browsing: the letter group, the reset, the column sort,
 // the search box and the rows picked by hand.
 #include "app/HomeGrid.h"
+#include "store/AddressBook.h"
+#include "store/BookConnection.h"
+#include "store/BookQuery.h"
 #include "store/QuickSearch.h"
 #include "store/Selection.h"
 
@@ -174,9 +177,11 @@ bool TfmHomeAddMain::deleteSeveral()
     QVector<qint64> keys;
     for (const int row : rows)
         keys << query()->keyOf(row);
-    guarded(this, [&] {
-        // Each by its record key: a save of the record being edited, or
-        // another user's change, may move the rows in between.
+    const bool done = guarded(this, [&] {
+        // One transaction: all of them go or none, and Undo brings them all
+        // back at once. Each by its record key: a save of the record being
+        // edited, or another user's change, may move the rows in between.
+        BookConnection::Transaction together(*m_book->connection());
         for (const qint64 key : keys) {
             for (int row = 0; row < query()->recordCount(); ++row)
                 if (query()->keyOf(row) == key) {
@@ -185,7 +190,11 @@ bool TfmHomeAddMain::deleteSeveral()
                     break;
                 }
         }
+        together.commit();
     });
+    // A refused delete took the others back: the grid shows the book again.
+    if (!done)
+        guarded(this, [&] { m_book->select(query()->selection()); });
     return true;
 }
 

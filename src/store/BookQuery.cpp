@@ -139,10 +139,10 @@ void BookQuery::open()
     }
 }
 
-<<<<<<< HEAD
 bool BookQuery::narrow(const Selection &selection, const std::function<bool(const RowStore &rows, int row)> &keep)
 {
-    if (m_state != DataSetState::Browse || !m_sort.isEmpty())
+    // Rows still coming would not be narrowed: the engine answers then.
+    if (m_state != DataSetState::Browse || !m_sort.isEmpty() || m_feed)
         return false;
     std::vector<int> kept;
     for (int row = 0; row < m_rows.size(); ++row)
@@ -158,7 +158,8 @@ bool BookQuery::narrow(const Selection &selection, const std::function<bool(cons
         emit currentChanged(m_cur);
     }
     return true;
-=======
+}
+
 void BookQuery::takeRows()
 {
     if (!m_feed)
@@ -203,7 +204,6 @@ void BookQuery::completeRead()
     }
     if (!m_readError.isEmpty())
         throw VarnelError(std::exchange(m_readError, QString()));
->>>>>>> o-big
 }
 
 void BookQuery::close()

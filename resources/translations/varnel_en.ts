@@ -88,6 +88,13 @@
             <numerusform>Wrote %n records to %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Wrote the birthdays of %n people to %1.</source>
+        <translation>
+            <numerusform>Wrote the birthday of %n person to %1.</numerusform>
+            <numerusform>Wrote the birthdays of %n people to %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ImportWindow</name>

@@ -97,6 +97,41 @@
     </message>
 </context>
 <context>
+    <name>BirthdayList</name>
+    <message>
+        <source>Birthdays: Field &apos;%1&apos; not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birthday List %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birthday List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Nom</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished">Âge</translation>
+    </message>
+    <message>
+        <source>Born</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation type="unfinished">Page </translation>
+    </message>
+</context>
+<context>
     <name>BirthdaysWindow</name>
     <message>
         <source>Birthday</source>
@@ -338,54 +373,6 @@ Fiches écrites : %3 dans %4
         <translation>Coupé, conservé en entier dans les notes : %1
 </translation>
     </message>
-    <message>
-        <source>Usage:
-  varnel-book import BOOK.vdf FILE [--format vcard|csv|ldif|access] [--table NAME]
-                     [--map FIELD=COLUMN,...] [--dates dmy|mdy]
-                     [--on-match skip|update|add] [--dry-run]
-                     (a person the book has already, but different, is skipped,
-                     or updates the book&apos;s record, or is added as new; one
-                     that is identical is always left out)
-  varnel-book export BOOK.vdf OUT [--format vcard|csv|ldif] [--vcard-version 3|4]
-                     [--letter X | --search FIELD WORD [--not]]
-  varnel-book convert OLD.vdf NEW.vdf
-  varnel-book convert FROM TO   (a book file and a server book
-                     postgresql://user@host:port/database, either way)
-  varnel-book sync BOOK [URL] [--user NAME] [--password-file FILE]
-                     [--trust FINGERPRINT] [--dry-run] [--allow-mass-delete]
-                     [--no-sync-token]
-                     (with URL, links the book to a CardDAV address book; always
-                     syncs it both ways; the password comes from the file, else
-                     VARNEL_DAV_PASSWORD, else is asked for)
-  varnel-book --version | --help
-FILE &quot;-&quot; reads standard input, OUT &quot;-&quot; writes standard output.
---quiet says nothing but errors. Exit status: 0 done, 1 refused or failed,
-2 bad usage.
-</source>
-        <translation>Usage :
-  varnel-book import BOOK.vdf FILE [--format vcard|csv|ldif|access] [--table NAME]
-                     [--map FIELD=COLUMN,...] [--dates dmy|mdy]
-                     [--on-match skip|update|add] [--dry-run]
-                     (une personne que le carnet a déjà, mais différente, est
-                     ignorée, met à jour la fiche du carnet ou est ajoutée comme
-                     nouvelle ; une personne identique est toujours laissée de côté)
-  varnel-book export BOOK.vdf OUT [--format vcard|csv|ldif] [--vcard-version 3|4]
-                     [--letter X | --search FIELD WORD [--not]]
-  varnel-book convert OLD.vdf NEW.vdf
-  varnel-book convert FROM TO   (un fichier de carnet et un carnet sur serveur
-                     postgresql://user@host:port/database, dans un sens ou l’autre)
-  varnel-book sync BOOK [URL] [--user NAME] [--password-file FILE]
-                     [--trust FINGERPRINT] [--dry-run] [--allow-mass-delete]
-                     [--no-sync-token]
-                     (avec URL, lie le carnet à un carnet d’adresses CardDAV ;
-                     synchronise toujours dans les deux sens ; le mot de passe vient
-                     du fichier, sinon de VARNEL_DAV_PASSWORD, sinon il est demandé)
-  varnel-book --version | --help
-FILE « - » lit l’entrée standard, OUT « - » écrit sur la sortie standard.
---quiet n’affiche que les erreurs. Code de sortie : 0 fait, 1 refusé ou échoué,
-2 mauvais usage.
-</translation>
-    </message>
     <message numerus="yes">
         <source>... and %n more value(s) cut
 </source>
@@ -409,6 +396,61 @@ FILE « - » lit l’entrée standard, OUT « - » écrit sur la sortie standard
             <numerusform>%n mise à jour)</numerusform>
             <numerusform>%n mises à jour)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Usage:
+  varnel-book import BOOK.vdf FILE [--format vcard|csv|ldif|access] [--table NAME]
+                     [--map FIELD=COLUMN,...] [--dates dmy|mdy]
+                     [--on-match skip|update|add] [--dry-run]
+                     (a person the book has already, but different, is skipped,
+                     or updates the book&apos;s record, or is added as new; one
+                     that is identical is always left out)
+  varnel-book export BOOK.vdf OUT [--format vcard|csv|ldif|ics] [--vcard-version 3|4]
+                     [--letter X | --search FIELD WORD [--not]]
+                     (ics: the birthdays, as yearly events a calendar takes in)
+  varnel-book duplicates BOOK
+                     (the likely duplicates, a person a line, a blank line
+                     between groups)
+  varnel-book convert OLD.vdf NEW.vdf
+  varnel-book convert FROM TO   (a book file and a server book
+                     postgresql://user@host:port/database, either way)
+  varnel-book trash BOOK   (the people deleted in the last 30 days: number,
+                     time, name, town and UID, one a line)
+  varnel-book restore BOOK NUMBER...   (brings those people back)
+  varnel-book sync BOOK [URL] [--user NAME] [--password-file FILE]
+                     [--trust FINGERPRINT] [--dry-run] [--allow-mass-delete]
+                     [--no-sync-token]
+                     (with URL, links the book to a CardDAV address book; always
+                     syncs it both ways; the password comes from the file, else
+                     VARNEL_DAV_PASSWORD, else is asked for)
+  varnel-book --version | --help
+FILE &quot;-&quot; reads standard input, OUT &quot;-&quot; writes standard output.
+--quiet says nothing but errors. Exit status: 0 done, 1 refused or failed,
+2 bad usage.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes one book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birthdays written: %1 to %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>duplicates takes a book, not &quot;-&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No likely duplicates in %1
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -436,6 +478,38 @@ FILE « - » lit l’entrée standard, OUT « - » écrit sur la sortie standard
     <message>
         <source>This record cannot be changed: the selection holds no row key</source>
         <translation>Cette fiche ne peut pas être modifiée : la sélection ne contient aucune clé de ligne</translation>
+    </message>
+    <message>
+        <source>its header cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its header is not a database&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its header is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its size does not match its header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is in the book already: another record holds the UID %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This book keeps no deleted people</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No deleted person has the number %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rows of &apos;%1&apos; came in another order at a second reading</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -467,6 +541,41 @@ FILE « - » lit l’entrée standard, OUT « - » écrit sur la sortie standard
     <message>
         <source>The new book %1 did not read back whole, so it was not kept. Try again</source>
         <translation>Le nouveau carnet %1 ne s’est pas relu en entier ; il n’a donc pas été gardé. Réessayez</translation>
+    </message>
+</context>
+<context>
+    <name>BookHistory</name>
+    <message>
+        <source>New Record %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge of %1 people</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import of %1 people</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete of %1 people</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 changes</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -615,6 +724,222 @@ FILE « - » lit l’entrée standard, OUT « - » écrit sur la sortie standard
     </message>
 </context>
 <context>
+    <name>ContactsServerDialog</name>
+    <message>
+        <source>Contacts Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cloud.example.org, or the address book&apos;s own address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only when asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync &amp;every:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Trust this certificate, and only this one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U&amp;nlink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+    <message>
+        <source>This book is not linked to a contacts server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This book is linked to %1 as %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give the server&apos;s address and your user name on it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give your password on the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking for your address books...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not one the system trusts. Its SHA-256 fingerprint is
+%1
+Trust it only if the server&apos;s owner confirms this fingerprint.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not linked: the server&apos;s certificate is not trusted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not linked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server holds %1 address books: pick the one to keep in step with this book, then Link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password is kept in the desktop&apos;s keyring.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No keyring took the password (%1): it is kept until Varnel closes and asked again at the next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linked. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlink this book from %1? Its people stay in the book, and on the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlinked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContactsSync</name>
+    <message>
+        <source>Contacts Server...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep this book in step with the contacts on a phone or in the cloud (CardDAV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync this book with its contacts server now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Stop the sync; what was done so far stays done on both sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelling the sync...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syncing: %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syncing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not linked to a contacts server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This book is not linked to a contacts server: link it with File &gt; Contacts Server...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not synced: no password for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password of %1 on %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync cancelled %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synced %1: %2 in, %3 out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, conflicts: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, problems: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Came in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Went out:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted here:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted on the server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conflicts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problems:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syncing before Varnel closes...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CountyListFile</name>
     <message>
         <source>%1 more</source>
@@ -731,6 +1056,49 @@ FILE « - » lit l’entrée standard, OUT « - » écrit sur la sortie standard
     <message>
         <source>%1 holds no address book</source>
         <translation>%1 ne contient aucun carnet d’adresses</translation>
+    </message>
+    <message>
+        <source>The sync was cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeletedPeopleWindow</name>
+    <message>
+        <source>Deleted People</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People deleted in the last thirty days, the latest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Nom</translation>
+    </message>
+    <message>
+        <source>Town</source>
+        <translation type="unfinished">Ville</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation type="unfinished">(sans nom)</translation>
+    </message>
+    <message>
+        <source>Nobody was deleted in the last %1 days.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted people are kept for %1 days; choose people and Restore to bring them back as they were.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -892,20 +1260,12 @@ FILE « - » lit l’entrée standard, OUT « - » écrit sur la sortie standard
 <context>
     <name>Exchange</name>
     <message>
-        <source>&apos;%1&apos; is not a format; the formats are vcard, csv, ldif and access</source>
-        <translation>« %1 » n’est pas un format ; les formats sont vcard, csv, ldif et access</translation>
-    </message>
-    <message>
         <source>Cannot tell what kind of file %1 is; name its format (vCard, CSV, LDIF or Access)</source>
         <translation>Impossible de savoir quel genre de fichier est %1 ; indiquez son format (vCard, CSV, LDIF ou Access)</translation>
     </message>
     <message>
         <source>%1 holds no table HomeAd; choose one of its tables: %2</source>
         <translation>%1 ne contient pas de table HomeAd ; choisissez une de ses tables : %2</translation>
-    </message>
-    <message>
-        <source>Address books are exported as vCard, CSV or LDIF</source>
-        <translation>Les carnets d’adresses s’exportent en vCard, CSV ou LDIF</translation>
     </message>
     <message>
         <source>Cannot create file %1</source>
@@ -918,6 +1278,18 @@ FILE « - » lit l’entrée standard, OUT « - » écrit sur la sortie standard
     <message>
         <source>%1 already exists; the converted book needs a new name</source>
         <translation>%1 existe déjà ; le carnet converti a besoin d’un nouveau nom</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a format; the formats are vcard, csv, ldif, access and ics (birthdays, export only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A calendar is written from a book, not read into one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address books are exported as vCard, CSV, LDIF or a birthday calendar</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -987,6 +1359,21 @@ FILE « - » lit l’entrée standard, OUT « - » écrit sur la sortie standard
         <translation>
             <numerusform>%n fiche écrite dans %1.</numerusform>
             <numerusform>%n fiches écrites dans %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Birthdays, as calendars read them (*.ics)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iCalendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Wrote the birthdays of %n people to %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -2141,6 +2528,10 @@ Mises en page :
         <source>the mail merge: one letter per person, the body from --body</source>
         <translation>le publipostage : une lettre par personne, le corps venant de --body</translation>
     </message>
+    <message>
+        <source>the birthday list: by month and day, with the age reached</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReportPainter</name>
@@ -2672,6 +3063,13 @@ L’appliquer ? Une copie de sauvegarde du carnet tel que le fichier le contient
     </message>
 </context>
 <context>
+    <name>SyncPasswords</name>
+    <message>
+        <source>the keyring did not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TRpDBText</name>
     <message>
         <source>%1: Field &apos;%2&apos; not found</source>
@@ -2864,6 +3262,10 @@ L’appliquer ? Une copie de sauvegarde du carnet tel que le fichier le contient
     <message>
         <source>Your own &amp;country:</source>
         <translation>Votre &amp;pays :</translation>
+    </message>
+    <message>
+        <source>Write the 뫝ress Block» field of letters in its country&apos;s form</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3574,6 +3976,94 @@ Ou écrivez à Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
             <numerusform>%1 fiche sur %n copiée dans %2</numerusform>
             <numerusform>%1 fiches sur %n copiées dans %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Deleted People...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People deleted in the last thirty days, to bring any of them back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quick Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type in the box above the grid to find people as you type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the selected people</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only the rows picked with Ctrl- and Shift-click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Birthday List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The birthdays of the year, month by month, with the age reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find people: type part of a name, place, phone or e-mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the people whose fields hold every word typed|Shows the people whose fields hold every word typed; Esc shows everyone again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find people</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %1 people from the address book?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4415,6 +4905,30 @@ Cherchez, triez, regroupez ; rapports, étiquettes et plus encore.
     <message>
         <source>un-check this to stop seeing this window at start-up.</source>
         <translation>décochez pour ne plus voir cette fenêtre au démarrage.</translation>
+    </message>
+</context>
+<context>
+    <name>Trash</name>
+    <message>
+        <source>The person could not be kept among the deleted people, so was not deleted: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deleted person could not be taken out of the trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrashCommand</name>
+    <message>
+        <source>trash takes one book
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>restore takes a book and the numbers of the people to bring back
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,7 @@ int main(int argc, char **argv)
         QVector<Duplicates::Person> everyone;
         const double readMs = Bench::bestMs(1, [&] {
             OpenedBook book(file);
-            const BookQuery &q = book.query;
+            BookQuery &q = book.query;
             everyone.resize(q.recordCount());
             using namespace AddressFields;
             for (int row = 0; row < q.recordCount(); ++row) {

@@ -100,35 +100,35 @@
     <name>BirthdayList</name>
     <message>
         <source>Birthdays: Field &apos;%1&apos; not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtstage: Feld „%1“ nicht gefunden</translation>
     </message>
     <message>
         <source>Birthday List %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtstagsliste %1</translation>
     </message>
     <message>
         <source>Birthday List</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtstagsliste</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished">Alter</translation>
+        <translation>Alter</translation>
     </message>
     <message>
         <source>Born</source>
-        <translation type="unfinished"></translation>
+        <translation>Geboren</translation>
     </message>
     <message>
         <source>Page </source>
-        <translation type="unfinished">Seite </translation>
+        <translation>Seite </translation>
     </message>
 </context>
 <context>
@@ -428,29 +428,61 @@ FILE &quot;-&quot; reads standard input, OUT &quot;-&quot; writes standard outpu
 --quiet says nothing but errors. Exit status: 0 done, 1 refused or failed,
 2 bad usage.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf:
+  varnel-book import BOOK.vdf FILE [--format vcard|csv|ldif|access] [--table NAME]
+                     [--map FIELD=COLUMN,...] [--dates dmy|mdy]
+                     [--on-match skip|update|add] [--dry-run]
+                     (eine Person, die das Buch schon enthält, aber abweichend,
+                     wird übersprungen, aktualisiert den Eintrag des Buchs oder
+                     wird neu hinzugefügt; eine gleiche wird immer ausgelassen)
+  varnel-book export BOOK.vdf OUT [--format vcard|csv|ldif|ics] [--vcard-version 3|4]
+                     [--letter X | --search FIELD WORD [--not]]
+                     (ics: die Geburtstage, als jährliche Termine für einen Kalender)
+  varnel-book duplicates BOOK
+                     (die wahrscheinlich doppelten Einträge, eine Person pro Zeile,
+                     eine Leerzeile zwischen den Gruppen)
+  varnel-book convert OLD.vdf NEW.vdf
+  varnel-book convert FROM TO   (eine Buchdatei und ein Serverbuch
+                     postgresql://user@host:port/database, in beide Richtungen)
+  varnel-book trash BOOK   (die in den letzten 30 Tagen gelöschten Personen: Nummer,
+                     Zeitpunkt, Name, Ort und UID, eine pro Zeile)
+  varnel-book restore BOOK NUMBER...   (holt diese Personen zurück)
+  varnel-book sync BOOK [URL] [--user NAME] [--password-file FILE]
+                     [--trust FINGERPRINT] [--dry-run] [--allow-mass-delete]
+                     [--no-sync-token]
+                     (mit URL wird das Buch mit einem CardDAV-Adressbuch verknüpft;
+                     abgeglichen wird immer in beide Richtungen; das Passwort kommt
+                     aus der Datei, sonst aus VARNEL_DAV_PASSWORD, sonst wird es
+                     abgefragt)
+  varnel-book --version | --help
+FILE &quot;-&quot; liest von der Standardeingabe, OUT &quot;-&quot; schreibt auf die Standardausgabe.
+--quiet meldet nur Fehler. Rückgabewert: 0 erledigt, 1 abgelehnt oder fehlgeschlagen,
+2 falscher Aufruf.
+</translation>
     </message>
     <message>
         <source>%1 takes one book</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht ein Buch</translation>
     </message>
     <message>
         <source>Birthdays written: %1 to %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Geschriebene Geburtstage: %1 nach %2
+</translation>
     </message>
     <message>
         <source>duplicates takes a book, not &quot;-&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>duplicates braucht ein Buch, nicht „-“</translation>
     </message>
     <message>
         <source>ID %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ID %1: %2</translation>
     </message>
     <message>
         <source>No likely duplicates in %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Keine wahrscheinlich doppelten Einträge in %1
+</translation>
     </message>
 </context>
 <context>
@@ -481,35 +513,35 @@ FILE &quot;-&quot; reads standard input, OUT &quot;-&quot; writes standard outpu
     </message>
     <message>
         <source>its header cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>der Dateikopf kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>its header is not a database&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>der Dateikopf ist nicht der einer Datenbank</translation>
     </message>
     <message>
         <source>its header is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>der Dateikopf ist beschädigt</translation>
     </message>
     <message>
         <source>its size does not match its header</source>
-        <translation type="unfinished"></translation>
+        <translation>die Dateigröße passt nicht zum Dateikopf</translation>
     </message>
     <message>
         <source>%1 is in the book already: another record holds the UID %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist schon im Buch: ein anderer Eintrag hat die UID %2</translation>
     </message>
     <message>
         <source>This book keeps no deleted people</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Buch bewahrt keine gelöschten Personen auf</translation>
     </message>
     <message>
         <source>No deleted person has the number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine gelöschte Person hat die Nummer %1</translation>
     </message>
     <message>
         <source>The rows of &apos;%1&apos; came in another order at a second reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeilen von „%1“ kamen beim zweiten Lesen in einer anderen Reihenfolge</translation>
     </message>
 </context>
 <context>
@@ -547,35 +579,35 @@ FILE &quot;-&quot; reads standard input, OUT &quot;-&quot; writes standard outpu
     <name>BookHistory</name>
     <message>
         <source>New Record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Eintrag %1</translation>
     </message>
     <message>
         <source>Restore of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellung von %1</translation>
     </message>
     <message>
         <source>Change to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung an %1</translation>
     </message>
     <message>
         <source>Delete of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen von %1</translation>
     </message>
     <message>
         <source>Merge of %1 people</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenführen von %1 Personen</translation>
     </message>
     <message>
         <source>Import of %1 people</source>
-        <translation type="unfinished"></translation>
+        <translation>Import von %1 Personen</translation>
     </message>
     <message>
         <source>Delete of %1 people</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen von %1 Personen</translation>
     </message>
     <message>
         <source>%1 changes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Änderungen</translation>
     </message>
 </context>
 <context>
@@ -727,216 +759,218 @@ FILE &quot;-&quot; reads standard input, OUT &quot;-&quot; writes standard outpu
     <name>ContactsServerDialog</name>
     <message>
         <source>Contacts Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktserver</translation>
     </message>
     <message>
         <source>cloud.example.org, or the address book&apos;s own address</source>
-        <translation type="unfinished"></translation>
+        <translation>cloud.example.org oder die Adresse des Adressbuchs selbst</translation>
     </message>
     <message>
         <source> minutes</source>
-        <translation type="unfinished"></translation>
+        <translation> Minuten</translation>
     </message>
     <message>
         <source>only when asked</source>
-        <translation type="unfinished"></translation>
+        <translation>nur auf Wunsch</translation>
     </message>
     <message>
         <source>&amp;Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Server:</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Benutzername:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Passwort:</translation>
     </message>
     <message>
         <source>Sync &amp;every:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgleich &amp;alle:</translation>
     </message>
     <message>
         <source>&amp;Trust this certificate, and only this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesem Zertifikat &amp;vertrauen, und nur diesem</translation>
     </message>
     <message>
         <source>&amp;Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;knüpfen</translation>
     </message>
     <message>
         <source>U&amp;nlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfung &amp;lösen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>This book is not linked to a contacts server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Buch ist mit keinem Kontaktserver verknüpft.</translation>
     </message>
     <message>
         <source>This book is linked to %1 as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Buch ist mit %1 als %2 verknüpft.</translation>
     </message>
     <message>
         <source>Give the server&apos;s address and your user name on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Adresse des Servers und Ihren Benutzernamen dort an.</translation>
     </message>
     <message>
         <source>Give your password on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie Ihr Passwort auf dem Server an.</translation>
     </message>
     <message>
         <source>Looking for your address books...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Adressbücher werden gesucht...</translation>
     </message>
     <message>
         <source>The server&apos;s certificate is not one the system trusts. Its SHA-256 fingerprint is
 %1
 Trust it only if the server&apos;s owner confirms this fingerprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zertifikat des Servers ist keines, dem das System vertraut. Sein SHA-256-Fingerabdruck ist
+%1
+Vertrauen Sie ihm nur, wenn der Eigentümer des Servers diesen Fingerabdruck bestätigt.</translation>
     </message>
     <message>
         <source>Not linked: the server&apos;s certificate is not trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verknüpft: dem Zertifikat des Servers wird nicht vertraut.</translation>
     </message>
     <message>
         <source>Not linked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verknüpft: %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>The server holds %1 address books: pick the one to keep in step with this book, then Link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server enthält %1 Adressbücher: wählen Sie das, das mit diesem Buch abgeglichen werden soll, dann Verknüpfen.</translation>
     </message>
     <message>
         <source>The password is kept in the desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort wird im Schlüsselbund des Desktops aufbewahrt.</translation>
     </message>
     <message>
         <source>No keyring took the password (%1): it is kept until Varnel closes and asked again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Schlüsselbund hat das Passwort angenommen (%1): es wird bis zum Beenden von Varnel aufbewahrt und beim nächsten Start erneut abgefragt.</translation>
     </message>
     <message>
         <source>Linked. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpft. %1</translation>
     </message>
     <message>
         <source>Unlink this book from %1? Its people stay in the book, and on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verknüpfung dieses Buchs mit %1 lösen? Seine Personen bleiben im Buch und auf dem Server.</translation>
     </message>
     <message>
         <source>Unlinked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfung gelöst.</translation>
     </message>
 </context>
 <context>
     <name>ContactsSync</name>
     <message>
         <source>Contacts Server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktserver...</translation>
     </message>
     <message>
         <source>Keep this book in step with the contacts on a phone or in the cloud (CardDAV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Buch mit den Kontakten auf einem Telefon oder in der Cloud abgleichen (CardDAV)</translation>
     </message>
     <message>
         <source>Sync Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt abgleichen</translation>
     </message>
     <message>
         <source>Sync this book with its contacts server now</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Buch jetzt mit seinem Kontaktserver abgleichen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Stop the sync; what was done so far stays done on both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Abgleich anhalten; was bis dahin getan wurde, bleibt auf beiden Seiten erhalten</translation>
     </message>
     <message>
         <source>Cancelling the sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Abgleich wird abgebrochen...</translation>
     </message>
     <message>
         <source>Syncing: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgleich: %1 von %2</translation>
     </message>
     <message>
         <source>Syncing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgleich läuft...</translation>
     </message>
     <message>
         <source>Not linked to a contacts server</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit keinem Kontaktserver verknüpft</translation>
     </message>
     <message>
         <source>This book is not linked to a contacts server: link it with File &gt; Contacts Server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Buch ist mit keinem Kontaktserver verknüpft: verknüpfen Sie es mit Datei &gt; Kontaktserver...</translation>
     </message>
     <message>
         <source>Not synced: no password for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht abgeglichen: kein Passwort für %1</translation>
     </message>
     <message>
         <source>Password of %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort von %1 auf %2</translation>
     </message>
     <message>
         <source>Sync cancelled %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgleich um %1 abgebrochen</translation>
     </message>
     <message>
         <source>Sync failed %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgleich um %1 fehlgeschlagen: %2</translation>
     </message>
     <message>
         <source>Synced %1: %2 in, %3 out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgeglichen um %1: %2 herein, %3 hinaus</translation>
     </message>
     <message>
         <source>, conflicts: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, Konflikte: %1</translation>
     </message>
     <message>
         <source>, problems: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, Probleme: %1</translation>
     </message>
     <message>
         <source>Came in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hereingekommen:</translation>
     </message>
     <message>
         <source>Went out:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinausgegangen:</translation>
     </message>
     <message>
         <source>Deleted here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier gelöscht:</translation>
     </message>
     <message>
         <source>Deleted on the server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Server gelöscht:</translation>
     </message>
     <message>
         <source>Conflicts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikte:</translation>
     </message>
     <message>
         <source>Problems:</source>
-        <translation type="unfinished"></translation>
+        <translation>Probleme:</translation>
     </message>
     <message>
         <source>Syncing before Varnel closes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgleich vor dem Beenden von Varnel...</translation>
     </message>
 </context>
 <context>
@@ -1059,46 +1093,46 @@ Trust it only if the server&apos;s owner confirms this fingerprint.</source>
     </message>
     <message>
         <source>The sync was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Abgleich wurde abgebrochen</translation>
     </message>
 </context>
 <context>
     <name>DeletedPeopleWindow</name>
     <message>
         <source>Deleted People</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöschte Personen</translation>
     </message>
     <message>
         <source>People deleted in the last thirty days, the latest first</source>
-        <translation type="unfinished"></translation>
+        <translation>In den letzten dreißig Tagen gelöschte Personen, die neuesten zuerst</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Town</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöscht</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>(no name)</source>
-        <translation type="unfinished">(ohne Namen)</translation>
+        <translation>(ohne Namen)</translation>
     </message>
     <message>
         <source>Nobody was deleted in the last %1 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den letzten %1 Tagen wurde niemand gelöscht.</translation>
     </message>
     <message>
         <source>Deleted people are kept for %1 days; choose people and Restore to bring them back as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöschte Personen werden %1 Tage lang aufbewahrt; wählen Sie Personen und dann Wiederherstellen, um sie so zurückzuholen, wie sie waren.</translation>
     </message>
 </context>
 <context>
@@ -1281,15 +1315,15 @@ Trust it only if the server&apos;s owner confirms this fingerprint.</source>
     </message>
     <message>
         <source>&apos;%1&apos; is not a format; the formats are vcard, csv, ldif, access and ics (birthdays, export only)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Format; die Formate sind vcard, csv, ldif, access und ics (Geburtstage, nur Export)</translation>
     </message>
     <message>
         <source>A calendar is written from a book, not read into one</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Kalender wird aus einem Buch geschrieben, nicht in eines eingelesen</translation>
     </message>
     <message>
         <source>Address books are exported as vCard, CSV, LDIF or a birthday calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressbücher werden als vCard, CSV, LDIF oder Geburtstagskalender exportiert</translation>
     </message>
 </context>
 <context>
@@ -1363,17 +1397,17 @@ Trust it only if the server&apos;s owner confirms this fingerprint.</source>
     </message>
     <message>
         <source>Birthdays, as calendars read them (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtstage, wie Kalender sie lesen (*.ics)</translation>
     </message>
     <message>
         <source>iCalendar</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar</translation>
     </message>
     <message numerus="yes">
         <source>Wrote the birthdays of %n people to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Geburtstag von %n Person nach %1 geschrieben.</numerusform>
+            <numerusform>Geburtstage von %n Personen nach %1 geschrieben.</numerusform>
         </translation>
     </message>
 </context>
@@ -2530,7 +2564,7 @@ Layouts:
     </message>
     <message>
         <source>the birthday list: by month and day, with the age reached</source>
-        <translation type="unfinished"></translation>
+        <translation>die Geburtstagsliste: nach Monat und Tag, mit dem erreichten Alter</translation>
     </message>
 </context>
 <context>
@@ -3066,7 +3100,7 @@ Anwenden? Zuerst wird eine Sicherungskopie des Buchs, wie die Datei es enthält,
     <name>SyncPasswords</name>
     <message>
         <source>the keyring did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>der Schlüsselbund hat nicht geantwortet</translation>
     </message>
 </context>
 <context>
@@ -3264,8 +3298,8 @@ Anwenden? Zuerst wird eine Sicherungskopie des Buchs, wie die Datei es enthält,
         <translation>Ihr eigenes &amp;Land:</translation>
     </message>
     <message>
-        <source>Write the 뫝ress Block» field of letters in its country&apos;s form</source>
-        <translation type="unfinished"></translation>
+        <source>Write the «Address Block» field of letters in its country&apos;s form</source>
+        <translation>Das Feld «Adressblock» der Briefe in der Form des jeweiligen Landes schreiben</translation>
     </message>
 </context>
 <context>
@@ -3979,91 +4013,91 @@ Oder schreiben Sie an Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
     </message>
     <message>
         <source>Deleted People...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöschte Personen...</translation>
     </message>
     <message>
         <source>People deleted in the last thirty days, to bring any of them back</source>
-        <translation type="unfinished"></translation>
+        <translation>In den letzten dreißig Tagen gelöschte Personen, um sie zurückzuholen</translation>
     </message>
     <message>
         <source>&amp;Quick Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schnellsuche</translation>
     </message>
     <message>
         <source>Type in the box above the grid to find people as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Feld über der Tabelle tippen, um Personen schon beim Tippen zu finden</translation>
     </message>
     <message>
         <source>Only the selected people</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die ausgewählten Personen</translation>
     </message>
     <message>
         <source>Show only the rows picked with Ctrl- and Shift-click</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die mit Strg- und Umschalt-Klick gewählten Zeilen zeigen</translation>
     </message>
     <message>
         <source>&amp;Birthday List</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtstags&amp;liste</translation>
     </message>
     <message>
         <source>The birthdays of the year, month by month, with the age reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Geburtstage des Jahres, Monat für Monat, mit dem erreichten Alter</translation>
     </message>
     <message>
         <source>Find people: type part of a name, place, phone or e-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen finden: Teil eines Namens, Orts, einer Telefonnummer oder E-Mail eingeben</translation>
     </message>
     <message>
         <source>Shows the people whose fields hold every word typed|Shows the people whose fields hold every word typed; Esc shows everyone again</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Personen, deren Felder jedes eingegebene Wort enthalten|Zeigt die Personen, deren Felder jedes eingegebene Wort enthalten; Esc zeigt wieder alle</translation>
     </message>
     <message>
         <source>Find people</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen finden</translation>
     </message>
     <message>
         <source>Clear the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche löschen</translation>
     </message>
     <message>
         <source>Delete %1 people from the address book?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Personen aus dem Adressbuch löschen?</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen: %1</translation>
     </message>
     <message>
         <source>Nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts rückgängig zu machen</translation>
     </message>
     <message>
         <source>Undo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig machen: %1</translation>
     </message>
     <message>
         <source>Redo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen: %1</translation>
     </message>
     <message>
         <source>Nothing to redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wiederherzustellen</translation>
     </message>
 </context>
 <context>
@@ -4911,11 +4945,11 @@ Suchen, sortieren, gruppieren; Berichte, Etiketten und mehr.
     <name>Trash</name>
     <message>
         <source>The person could not be kept among the deleted people, so was not deleted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Person konnte nicht unter den gelöschten Personen aufbewahrt werden und wurde daher nicht gelöscht: %1</translation>
     </message>
     <message>
         <source>The deleted person could not be taken out of the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gelöschte Person konnte nicht aus dem Papierkorb geholt werden</translation>
     </message>
 </context>
 <context>
@@ -4923,12 +4957,14 @@ Suchen, sortieren, gruppieren; Berichte, Etiketten und mehr.
     <message>
         <source>trash takes one book
 </source>
-        <translation type="unfinished"></translation>
+        <translation>trash braucht ein Buch
+</translation>
     </message>
     <message>
         <source>restore takes a book and the numbers of the people to bring back
 </source>
-        <translation type="unfinished"></translation>
+        <translation>restore braucht ein Buch und die Nummern der zurückzuholenden Personen
+</translation>
     </message>
 </context>
 <context>

@@ -100,35 +100,35 @@
     <name>BirthdayList</name>
     <message>
         <source>Birthdays: Field &apos;%1&apos; not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Cumpleaños: no se encuentra el campo «%1»</translation>
     </message>
     <message>
         <source>Birthday List %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de cumpleaños %1</translation>
     </message>
     <message>
         <source>Birthday List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de cumpleaños</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nombre</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished">Edad</translation>
+        <translation>Edad</translation>
     </message>
     <message>
         <source>Born</source>
-        <translation type="unfinished"></translation>
+        <translation>Nacimiento</translation>
     </message>
     <message>
         <source>Page </source>
-        <translation type="unfinished">Página </translation>
+        <translation>Página </translation>
     </message>
 </context>
 <context>
@@ -428,29 +428,60 @@ FILE &quot;-&quot; reads standard input, OUT &quot;-&quot; writes standard outpu
 --quiet says nothing but errors. Exit status: 0 done, 1 refused or failed,
 2 bad usage.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso:
+  varnel-book import BOOK.vdf FILE [--format vcard|csv|ldif|access] [--table NAME]
+                     [--map FIELD=COLUMN,...] [--dates dmy|mdy]
+                     [--on-match skip|update|add] [--dry-run]
+                     (una persona que la libreta ya tiene, pero distinta, se omite,
+                     o actualiza el registro de la libreta, o se añade como nueva;
+                     una idéntica siempre se deja fuera)
+  varnel-book export BOOK.vdf OUT [--format vcard|csv|ldif|ics] [--vcard-version 3|4]
+                     [--letter X | --search FIELD WORD [--not]]
+                     (ics: los cumpleaños, como eventos anuales que acepta un calendario)
+  varnel-book duplicates BOOK
+                     (los duplicados probables, una persona por línea, una línea
+                     en blanco entre grupos)
+  varnel-book convert OLD.vdf NEW.vdf
+  varnel-book convert FROM TO   (un archivo de libreta y una libreta en servidor
+                     postgresql://user@host:port/database, en cualquier sentido)
+  varnel-book trash BOOK   (las personas eliminadas en los últimos 30 días: número,
+                     fecha y hora, nombre, ciudad y UID, una por línea)
+  varnel-book restore BOOK NUMBER...   (recupera esas personas)
+  varnel-book sync BOOK [URL] [--user NAME] [--password-file FILE]
+                     [--trust FINGERPRINT] [--dry-run] [--allow-mass-delete]
+                     [--no-sync-token]
+                     (con URL, enlaza la libreta a una libreta de direcciones CardDAV;
+                     siempre la sincroniza en los dos sentidos; la contraseña sale del
+                     archivo, si no de VARNEL_DAV_PASSWORD, y si no se pide)
+  varnel-book --version | --help
+FILE &quot;-&quot; lee la entrada estándar, OUT &quot;-&quot; escribe en la salida estándar.
+--quiet no muestra nada salvo los errores. Estado de salida: 0 hecho, 1 rechazado
+o fallido, 2 uso incorrecto.
+</translation>
     </message>
     <message>
         <source>%1 takes one book</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita una libreta</translation>
     </message>
     <message>
         <source>Birthdays written: %1 to %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Cumpleaños escritos: %1 en %2
+</translation>
     </message>
     <message>
         <source>duplicates takes a book, not &quot;-&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>duplicates necesita una libreta, no «-»</translation>
     </message>
     <message>
         <source>ID %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ID %1: %2</translation>
     </message>
     <message>
         <source>No likely duplicates in %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No hay duplicados probables en %1
+</translation>
     </message>
 </context>
 <context>
@@ -481,35 +512,35 @@ FILE &quot;-&quot; reads standard input, OUT &quot;-&quot; writes standard outpu
     </message>
     <message>
         <source>its header cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer su cabecera</translation>
     </message>
     <message>
         <source>its header is not a database&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>su cabecera no es la de una base de datos</translation>
     </message>
     <message>
         <source>its header is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>su cabecera está dañada</translation>
     </message>
     <message>
         <source>its size does not match its header</source>
-        <translation type="unfinished"></translation>
+        <translation>su tamaño no coincide con su cabecera</translation>
     </message>
     <message>
         <source>%1 is in the book already: another record holds the UID %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya está en la libreta: otro registro tiene el UID %2</translation>
     </message>
     <message>
         <source>This book keeps no deleted people</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta libreta no guarda personas eliminadas</translation>
     </message>
     <message>
         <source>No deleted person has the number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna persona eliminada tiene el número %1</translation>
     </message>
     <message>
         <source>The rows of &apos;%1&apos; came in another order at a second reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Las filas de «%1» llegaron en otro orden en una segunda lectura</translation>
     </message>
 </context>
 <context>
@@ -547,35 +578,35 @@ FILE &quot;-&quot; reads standard input, OUT &quot;-&quot; writes standard outpu
     <name>BookHistory</name>
     <message>
         <source>New Record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro nuevo %1</translation>
     </message>
     <message>
         <source>Restore of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauración de %1</translation>
     </message>
     <message>
         <source>Change to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio en %1</translation>
     </message>
     <message>
         <source>Delete of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminación de %1</translation>
     </message>
     <message>
         <source>Merge of %1 people</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinación de %1 personas</translation>
     </message>
     <message>
         <source>Import of %1 people</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación de %1 personas</translation>
     </message>
     <message>
         <source>Delete of %1 people</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminación de %1 personas</translation>
     </message>
     <message>
         <source>%1 changes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cambios</translation>
     </message>
 </context>
 <context>
@@ -727,216 +758,218 @@ FILE &quot;-&quot; reads standard input, OUT &quot;-&quot; writes standard outpu
     <name>ContactsServerDialog</name>
     <message>
         <source>Contacts Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de contactos</translation>
     </message>
     <message>
         <source>cloud.example.org, or the address book&apos;s own address</source>
-        <translation type="unfinished"></translation>
+        <translation>cloud.example.org, o la dirección de la propia libreta de direcciones</translation>
     </message>
     <message>
         <source> minutes</source>
-        <translation type="unfinished"></translation>
+        <translation> minutos</translation>
     </message>
     <message>
         <source>only when asked</source>
-        <translation type="unfinished"></translation>
+        <translation>solo cuando se pida</translation>
     </message>
     <message>
         <source>&amp;Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Servidor:</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuario:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ontraseña:</translation>
     </message>
     <message>
         <source>Sync &amp;every:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar &amp;cada:</translation>
     </message>
     <message>
         <source>&amp;Trust this certificate, and only this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;fiar en este certificado, y solo en este</translation>
     </message>
     <message>
         <source>&amp;Link</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enlazar</translation>
     </message>
     <message>
         <source>U&amp;nlink</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar enlace</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>This book is not linked to a contacts server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta libreta no está enlazada a ningún servidor de contactos.</translation>
     </message>
     <message>
         <source>This book is linked to %1 as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta libreta está enlazada a %1 como %2.</translation>
     </message>
     <message>
         <source>Give the server&apos;s address and your user name on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique la dirección del servidor y su nombre de usuario en él.</translation>
     </message>
     <message>
         <source>Give your password on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique su contraseña en el servidor.</translation>
     </message>
     <message>
         <source>Looking for your address books...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando sus libretas de direcciones...</translation>
     </message>
     <message>
         <source>The server&apos;s certificate is not one the system trusts. Its SHA-256 fingerprint is
 %1
 Trust it only if the server&apos;s owner confirms this fingerprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>El certificado del servidor no es de los que el sistema considera de confianza. Su huella SHA-256 es
+%1
+Confíe en él solo si el dueño del servidor confirma esta huella.</translation>
     </message>
     <message>
         <source>Not linked: the server&apos;s certificate is not trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin enlazar: el certificado del servidor no es de confianza.</translation>
     </message>
     <message>
         <source>Not linked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin enlazar: %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>The server holds %1 address books: pick the one to keep in step with this book, then Link.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor contiene %1 libretas de direcciones: elija la que se mantendrá al día con esta libreta y pulse Enlazar.</translation>
     </message>
     <message>
         <source>The password is kept in the desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña se guarda en el llavero del escritorio.</translation>
     </message>
     <message>
         <source>No keyring took the password (%1): it is kept until Varnel closes and asked again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún llavero aceptó la contraseña (%1): se conserva hasta que Varnel se cierre y se volverá a pedir en el próximo inicio.</translation>
     </message>
     <message>
         <source>Linked. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlazada. %1</translation>
     </message>
     <message>
         <source>Unlink this book from %1? Its people stay in the book, and on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar el enlace de esta libreta con %1? Sus personas se quedan en la libreta y en el servidor.</translation>
     </message>
     <message>
         <source>Unlinked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace quitado.</translation>
     </message>
 </context>
 <context>
     <name>ContactsSync</name>
     <message>
         <source>Contacts Server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de contactos...</translation>
     </message>
     <message>
         <source>Keep this book in step with the contacts on a phone or in the cloud (CardDAV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener esta libreta al día con los contactos de un teléfono o de la nube (CardDAV)</translation>
     </message>
     <message>
         <source>Sync Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar ahora</translation>
     </message>
     <message>
         <source>Sync this book with its contacts server now</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar ahora esta libreta con su servidor de contactos</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Stop the sync; what was done so far stays done on both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener la sincronización; lo hecho hasta ahora queda hecho en los dos lados</translation>
     </message>
     <message>
         <source>Cancelling the sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelando la sincronización...</translation>
     </message>
     <message>
         <source>Syncing: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando: %1 de %2</translation>
     </message>
     <message>
         <source>Syncing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando...</translation>
     </message>
     <message>
         <source>Not linked to a contacts server</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin enlace a un servidor de contactos</translation>
     </message>
     <message>
         <source>This book is not linked to a contacts server: link it with File &gt; Contacts Server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta libreta no está enlazada a ningún servidor de contactos: enlácela con Archivo &gt; Servidor de contactos...</translation>
     </message>
     <message>
         <source>Not synced: no password for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin sincronizar: no hay contraseña para %1</translation>
     </message>
     <message>
         <source>Password of %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña de %1 en %2</translation>
     </message>
     <message>
         <source>Sync cancelled %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización cancelada a las %1</translation>
     </message>
     <message>
         <source>Sync failed %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La sincronización falló a las %1: %2</translation>
     </message>
     <message>
         <source>Synced %1: %2 in, %3 out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizada a las %1: %2 recibidos, %3 enviados</translation>
     </message>
     <message>
         <source>, conflicts: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, conflictos: %1</translation>
     </message>
     <message>
         <source>, problems: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, problemas: %1</translation>
     </message>
     <message>
         <source>Came in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibidos:</translation>
     </message>
     <message>
         <source>Went out:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviados:</translation>
     </message>
     <message>
         <source>Deleted here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminados aquí:</translation>
     </message>
     <message>
         <source>Deleted on the server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminados en el servidor:</translation>
     </message>
     <message>
         <source>Conflicts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflictos:</translation>
     </message>
     <message>
         <source>Problems:</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas:</translation>
     </message>
     <message>
         <source>Syncing before Varnel closes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando antes de que Varnel se cierre...</translation>
     </message>
 </context>
 <context>
@@ -1059,46 +1092,46 @@ Trust it only if the server&apos;s owner confirms this fingerprint.</source>
     </message>
     <message>
         <source>The sync was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló la sincronización</translation>
     </message>
 </context>
 <context>
     <name>DeletedPeopleWindow</name>
     <message>
         <source>Deleted People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personas eliminadas</translation>
     </message>
     <message>
         <source>People deleted in the last thirty days, the latest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Personas eliminadas en los últimos treinta días, las más recientes primero</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nombre</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Town</source>
-        <translation type="unfinished">Ciudad</translation>
+        <translation>Ciudad</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminación</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar</translation>
     </message>
     <message>
         <source>(no name)</source>
-        <translation type="unfinished">(sin nombre)</translation>
+        <translation>(sin nombre)</translation>
     </message>
     <message>
         <source>Nobody was deleted in the last %1 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se eliminó a nadie en los últimos %1 días.</translation>
     </message>
     <message>
         <source>Deleted people are kept for %1 days; choose people and Restore to bring them back as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las personas eliminadas se guardan %1 días; elija personas y pulse Restaurar para recuperarlas tal como estaban.</translation>
     </message>
 </context>
 <context>
@@ -1281,15 +1314,15 @@ Trust it only if the server&apos;s owner confirms this fingerprint.</source>
     </message>
     <message>
         <source>&apos;%1&apos; is not a format; the formats are vcard, csv, ldif, access and ics (birthdays, export only)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un formato; los formatos son vcard, csv, ldif, access e ics (cumpleaños, solo para exportar)</translation>
     </message>
     <message>
         <source>A calendar is written from a book, not read into one</source>
-        <translation type="unfinished"></translation>
+        <translation>Un calendario se escribe a partir de una libreta, no se lee en ella</translation>
     </message>
     <message>
         <source>Address books are exported as vCard, CSV, LDIF or a birthday calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Las libretas de direcciones se exportan como vCard, CSV, LDIF o un calendario de cumpleaños</translation>
     </message>
 </context>
 <context>
@@ -1363,17 +1396,17 @@ Trust it only if the server&apos;s owner confirms this fingerprint.</source>
     </message>
     <message>
         <source>Birthdays, as calendars read them (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cumpleaños, como los leen los calendarios (*.ics)</translation>
     </message>
     <message>
         <source>iCalendar</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar</translation>
     </message>
     <message numerus="yes">
         <source>Wrote the birthdays of %n people to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se escribió el cumpleaños de %n persona en %1.</numerusform>
+            <numerusform>Se escribieron los cumpleaños de %n personas en %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -2530,7 +2563,7 @@ Diseños:
     </message>
     <message>
         <source>the birthday list: by month and day, with the age reached</source>
-        <translation type="unfinished"></translation>
+        <translation>la lista de cumpleaños: por mes y día, con la edad que se cumple</translation>
     </message>
 </context>
 <context>
@@ -3066,7 +3099,7 @@ Apply it? A backup copy of the book as the file holds it is made first, as &apos
     <name>SyncPasswords</name>
     <message>
         <source>the keyring did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>el llavero no respondió</translation>
     </message>
 </context>
 <context>
@@ -3264,8 +3297,8 @@ Apply it? A backup copy of the book as the file holds it is made first, as &apos
         <translation>Su &amp;país:</translation>
     </message>
     <message>
-        <source>Write the 뫝ress Block» field of letters in its country&apos;s form</source>
-        <translation type="unfinished"></translation>
+        <source>Write the «Address Block» field of letters in its country&apos;s form</source>
+        <translation>Escribir el campo «Bloque de dirección» de las cartas en la forma de su país</translation>
     </message>
 </context>
 <context>
@@ -3979,91 +4012,91 @@ O escriba a Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
     </message>
     <message>
         <source>Deleted People...</source>
-        <translation type="unfinished"></translation>
+        <translation>Personas eliminadas...</translation>
     </message>
     <message>
         <source>People deleted in the last thirty days, to bring any of them back</source>
-        <translation type="unfinished"></translation>
+        <translation>Personas eliminadas en los últimos treinta días, para recuperar cualquiera de ellas</translation>
     </message>
     <message>
         <source>&amp;Quick Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda &amp;rápida</translation>
     </message>
     <message>
         <source>Type in the box above the grid to find people as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba en el cuadro sobre la tabla para encontrar personas mientras escribe</translation>
     </message>
     <message>
         <source>Only the selected people</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo las personas seleccionadas</translation>
     </message>
     <message>
         <source>Show only the rows picked with Ctrl- and Shift-click</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar solo las filas elegidas con Ctrl+clic y Mayús+clic</translation>
     </message>
     <message>
         <source>&amp;Birthday List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de c&amp;umpleaños</translation>
     </message>
     <message>
         <source>The birthdays of the year, month by month, with the age reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cumpleaños del año, mes a mes, con la edad que se cumple</translation>
     </message>
     <message>
         <source>Find people: type part of a name, place, phone or e-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar personas: escriba parte de un nombre, lugar, teléfono o correo</translation>
     </message>
     <message>
         <source>Shows the people whose fields hold every word typed|Shows the people whose fields hold every word typed; Esc shows everyone again</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra las personas cuyos campos contienen todas las palabras escritas|Muestra las personas cuyos campos contienen todas las palabras escritas; Esc vuelve a mostrar a todos</translation>
     </message>
     <message>
         <source>Find people</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar personas</translation>
     </message>
     <message>
         <source>Clear the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar la búsqueda</translation>
     </message>
     <message>
         <source>Delete %1 people from the address book?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar a %1 personas de la libreta de direcciones?</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Escritura</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer: %1</translation>
     </message>
     <message>
         <source>Nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada que deshacer</translation>
     </message>
     <message>
         <source>Undo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer: %1</translation>
     </message>
     <message>
         <source>Redo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer: %1</translation>
     </message>
     <message>
         <source>Nothing to redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada que rehacer</translation>
     </message>
 </context>
 <context>
@@ -4911,11 +4944,11 @@ Busque, ordene, agrupe; informes, etiquetas y más.
     <name>Trash</name>
     <message>
         <source>The person could not be kept among the deleted people, so was not deleted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar a la persona entre las eliminadas, así que no se eliminó: %1</translation>
     </message>
     <message>
         <source>The deleted person could not be taken out of the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo sacar a la persona eliminada de la papelera</translation>
     </message>
 </context>
 <context>
@@ -4923,12 +4956,14 @@ Busque, ordene, agrupe; informes, etiquetas y más.
     <message>
         <source>trash takes one book
 </source>
-        <translation type="unfinished"></translation>
+        <translation>trash necesita una libreta
+</translation>
     </message>
     <message>
         <source>restore takes a book and the numbers of the people to bring back
 </source>
-        <translation type="unfinished"></translation>
+        <translation>restore necesita una libreta y los números de las personas que hay que recuperar
+</translation>
     </message>
 </context>
 <context>

@@ -100,35 +100,35 @@
     <name>BirthdayList</name>
     <message>
         <source>Birthdays: Field &apos;%1&apos; not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Anniversaires : champ « %1 » introuvable</translation>
     </message>
     <message>
         <source>Birthday List %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des anniversaires %1</translation>
     </message>
     <message>
         <source>Birthday List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des anniversaires</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nom</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished">Âge</translation>
+        <translation>Âge</translation>
     </message>
     <message>
         <source>Born</source>
-        <translation type="unfinished"></translation>
+        <translation>Naissance</translation>
     </message>
     <message>
         <source>Page </source>
-        <translation type="unfinished">Page </translation>
+        <translation>Page </translation>
     </message>
 </context>
 <context>
@@ -428,29 +428,60 @@ FILE &quot;-&quot; reads standard input, OUT &quot;-&quot; writes standard outpu
 --quiet says nothing but errors. Exit status: 0 done, 1 refused or failed,
 2 bad usage.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage :
+  varnel-book import BOOK.vdf FILE [--format vcard|csv|ldif|access] [--table NAME]
+                     [--map FIELD=COLUMN,...] [--dates dmy|mdy]
+                     [--on-match skip|update|add] [--dry-run]
+                     (une personne que le carnet a déjà, mais différente, est ignorée,
+                     ou met à jour la fiche du carnet, ou est ajoutée comme nouvelle ;
+                     une personne identique est toujours laissée de côté)
+  varnel-book export BOOK.vdf OUT [--format vcard|csv|ldif|ics] [--vcard-version 3|4]
+                     [--letter X | --search FIELD WORD [--not]]
+                     (ics : les anniversaires, en événements annuels qu’un calendrier accepte)
+  varnel-book duplicates BOOK
+                     (les doublons probables, une personne par ligne, une ligne vide
+                     entre les groupes)
+  varnel-book convert OLD.vdf NEW.vdf
+  varnel-book convert FROM TO   (un fichier de carnet et un carnet sur serveur
+                     postgresql://user@host:port/database, dans un sens ou dans l’autre)
+  varnel-book trash BOOK   (les personnes supprimées ces 30 derniers jours : numéro,
+                     heure, nom, ville et UID, une par ligne)
+  varnel-book restore BOOK NUMBER...   (restaure ces personnes)
+  varnel-book sync BOOK [URL] [--user NAME] [--password-file FILE]
+                     [--trust FINGERPRINT] [--dry-run] [--allow-mass-delete]
+                     [--no-sync-token]
+                     (avec URL, lie le carnet à un carnet d’adresses CardDAV ; le
+                     synchronise toujours dans les deux sens ; le mot de passe vient du
+                     fichier, sinon de VARNEL_DAV_PASSWORD, sinon il est demandé)
+  varnel-book --version | --help
+FILE &quot;-&quot; lit l’entrée standard, OUT &quot;-&quot; écrit sur la sortie standard.
+--quiet n’affiche que les erreurs. Code de sortie : 0 fait, 1 refusé ou échoué,
+2 mauvais usage.
+</translation>
     </message>
     <message>
         <source>%1 takes one book</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande un carnet</translation>
     </message>
     <message>
         <source>Birthdays written: %1 to %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Anniversaires écrits : %1 dans %2
+</translation>
     </message>
     <message>
         <source>duplicates takes a book, not &quot;-&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>duplicates demande un carnet, pas « - »</translation>
     </message>
     <message>
         <source>ID %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ID %1 : %2</translation>
     </message>
     <message>
         <source>No likely duplicates in %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun doublon probable dans %1
+</translation>
     </message>
 </context>
 <context>
@@ -481,35 +512,35 @@ FILE &quot;-&quot; reads standard input, OUT &quot;-&quot; writes standard outpu
     </message>
     <message>
         <source>its header cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>son en-tête est illisible</translation>
     </message>
     <message>
         <source>its header is not a database&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>son en-tête n’est pas celui d’une base de données</translation>
     </message>
     <message>
         <source>its header is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>son en-tête est endommagé</translation>
     </message>
     <message>
         <source>its size does not match its header</source>
-        <translation type="unfinished"></translation>
+        <translation>sa taille ne correspond pas à son en-tête</translation>
     </message>
     <message>
         <source>%1 is in the book already: another record holds the UID %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déjà dans le carnet : une autre fiche porte l’UID %2</translation>
     </message>
     <message>
         <source>This book keeps no deleted people</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce carnet ne garde aucune personne supprimée</translation>
     </message>
     <message>
         <source>No deleted person has the number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune personne supprimée ne porte le numéro %1</translation>
     </message>
     <message>
         <source>The rows of &apos;%1&apos; came in another order at a second reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lignes de « %1 » sont arrivées dans un autre ordre à une seconde lecture</translation>
     </message>
 </context>
 <context>
@@ -547,35 +578,35 @@ FILE &quot;-&quot; reads standard input, OUT &quot;-&quot; writes standard outpu
     <name>BookHistory</name>
     <message>
         <source>New Record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle fiche %1</translation>
     </message>
     <message>
         <source>Restore of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauration de %1</translation>
     </message>
     <message>
         <source>Change to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification de %1</translation>
     </message>
     <message>
         <source>Delete of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression de %1</translation>
     </message>
     <message>
         <source>Merge of %1 people</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusion de %1 personnes</translation>
     </message>
     <message>
         <source>Import of %1 people</source>
-        <translation type="unfinished"></translation>
+        <translation>Import de %1 personnes</translation>
     </message>
     <message>
         <source>Delete of %1 people</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression de %1 personnes</translation>
     </message>
     <message>
         <source>%1 changes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 modifications</translation>
     </message>
 </context>
 <context>
@@ -727,216 +758,218 @@ FILE &quot;-&quot; reads standard input, OUT &quot;-&quot; writes standard outpu
     <name>ContactsServerDialog</name>
     <message>
         <source>Contacts Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur de contacts</translation>
     </message>
     <message>
         <source>cloud.example.org, or the address book&apos;s own address</source>
-        <translation type="unfinished"></translation>
+        <translation>cloud.example.org, ou l’adresse même du carnet d’adresses</translation>
     </message>
     <message>
         <source> minutes</source>
-        <translation type="unfinished"></translation>
+        <translation> minutes</translation>
     </message>
     <message>
         <source>only when asked</source>
-        <translation type="unfinished"></translation>
+        <translation>sur demande seulement</translation>
     </message>
     <message>
         <source>&amp;Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Serveur :</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d’&amp;utilisateur :</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de &amp;passe :</translation>
     </message>
     <message>
         <source>Sync &amp;every:</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser &amp;toutes les :</translation>
     </message>
     <message>
         <source>&amp;Trust this certificate, and only this one</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Faire confiance à ce certificat, et à lui seul</translation>
     </message>
     <message>
         <source>&amp;Link</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lier</translation>
     </message>
     <message>
         <source>U&amp;nlink</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Délier</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>This book is not linked to a contacts server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce carnet n’est lié à aucun serveur de contacts.</translation>
     </message>
     <message>
         <source>This book is linked to %1 as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce carnet est lié à %1 en tant que %2.</translation>
     </message>
     <message>
         <source>Give the server&apos;s address and your user name on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez l’adresse du serveur et votre nom d’utilisateur sur celui-ci.</translation>
     </message>
     <message>
         <source>Give your password on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez votre mot de passe sur le serveur.</translation>
     </message>
     <message>
         <source>Looking for your address books...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de vos carnets d’adresses...</translation>
     </message>
     <message>
         <source>The server&apos;s certificate is not one the system trusts. Its SHA-256 fingerprint is
 %1
 Trust it only if the server&apos;s owner confirms this fingerprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le certificat du serveur n’est pas de ceux auxquels le système fait confiance. Son empreinte SHA-256 est
+%1
+Ne lui faites confiance que si le propriétaire du serveur confirme cette empreinte.</translation>
     </message>
     <message>
         <source>Not linked: the server&apos;s certificate is not trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non lié : le certificat du serveur n’est pas reconnu.</translation>
     </message>
     <message>
         <source>Not linked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non lié : %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>The server holds %1 address books: pick the one to keep in step with this book, then Link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur contient %1 carnets d’adresses : choisissez celui à synchroniser avec ce carnet, puis Lier.</translation>
     </message>
     <message>
         <source>The password is kept in the desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe est conservé dans le trousseau de clés du bureau.</translation>
     </message>
     <message>
         <source>No keyring took the password (%1): it is kept until Varnel closes and asked again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun trousseau de clés n’a accepté le mot de passe (%1) : il est gardé jusqu’à la fermeture de Varnel et redemandé au prochain démarrage.</translation>
     </message>
     <message>
         <source>Linked. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lié. %1</translation>
     </message>
     <message>
         <source>Unlink this book from %1? Its people stay in the book, and on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Délier ce carnet de %1 ? Ses personnes restent dans le carnet, et sur le serveur.</translation>
     </message>
     <message>
         <source>Unlinked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Délié.</translation>
     </message>
 </context>
 <context>
     <name>ContactsSync</name>
     <message>
         <source>Contacts Server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur de contacts...</translation>
     </message>
     <message>
         <source>Keep this book in step with the contacts on a phone or in the cloud (CardDAV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder ce carnet synchronisé avec les contacts d’un téléphone ou du cloud (CardDAV)</translation>
     </message>
     <message>
         <source>Sync Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser maintenant</translation>
     </message>
     <message>
         <source>Sync this book with its contacts server now</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser maintenant ce carnet avec son serveur de contacts</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Stop the sync; what was done so far stays done on both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la synchronisation ; ce qui est déjà fait reste fait des deux côtés</translation>
     </message>
     <message>
         <source>Cancelling the sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation de la synchronisation...</translation>
     </message>
     <message>
         <source>Syncing: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation : %1 sur %2</translation>
     </message>
     <message>
         <source>Syncing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation...</translation>
     </message>
     <message>
         <source>Not linked to a contacts server</source>
-        <translation type="unfinished"></translation>
+        <translation>Non lié à un serveur de contacts</translation>
     </message>
     <message>
         <source>This book is not linked to a contacts server: link it with File &gt; Contacts Server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce carnet n’est lié à aucun serveur de contacts : liez-le avec Fichier &gt; Serveur de contacts...</translation>
     </message>
     <message>
         <source>Not synced: no password for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non synchronisé : pas de mot de passe pour %1</translation>
     </message>
     <message>
         <source>Password of %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe de %1 sur %2</translation>
     </message>
     <message>
         <source>Sync cancelled %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation annulée à %1</translation>
     </message>
     <message>
         <source>Sync failed %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la synchronisation à %1 : %2</translation>
     </message>
     <message>
         <source>Synced %1: %2 in, %3 out</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisé à %1 : %2 reçues, %3 envoyées</translation>
     </message>
     <message>
         <source>, conflicts: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, conflits : %1</translation>
     </message>
     <message>
         <source>, problems: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, problèmes : %1</translation>
     </message>
     <message>
         <source>Came in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reçues :</translation>
     </message>
     <message>
         <source>Went out:</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyées :</translation>
     </message>
     <message>
         <source>Deleted here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimées ici :</translation>
     </message>
     <message>
         <source>Deleted on the server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimées sur le serveur :</translation>
     </message>
     <message>
         <source>Conflicts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflits :</translation>
     </message>
     <message>
         <source>Problems:</source>
-        <translation type="unfinished"></translation>
+        <translation>Problèmes :</translation>
     </message>
     <message>
         <source>Syncing before Varnel closes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation avant la fermeture de Varnel...</translation>
     </message>
 </context>
 <context>
@@ -1059,46 +1092,46 @@ Trust it only if the server&apos;s owner confirms this fingerprint.</source>
     </message>
     <message>
         <source>The sync was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>La synchronisation a été annulée</translation>
     </message>
 </context>
 <context>
     <name>DeletedPeopleWindow</name>
     <message>
         <source>Deleted People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnes supprimées</translation>
     </message>
     <message>
         <source>People deleted in the last thirty days, the latest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnes supprimées ces trente derniers jours, les plus récentes d’abord</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nom</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Town</source>
-        <translation type="unfinished">Ville</translation>
+        <translation>Ville</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurer</translation>
     </message>
     <message>
         <source>(no name)</source>
-        <translation type="unfinished">(sans nom)</translation>
+        <translation>(sans nom)</translation>
     </message>
     <message>
         <source>Nobody was deleted in the last %1 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Personne n’a été supprimé ces %1 derniers jours.</translation>
     </message>
     <message>
         <source>Deleted people are kept for %1 days; choose people and Restore to bring them back as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les personnes supprimées sont gardées %1 jours ; choisissez des personnes puis Restaurer pour les rétablir telles qu’elles étaient.</translation>
     </message>
 </context>
 <context>
@@ -1281,15 +1314,15 @@ Trust it only if the server&apos;s owner confirms this fingerprint.</source>
     </message>
     <message>
         <source>&apos;%1&apos; is not a format; the formats are vcard, csv, ldif, access and ics (birthdays, export only)</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n’est pas un format ; les formats sont vcard, csv, ldif, access et ics (anniversaires, export seulement)</translation>
     </message>
     <message>
         <source>A calendar is written from a book, not read into one</source>
-        <translation type="unfinished"></translation>
+        <translation>Un calendrier s’écrit à partir d’un carnet, il ne se lit pas dans un carnet</translation>
     </message>
     <message>
         <source>Address books are exported as vCard, CSV, LDIF or a birthday calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Les carnets d’adresses s’exportent en vCard, CSV, LDIF ou en calendrier des anniversaires</translation>
     </message>
 </context>
 <context>
@@ -1363,17 +1396,17 @@ Trust it only if the server&apos;s owner confirms this fingerprint.</source>
     </message>
     <message>
         <source>Birthdays, as calendars read them (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anniversaires, tels que les calendriers les lisent (*.ics)</translation>
     </message>
     <message>
         <source>iCalendar</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar</translation>
     </message>
     <message numerus="yes">
         <source>Wrote the birthdays of %n people to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Anniversaires de %n personne écrits dans %1.</numerusform>
+            <numerusform>Anniversaires de %n personnes écrits dans %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -2530,7 +2563,7 @@ Mises en page :
     </message>
     <message>
         <source>the birthday list: by month and day, with the age reached</source>
-        <translation type="unfinished"></translation>
+        <translation>la liste des anniversaires : par mois et par jour, avec l’âge atteint</translation>
     </message>
 </context>
 <context>
@@ -3066,7 +3099,7 @@ L’appliquer ? Une copie de sauvegarde du carnet tel que le fichier le contient
     <name>SyncPasswords</name>
     <message>
         <source>the keyring did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>le trousseau de clés n’a pas répondu</translation>
     </message>
 </context>
 <context>
@@ -3264,8 +3297,8 @@ L’appliquer ? Une copie de sauvegarde du carnet tel que le fichier le contient
         <translation>Votre &amp;pays :</translation>
     </message>
     <message>
-        <source>Write the 뫝ress Block» field of letters in its country&apos;s form</source>
-        <translation type="unfinished"></translation>
+        <source>Write the «Address Block» field of letters in its country&apos;s form</source>
+        <translation>Écrire le champ «Bloc d’adresse» des lettres dans la forme du pays de l’adresse</translation>
     </message>
 </context>
 <context>
@@ -3979,91 +4012,91 @@ Ou écrivez à Pennyford Software, 7 Tanners Row, Ludlow SY8 4QX
     </message>
     <message>
         <source>Deleted People...</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnes supprimées...</translation>
     </message>
     <message>
         <source>People deleted in the last thirty days, to bring any of them back</source>
-        <translation type="unfinished"></translation>
+        <translation>Les personnes supprimées ces trente derniers jours, pour pouvoir les restaurer</translation>
     </message>
     <message>
         <source>&amp;Quick Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche &amp;rapide</translation>
     </message>
     <message>
         <source>Type in the box above the grid to find people as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez dans la zone au-dessus de la grille pour trouver des personnes au fil de la frappe</translation>
     </message>
     <message>
         <source>Only the selected people</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement les personnes sélectionnées</translation>
     </message>
     <message>
         <source>Show only the rows picked with Ctrl- and Shift-click</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher seulement les lignes choisies par Ctrl-clic et Maj-clic</translation>
     </message>
     <message>
         <source>&amp;Birthday List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des a&amp;nniversaires</translation>
     </message>
     <message>
         <source>The birthdays of the year, month by month, with the age reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Les anniversaires de l’année, mois par mois, avec l’âge atteint</translation>
     </message>
     <message>
         <source>Find people: type part of a name, place, phone or e-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver des personnes : tapez une partie d’un nom, lieu, téléphone ou e-mail</translation>
     </message>
     <message>
         <source>Shows the people whose fields hold every word typed|Shows the people whose fields hold every word typed; Esc shows everyone again</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les personnes dont les champs contiennent chaque mot tapé|Affiche les personnes dont les champs contiennent chaque mot tapé ; Échap affiche de nouveau tout le monde</translation>
     </message>
     <message>
         <source>Find people</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver des personnes</translation>
     </message>
     <message>
         <source>Clear the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la recherche</translation>
     </message>
     <message>
         <source>Delete %1 people from the address book?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %1 personnes du carnet d’adresses ?</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler : %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir : %1</translation>
     </message>
     <message>
         <source>Nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à annuler</translation>
     </message>
     <message>
         <source>Undo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler : %1</translation>
     </message>
     <message>
         <source>Redo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir : %1</translation>
     </message>
     <message>
         <source>Nothing to redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à rétablir</translation>
     </message>
 </context>
 <context>
@@ -4911,11 +4944,11 @@ Cherchez, triez, regroupez ; rapports, étiquettes et plus encore.
     <name>Trash</name>
     <message>
         <source>The person could not be kept among the deleted people, so was not deleted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La personne n’a pas pu être gardée parmi les personnes supprimées ; elle n’a donc pas été supprimée : %1</translation>
     </message>
     <message>
         <source>The deleted person could not be taken out of the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>La personne supprimée n’a pas pu être retirée de la corbeille</translation>
     </message>
 </context>
 <context>
@@ -4923,12 +4956,14 @@ Cherchez, triez, regroupez ; rapports, étiquettes et plus encore.
     <message>
         <source>trash takes one book
 </source>
-        <translation type="unfinished"></translation>
+        <translation>trash demande un carnet
+</translation>
     </message>
     <message>
         <source>restore takes a book and the numbers of the people to bring back
 </source>
-        <translation type="unfinished"></translation>
+        <translation>restore demande un carnet et les numéros des personnes à restaurer
+</translation>
     </message>
 </context>
 <context>

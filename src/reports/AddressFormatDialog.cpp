@@ -35,7 +35,7 @@ TfmAddressFormat::TfmAddressFormat(QWidget *parent) : QDialog(parent)
     m_builtIn->setObjectName(QStringLiteral("cbBuiltInSheets"));
     m_builtIn->setChecked(PaperSettings::countryFormOnBuiltInSheets());
     m_letters = new QCheckBox(
-        tr("Write the \u00ABAddress Block\u00BB field of letters in its country's form"), this);
+        tr("Write the «Address Block» field of letters in its country's form"), this);
     m_letters->setObjectName(QStringLiteral("cbLetters"));
     m_letters->setChecked(PaperSettings::countryFormInLetters());
     auto *about = new QLabel(

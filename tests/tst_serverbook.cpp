@@ -366,17 +366,17 @@ private slots:
         QTest::addColumn<QStringList>("underA");
         QTest::addColumn<QStringList>("underE");
         QTest::addColumn<QStringList>("underO");
-        QTest::addColumn<QString>("last"); // the last surname in surname order
-        QTest::newRow("English") << "en_GB" << QStringList{"Abbot", "Åberg", "adams", "adams", "Æsir"}
-                                 << QStringList{"Edwards", "Élie", "Élie", "Ellis", "émile", "Êtienne"}
-                                 << QStringList{"o'Brien", "O'Brien", "Ødegaard", "Okafor", "Østergaard", "ÖZTÜRK"} << "Zoë";
-        QTest::newRow("C") << "C" << QStringList{"Abbot", "Åberg", "adams", "adams", "Æsir"}
-                           << QStringList{"Edwards", "Élie", "Élie", "Ellis", "émile", "Êtienne"}
-                           << QStringList{"o'Brien", "O'Brien", "Ødegaard", "Okafor", "Østergaard", "ÖZTÜRK"} << "Zoë";
+        QTest::addColumn<QString>("last"); // the last surname in surname order (Han after Latin and Greek)
+        QTest::newRow("English") << "en_GB" << QStringList{"Abbot", "Åberg", "adams", "adams", "Adams", "ADAMS", "Æsir"}
+                                 << QStringList{"Edwards", "Elie", "élie", "Élie", "Élie", "Ellis", "émile", "Êtienne"}
+                                 << QStringList{"o'Brien", "O'Brien", "Ødegaard", "Okafor", "Østergaard", "ÖZTÜRK"} << "東京";
+        QTest::newRow("C") << "C" << QStringList{"Abbot", "Åberg", "adams", "adams", "Adams", "ADAMS", "Æsir"}
+                           << QStringList{"Edwards", "Elie", "élie", "Élie", "Élie", "Ellis", "émile", "Êtienne"}
+                           << QStringList{"o'Brien", "O'Brien", "Ødegaard", "Okafor", "Østergaard", "ÖZTÜRK"} << "東京";
         // Swedish files Å, Ä (Æ) and Ö (Ø) as letters of their own after Z.
-        QTest::newRow("Swedish") << "sv_SE" << QStringList{"Abbot", "adams", "adams"}
-                                 << QStringList{"Edwards", "Élie", "Élie", "Ellis", "émile", "Êtienne"}
-                                 << QStringList{"o'Brien", "O'Brien", "Okafor"} << "ÖZTÜRK";
+        QTest::newRow("Swedish") << "sv_SE" << QStringList{"Abbot", "adams", "adams", "Adams", "ADAMS"}
+                                 << QStringList{"Edwards", "Elie", "élie", "Élie", "Élie", "Ellis", "émile", "Êtienne"}
+                                 << QStringList{"o'Brien", "O'Brien", "Okafor"} << "東京";
     }
     // A letter finds the surnames filed under it, accented ones too, and the
     // order is the user's language's: the same on a file book and a server book.

@@ -5,6 +5,7 @@
 #include "store/AddressFields.h"
 #include "store/BookQuery.h"
 #include "reports/LayoutFont.h"
+#include "reports/LayoutParts.h"
 #include "reports/Report.h"
 #include "reports/ReportBands.h"
 #include "reports/ReportControls.h"
@@ -137,14 +138,7 @@ QString BirthdayListData::displayText(const QString &fieldName) const
 
 namespace {
 
-template <typename Control>
-Control *place(TRpCustomBand *band, const char *name, qreal left, qreal top, qreal width,
-               qreal height)
-{
-    auto *c = band->addControl<Control>(left, top, width, height);
-    c->setName(QString::fromLatin1(name));
-    return c;
-}
+using LayoutParts::place;
 
 void heading(TRpCustomBand *band, const char *name, const QString &caption, qreal left,
              qreal width, TAlignment alignment = taLeftJustify)
@@ -209,14 +203,7 @@ void RpBirthdayList::buildLayout(TReport &report)
     field(detail, "RpDBText3", "Age", 128, 16, taRightJustify);
     field(detail, "RpDBText4", "Born", 150, 30);
 
-    TRpBand *footer = report.addBand(rbPageFooter, 6.085);
-    footer->setName(QStringLiteral("PageFooterBand1"));
-    auto *number = place<TRpSysData>(footer, "RpSysData1", 0, 0, 10, 3.969);
-    number->setData(rpsPageNumber);
-    number->setText(QCoreApplication::translate("BirthdayList", "Page "));
-    number->setAutoSize(true);
-    number->setAlignment(taRightJustify);
-    number->setAlignToBand(true);
+    LayoutParts::pageNumberFooter(report, QCoreApplication::translate("BirthdayList", "Page "));
 
     report.setTextFence(&TRpCustomLabel::printableArea);
 }

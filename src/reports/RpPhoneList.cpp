@@ -1,18 +1,12 @@
 #include "reports/RpPhoneList.h"
 #include "reports/LayoutFont.h"
+#include "reports/LayoutParts.h"
 
 #include <QCoreApplication>
 
 namespace {
 
-template <typename Control>
-Control *place(TRpCustomBand *band, const char *name, qreal left, qreal top, qreal width,
-               qreal height)
-{
-    auto *c = band->addControl<Control>(left, top, width, height);
-    c->setName(QString::fromLatin1(name));
-    return c;
-}
+using LayoutParts::place;
 
 TRpLabel *headerLabel(TRpCustomBand *band, const char *name, const QString &caption, qreal left,
                       qreal top, qreal width, bool autoSize)
@@ -96,14 +90,7 @@ void RpPhoneList::buildLayout(TReport &report)
     field(detail, "RpDBText4", "Work Tel", 114.565, 1.323, 4.498);
     field(detail, "RpDBText5", "Email", 139.965, 1.058, 4.233);
 
-    TRpBand *footer = report.addBand(rbPageFooter, 6.085);
-    footer->setName(QStringLiteral("PageFooterBand1"));
-    auto *number = place<TRpSysData>(footer, "RpSysData1", 0, 0, 10, 3.969);
-    number->setData(rpsPageNumber);
-    number->setText(QCoreApplication::translate("RpPhoneList", "Page "));
-    number->setAutoSize(true);
-    number->setAlignment(taRightJustify);
-    number->setAlignToBand(true);
+    LayoutParts::pageNumberFooter(report, QCoreApplication::translate("RpPhoneList", "Page "));
 
     // A long e-mail in the last column would otherwise run off the paper.
     report.setTextFence(&TRpCustomLabel::printableArea);

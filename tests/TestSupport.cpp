@@ -368,3 +368,30 @@ QString sqliteShell(const QString &path, const QString &sql)
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();
 }
+
+DavTestServer davTestServer(const QString &stateFolder, const QString &name)
+{
+    DavTestServer s;
+    QFile env(stateFolder + '/' + name + QStringLiteral(".env"));
+    if (!env.open(QIODevice::ReadOnly)) {
+        QFile reason(stateFolder + '/' + name + QStringLiteral(".unavailable"));
+        s.why = reason.open(QIODevice::ReadOnly)
+                    ? QString::fromUtf8(reason.readAll()).trimmed()
+                    : QStringLiteral("no server was started (run the tests through ctest, which starts "
+                                     "them with scripts/davserver)");
+        return s;
+    }
+    for (const QByteArray &line : env.readAll().split('\n')) {
+        const int eq = line.indexOf('=');
+        const QString k = QString::fromUtf8(line.left(eq)), v = QString::fromUtf8(line.mid(eq + 1));
+        if (k == QLatin1String("DAV_URL"))
+            s.root = QUrl(v);
+        else if (k == QLatin1String("DAV_USER"))
+            s.user = v;
+        else if (k == QLatin1String("DAV_PASSWORD"))
+            s.password = v;
+        else if (k == QLatin1String("DAV_FINGERPRINT"))
+            s.fingerprint = v;
+    }
+    return s;
+}

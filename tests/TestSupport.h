@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QUrl>
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -215,3 +217,13 @@ void putFile(const QString &path, const QByteArray &bytes);
 int rowsInFile(const QString &path, const QString &where = QString());
 // What the sqlite3 shell, another tool on the same book, says of it.
 QString sqliteShell(const QString &path, const QString &sql);
+
+// A CardDAV server that scripts/davserver started for the tests (ctest's
+// fixtures), as its state folder describes it: `why` says why there is none.
+struct DavTestServer
+{
+    QString why;
+    QUrl root;
+    QString user, password, fingerprint;
+};
+DavTestServer davTestServer(const QString &stateFolder, const QString &name);

@@ -34,29 +34,15 @@ Server server(const QString &name)
 {
     Server s;
     s.name = name;
-    const QString state = QStringLiteral(VARNEL_DAV_STATE);
-    QString file = name == QLatin1String("radicale-etags") ? QStringLiteral("radicale") : name;
-    QFile env(state + '/' + file + QStringLiteral(".env"));
-    if (!env.open(QIODevice::ReadOnly)) {
-        QFile reason(state + '/' + file + QStringLiteral(".unavailable"));
-        s.why = reason.open(QIODevice::ReadOnly)
-                    ? QString::fromUtf8(reason.readAll()).trimmed()
-                    : QStringLiteral("no server was started (run the tests through ctest, which starts "
-                                     "them with scripts/davserver)");
+    const QString file = name == QLatin1String("radicale-etags") ? QStringLiteral("radicale") : name;
+    const DavTestServer started = davTestServer(QStringLiteral(VARNEL_DAV_STATE), file);
+    s.why = started.why;
+    if (!s.why.isEmpty())
         return s;
-    }
-    for (const QByteArray &line : env.readAll().split('\n')) {
-        const int eq = line.indexOf('=');
-        const QString k = QString::fromUtf8(line.left(eq)), v = QString::fromUtf8(line.mid(eq + 1));
-        if (k == QLatin1String("DAV_URL"))
-            s.root = QUrl(v);
-        else if (k == QLatin1String("DAV_USER"))
-            s.user = v;
-        else if (k == QLatin1String("DAV_PASSWORD"))
-            s.password = v;
-        else if (k == QLatin1String("DAV_FINGERPRINT"))
-            s.fingerprint = v;
-    }
+    s.root = started.root;
+    s.user = started.user;
+    s.password = started.password;
+    s.fingerprint = started.fingerprint;
     s.parent = s.root.resolved(QUrl(file == QLatin1String("xandikos") ? QStringLiteral("/user/contacts/")
                                                                       : QStringLiteral("/varnel/")));
     if (name == QLatin1String("radicale-etags"))

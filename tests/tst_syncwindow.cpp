@@ -38,40 +38,9 @@
 
 namespace {
 
-struct Server
-{
-    QString why;
-    QUrl root;
-    QString user, password, fingerprint;
-};
+using Server = DavTestServer;
 
-Server server(const QString &name)
-{
-    Server s;
-    const QString state = QStringLiteral(VARNEL_DAV_STATE);
-    QFile env(state + '/' + name + QStringLiteral(".env"));
-    if (!env.open(QIODevice::ReadOnly)) {
-        QFile reason(state + '/' + name + QStringLiteral(".unavailable"));
-        s.why = reason.open(QIODevice::ReadOnly)
-                    ? QString::fromUtf8(reason.readAll()).trimmed()
-                    : QStringLiteral("no server was started (run the tests through ctest, which starts "
-                                     "them with scripts/davserver)");
-        return s;
-    }
-    for (const QByteArray &line : env.readAll().split('\n')) {
-        const int eq = line.indexOf('=');
-        const QString k = QString::fromUtf8(line.left(eq)), v = QString::fromUtf8(line.mid(eq + 1));
-        if (k == QLatin1String("DAV_URL"))
-            s.root = QUrl(v);
-        else if (k == QLatin1String("DAV_USER"))
-            s.user = v;
-        else if (k == QLatin1String("DAV_PASSWORD"))
-            s.password = v;
-        else if (k == QLatin1String("DAV_FINGERPRINT"))
-            s.fingerprint = v;
-    }
-    return s;
-}
+Server server(const QString &name) { return davTestServer(QStringLiteral(VARNEL_DAV_STATE), name); }
 
 #define NEED_SERVER(s)                                                                             \
     do {                                                                                           \

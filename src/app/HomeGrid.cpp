@@ -9,7 +9,10 @@
 #include "platform/ProgramFolder.h"
 #include "exchange/Exchange.h"
 #include "platform/StartupBook.h"
+#include "store/AddressBook.h"
 #include "store/BookAddress.h"
+#include "store/BookHistory.h"
+#include "store/BookQuery.h"
 #include "platform/VarnelError.h"
 #include "widgets/WindowPlacement.h"
 #include "widgets/WindowFont.h"
@@ -109,6 +112,13 @@ TfmHomeAddMain::TfmHomeAddMain(AddressBook *book, ProgramState *state, QWidget *
 
 TfmHomeAddMain::~TfmHomeAddMain()
 {
+    // Closing the window below may still hand a cell's typing to the query:
+    // its signals must not reach a window half taken down.
+    if (m_book) {
+        disconnect(m_book->query(), nullptr, this, nullptr);
+        if (m_book->history())
+            disconnect(m_book->history(), nullptr, this, nullptr);
+    }
     HintHandler::uninstall();
 }
 

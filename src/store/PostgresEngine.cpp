@@ -483,14 +483,12 @@ void PostgresEngine::stream(const QByteArray &sql, const QList<QByteArray> &para
         refuse(failedState, failedText, false);
 }
 
-namespace {
-inline unsigned char foldAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
-} // namespace
-
 // The order of a selection's rows worked out in the program, from the order
 // text of each row as it came: no text first, then TextOrder's order (the
-// user's language's, then the exact text), then the record number: the order
-// of a file book, which the server, not knowing the language, cannot give.
+// user's language's key, then the exact text), then the record number: the
+// order of a file book, which the server, not knowing the language, cannot
+// give. Plain letters go by their key too: they are not in byte order in
+// every language (Danish "Aa" after "Z", punctuation in its own order).
 class PostgresEngine::ProgramOrder
 {
 public:
@@ -498,35 +496,25 @@ public:
     {
         Entry e;
         e.key = key;
-        e.begin = quint32(m_bytes.size());
-        e.size = text ? size : -1;
-        e.wide = -1;
-        e.prefix = 0;
         if (text) {
-            m_bytes.append(text, size_t(size));
+            Text t;
+            t.text = QString::fromUtf8(text, size);
+            t.key = TextOrder::key(t.text);
+            // A unit beyond one byte ends the prefix (as 0xFF): what
+            // follows it is left to the whole comparison.
             int taken = 0;
-            // Every text goes by its key in the user's language: even plain
-            // letters are not in byte order there (Danish "Aa" after "Z",
-            // punctuation before letters in its own order).
-            {
-                Wide w;
-                w.text = QString::fromUtf8(text, size);
-                w.key = TextOrder::key(w.text);
-                // A unit beyond one byte ends the prefix (as 0xFF): what
-                // follows it is left to the whole comparison.
-                for (; taken < 8 && taken < w.key.size(); ++taken) {
-                    const char16_t u = w.key.at(taken).unicode();
-                    e.prefix = (e.prefix << 8) | std::min<char16_t>(u, 0xFF);
-                    if (u >= 0xFF) {
-                        ++taken;
-                        break;
-                    }
+            for (; taken < 8 && taken < t.key.size(); ++taken) {
+                const char16_t u = t.key.at(taken).unicode();
+                e.prefix = (e.prefix << 8) | std::min<char16_t>(u, 0xFF);
+                if (u >= 0xFF) {
+                    ++taken;
+                    break;
                 }
-                e.wide = int(m_wide.size());
-                m_wide.push_back(std::move(w));
             }
             if (taken < 8)
                 e.prefix <<= 8 * (8 - taken);
+            e.text = int(m_texts.size());
+            m_texts.push_back(std::move(t));
         }
         m_entries.push_back(e);
     }
@@ -543,72 +531,38 @@ public:
 private:
     struct Entry
     {
-        qint64 key;
-        quint32 begin;
-        int size; // -1: no text
-        int wide; // index in m_wide for text that is not plain ASCII, else -1
-        // The first eight folded characters, a byte each, the first highest:
+        qint64 key = -1;
+        int text = -1; // index in m_texts; -1: no text
+        // The key's first eight units, a byte each, the first highest:
         // never in the wrong order, so only an equal prefix needs the
         // whole comparison.
-        quint64 prefix;
+        quint64 prefix = 0;
     };
-    struct Wide
+    struct Text
     {
         QString text, key;
     };
 
-    // A comparison of two sequences of UTF-16 units, one of them possibly
-    // plain ASCII bytes (whose folded form is its bytes with A to Z folded).
-    template<typename A, typename B>
-    static int compareUnits(int alen, const A &a, int blen, const B &b)
-    {
-        const int n = std::min(alen, blen);
-        for (int i = 0; i < n; ++i) {
-            const int d = int(a(i)) - int(b(i));
-            if (d != 0)
-                return d;
-        }
-        return alen - blen;
-    }
-
-    int compareTexts(const Entry &a, const Entry &b) const
-    {
-        const char *ta = m_bytes.data() + a.begin;
-        const char *tb = m_bytes.data() + b.begin;
-        if (a.wide < 0 && b.wide < 0)
-            return TextOrder::compareUtf8(ta, a.size, tb, b.size);
-        const auto *ua = reinterpret_cast<const unsigned char *>(ta);
-        const auto *ub = reinterpret_cast<const unsigned char *>(tb);
-        const Wide *wa = a.wide >= 0 ? &m_wide[size_t(a.wide)] : nullptr;
-        const Wide *wb = b.wide >= 0 ? &m_wide[size_t(b.wide)] : nullptr;
-        // First the folded forms, then the exact texts.
-        const auto foldedA = [&](int i) { return wa ? wa->key.at(i).unicode() : char16_t(foldAscii(ua[i])); };
-        const auto foldedB = [&](int i) { return wb ? wb->key.at(i).unicode() : char16_t(foldAscii(ub[i])); };
-        int c = compareUnits(wa ? int(wa->key.size()) : a.size, foldedA, wb ? int(wb->key.size()) : b.size, foldedB);
-        if (c != 0)
-            return c;
-        const auto exactA = [&](int i) { return wa ? wa->text.at(i).unicode() : char16_t(ua[i]); };
-        const auto exactB = [&](int i) { return wb ? wb->text.at(i).unicode() : char16_t(ub[i]); };
-        return compareUnits(wa ? int(wa->text.size()) : a.size, exactA, wb ? int(wb->text.size()) : b.size, exactB);
-    }
-
     bool less(const Entry &a, const Entry &b) const
     {
-        if ((a.size < 0) != (b.size < 0))
-            return a.size < 0;
-        if (a.size >= 0) {
+        if ((a.text < 0) != (b.text < 0))
+            return a.text < 0;
+        if (a.text >= 0) {
             if (a.prefix != b.prefix)
                 return a.prefix < b.prefix;
-            const int c = compareTexts(a, b);
+            const Text &ta = m_texts[size_t(a.text)];
+            const Text &tb = m_texts[size_t(b.text)];
+            int c = QString::compare(ta.key, tb.key, Qt::CaseSensitive);
+            if (c == 0)
+                c = QString::compare(ta.text, tb.text, Qt::CaseSensitive);
             if (c != 0)
                 return c < 0;
         }
         return a.key < b.key;
     }
 
-    std::string m_bytes;
     std::vector<Entry> m_entries;
-    std::vector<Wide> m_wide;
+    std::vector<Text> m_texts;
 };
 
 // A selection on the server. Text made only of ASCII characters is matched by

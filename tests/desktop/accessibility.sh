@@ -31,7 +31,8 @@ sleep 1
 mkdir -m 700 "$work/run"
 (cd "$work" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_RUNTIME_DIR="$work/run" ./varnel >"$work/log" 2>&1) &
 
-/usr/bin/python3 - <<'PY'
+status=0
+/usr/bin/python3 - <<'PY' || status=$?
 import sys, time, subprocess, pyatspi
 
 def find_app():
@@ -80,3 +81,8 @@ if unnamed:
     print('FAIL: %d of %d buttons have no name' % (len(unnamed), len(buttons))); sys.exit(1)
 print('%d buttons, every one named' % len(buttons))
 PY
+if [ "$status" -ne 0 ]; then
+  echo "--- what the program printed:"
+  tail -n 60 "$work/log"
+fi
+exit "$status"

@@ -15,6 +15,7 @@ namespace {
 
 const QString kDav = QStringLiteral("DAV:");
 const QString kCard = QStringLiteral("urn:ietf:params:xml:ns:carddav");
+const QString kCs = QStringLiteral("http://calendarserver.org/ns/");
 
 QString tr(const char *text)
 {
@@ -29,7 +30,7 @@ struct Response
     bool ok = false; // a propstat with 2xx came
     bool collection = false, addressbook = false;
     QString displayName, principal, home, syncToken;
-    QByteArray etag, addressData;
+    QByteArray etag, addressData, ctag;
 };
 
 struct Multistatus
@@ -96,6 +97,9 @@ Multistatus readMultistatus(const QByteArray &xml)
                 if (ns == kDav && name == QLatin1String("getetag")) {
                     props.etag = r.readElementText().trimmed().toUtf8();
                     stack.removeLast();
+                } else if ((ns == kCs || ns == kDav) && name == QLatin1String("getctag")) {
+                    props.ctag = r.readElementText().trimmed().toUtf8();
+                    stack.removeLast();
                 } else if (ns == kDav && name == QLatin1String("displayname")) {
                     props.displayName = r.readElementText().trimmed();
                     stack.removeLast();
@@ -128,6 +132,8 @@ Multistatus readMultistatus(const QByteArray &xml)
                         cur->etag = props.etag;
                     if (!props.addressData.isEmpty())
                         cur->addressData = props.addressData;
+                    if (!props.ctag.isEmpty())
+                        cur->ctag = props.ctag;
                 }
             } else if (name == QLatin1String("response") && r.namespaceUri() == kDav) {
                 cur = nullptr;
@@ -175,6 +181,7 @@ DavClient::Reply DavClient::request(const QByteArray &method, const QUrl &url, c
 {
     if (cancelled())
         throw VarnelError(cancelledMessage());
+    ++m_sent[method];
     Reply out;
     QNetworkRequest req(url);
     req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
@@ -453,6 +460,20 @@ DavClient::Listing DavClient::list(const QUrl &book, const QString &token, bool 
         out.etags.insert(key, x.etag);
     }
     return out;
+}
+
+QByteArray DavClient::collectionTag(const QUrl &book)
+{
+    const Reply r = request("PROPFIND", book,
+                            "<?xml version=\"1.0\" encoding=\"utf-8\"?><d:propfind xmlns:d=\"DAV:\" "
+                            "xmlns:cs=\"http://calendarserver.org/ns/\"><d:prop><cs:getctag/></d:prop></d:propfind>",
+                            {{"Depth", "0"}});
+    if (r.status == 401 || r.status == 403 || !r.error.isEmpty() || r.status >= 500)
+        require(r, book);
+    if (r.status != 207)
+        return QByteArray(); // not offered here: the listing says what changed
+    const Multistatus m = readMultistatus(r.body);
+    return m.responses.isEmpty() ? QByteArray() : m.responses.first().ctag;
 }
 
 QHash<QString, DavClient::Fetched> DavClient::multiget(const QUrl &book, const QStringList &hrefs)

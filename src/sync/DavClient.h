@@ -43,6 +43,8 @@ public:
     void setCancelFlag(const std::atomic_bool *flag) { m_cancel = flag; }
     bool cancelled() const { return m_cancel && m_cancel->load(); }
     static QString cancelledMessage();
+    // How many requests with `method` this client has sent.
+    int sent(const QByteArray &method) const { return m_sent.value(method); }
 
     struct Reply
     {
@@ -74,6 +76,11 @@ public:
         QString token;                    // the new sync token; empty without one
     };
     Listing list(const QUrl &book, const QString &token, bool useToken = true);
+    // The address book's collection tag (getctag), which changes whenever
+    // any card in it does: asked by a PROPFIND of the collection alone,
+    // which costs a server far less than a listing. Empty when the server
+    // keeps none.
+    QByteArray collectionTag(const QUrl &book);
 
     struct Fetched
     {
@@ -101,6 +108,7 @@ private:
     int m_timeoutMs = 90000; // of silence: a large address book takes a slow server a while
     qint64 m_maxBody = 64LL * 1024 * 1024;
     bool m_lastTooBig = false;
+    QHash<QByteArray, int> m_sent;
     const std::atomic_bool *m_cancel = nullptr;
     void require(const Reply &r, const QUrl &url, std::initializer_list<int> ok = {207});
 };

@@ -736,7 +736,8 @@ private slots:
         const auto killedAt = [&](const QString &path, const QStringList &args, int ms) {
             std::unique_ptr<QProcess> p(startSync(s, path, args));
             if (!p->waitForFinished(ms)) {
-                ::kill(pid_t(p->processId()), SIGKILL);
+                if (p->processId() > 0) // never 0: that is this test's own process group
+                    ::kill(pid_t(p->processId()), SIGKILL);
                 p->waitForFinished(10000);
             }
         };

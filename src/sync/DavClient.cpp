@@ -398,7 +398,7 @@ QList<DavClient::AddressBook> DavClient::discover(const QString &address)
     return books;
 }
 
-DavClient::Listing DavClient::list(const QUrl &book, const QString &token, bool useToken)
+DavClient::Listing DavClient::list(const QUrl &book, const QString &token, bool useToken, bool withCards)
 {
     Listing out;
     const QString bookKey = hrefKey(book, book.path(QUrl::FullyEncoded));
@@ -412,13 +412,19 @@ DavClient::Listing DavClient::list(const QUrl &book, const QString &token, bool 
     };
     if (useToken) {
         const QByteArray body =
-            "<?xml version=\"1.0\" encoding=\"utf-8\"?><d:sync-collection xmlns:d=\"DAV:\"><d:sync-token>" +
-            token.toHtmlEscaped().toUtf8() +
-            "</d:sync-token><d:sync-level>1</d:sync-level><d:prop><d:getetag/></d:prop></d:sync-collection>";
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?><d:sync-collection xmlns:d=\"DAV:\" "
+            "xmlns:c=\"urn:ietf:params:xml:ns:carddav\"><d:sync-token>" +
+            token.toHtmlEscaped().toUtf8() + "</d:sync-token><d:sync-level>1</d:sync-level><d:prop><d:getetag/>" +
+            (withCards ? "<c:address-data/>" : "") + "</d:prop></d:sync-collection>";
         Reply r = request("REPORT", book, body, {{"Depth", "1"}});
+        if (withCards && m_lastTooBig) {
+            // The cards are too many or too large for one answer: listed
+            // alone, and fetched in batches.
+            return list(book, token, useToken, false);
+        }
         if (r.status != 207 && !token.isEmpty() && r.status != 401 && r.error.isEmpty()) {
             // A token the server no longer knows: everything again.
-            return list(book, QString(), true);
+            return list(book, QString(), true, withCards);
         }
         if (r.status == 401 || !r.error.isEmpty() || r.status >= 500)
             require(r, book);
@@ -438,8 +444,11 @@ DavClient::Listing DavClient::list(const QUrl &book, const QString &token, bool 
                 }
                 if (x.status == 404 || (!x.ok && x.status >= 400))
                     out.removed << key;
-                else if (!x.etag.isEmpty())
+                else if (!x.etag.isEmpty()) {
                     out.etags.insert(key, x.etag);
+                    if (!x.addressData.isEmpty())
+                        out.cards.insert(key, x.addressData);
+                }
             }
             if (!out.token.isEmpty())
                 return out;

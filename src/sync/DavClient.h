@@ -74,8 +74,13 @@ public:
         QHash<QString, QByteArray> etags; // href path → ETag of the cards listed
         QStringList removed;              // href paths gone (sync token only)
         QString token;                    // the new sync token; empty without one
+        QHash<QString, QByteArray> cards; // href path → card, of those the listing brought
     };
-    Listing list(const QUrl &book, const QString &token, bool useToken = true);
+    // `withCards`: the cards themselves are asked for in the same listing
+    // (by sync token only), in one request rather than a listing and then
+    // batches of multiget; a server may leave some or all of them out, and
+    // an answer too large for maxBody is asked again without them.
+    Listing list(const QUrl &book, const QString &token, bool useToken = true, bool withCards = false);
     // The address book's collection tag (getctag), which changes whenever
     // any card in it does: asked by a PROPFIND of the collection alone,
     // which costs a server far less than a listing. Empty when the server

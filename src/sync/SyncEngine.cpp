@@ -152,7 +152,9 @@ SyncEngine::Report SyncEngine::run(const Options &o)
     if (unchangedThere)
         listing.token = o.useSyncToken ? link.token : QString();
     else
-        listing = m_client.list(bookUrl, link.token, o.useSyncToken);
+        // With no state kept, every card listed is to be fetched: the
+        // listing brings them where the server can.
+        listing = m_client.list(bookUrl, link.token, o.useSyncToken, states.isEmpty());
     QStringList toFetch;
     for (auto it = listing.etags.cbegin(); it != listing.etags.cend(); ++it) {
         const QString uid = uidByHref.value(it.key());
@@ -326,8 +328,20 @@ SyncEngine::Report SyncEngine::run(const Options &o)
         QStringList hrefs = toFetch.mid(start, batchSize);
         QHash<QString, DavClient::Fetched> got;
         for (;;) {
+            // The cards the listing brought, and the rest by multiget.
+            got.clear();
+            QStringList missing;
+            for (const QString &h : std::as_const(hrefs)) {
+                const auto c = listing.cards.constFind(h);
+                if (c != listing.cards.cend())
+                    got.insert(h, DavClient::Fetched{QByteArray(), *c});
+                else
+                    missing << h;
+            }
+            if (missing.isEmpty())
+                break;
             try {
-                got = m_client.multiget(bookUrl, hrefs);
+                got.insert(m_client.multiget(bookUrl, missing));
                 break;
             } catch (const VarnelError &) {
                 // Cards with large photos: fewer at a time, down to one.
@@ -337,6 +351,8 @@ SyncEngine::Report SyncEngine::run(const Options &o)
                 hrefs = hrefs.mid(0, batchSize);
             }
         }
+        for (const QString &h : std::as_const(hrefs))
+            listing.cards.remove(h);
         if (o.dryRun) {
             for (const QString &h : hrefs) {
                 if (got.contains(h))

@@ -333,6 +333,47 @@ private slots:
         QVERIFY(!f.readAll().contains(s.password.toUtf8()));
     }
 
+    void firstSyncRequests_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("reports");
+        QTest::addColumn<int>("propfinds");
+        QTest::newRow("radicale") << QStringLiteral("radicale") << 1 << 1;        // the listing brings the cards
+        QTest::newRow("radicale-etags") << QStringLiteral("radicale-etags") << 1 << 2; // PROPFIND, then multiget
+        QTest::newRow("xandikos") << QStringLiteral("xandikos") << 2 << 1;        // leaves the cards out: multiget
+    }
+    // A first sync into an empty book asks for the cards in its listing
+    // where the server brings them there, and fetches the rest by multiget.
+    void firstSyncRequests()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, reports);
+        QFETCH(int, propfinds);
+        const Server s = server(name);
+        NEED_SERVER(s);
+        QTemporaryDir dir;
+        const QUrl book = newAddressBook(s);
+        const QString a = sampleBook(dir, QStringLiteral("a.vdf"), 6);
+        SYNC_OK(link(s, a, book));
+        const QString path = newBook(dir, QStringLiteral("b.vdf"));
+        BookConnection b;
+        b.setBook(path);
+        b.open();
+        DavClient c;
+        configure(c, s);
+        QCOMPARE(SyncLink::link(b, c, book.toString(), s.user, QString(), false).size(), 1);
+        const int before = c.sent("PROPFIND");
+        SyncEngine::Options o;
+        o.useSyncToken = !s.extra.contains(QStringLiteral("--no-sync-token"));
+        const SyncEngine::Report r = SyncEngine(b, c).run(o);
+        QCOMPARE(r.in.size(), 6);
+        QVERIFY(r.problems.isEmpty());
+        QCOMPARE(c.sent("REPORT"), reports);
+        QCOMPARE(c.sent("PROPFIND") - before, propfinds);
+        b.close();
+        QCOMPARE(localPeople(path), localPeople(a));
+    }
+
     void unchangedTagSkipsListing_data() { servers_data(); }
     // A sync finding the address book's tag as it was kept at the last sync
     // asks for no listing, yet sends what changed here; a change made on the

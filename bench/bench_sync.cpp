@@ -1,8 +1,10 @@
 // The first sync of a large address book from Radicale into an empty book,
 // and a sync with nothing changed, by varnel-book sync (wall, CPU, peak
 // memory), beside the floor: one addressbook-multiget REPORT of the same
-// cards fetched by curl. Radicale is started by scripts/davserver; the
-// cards are written straight into its storage folder.
+// cards fetched by curl; and beside Radicale's answers to a sync-collection
+// REPORT with the sync's token and to a PROPFIND of the collection's tag.
+// Radicale is started by scripts/davserver; the cards are written straight
+// into its storage folder.
 //
 //   bench_sync [SIZE...]     (default 2500 10000)
 #include "BenchSupport.h"
@@ -125,6 +127,13 @@ int main(int argc, char **argv)
             "<d:sync-collection xmlns:d=\"DAV:\"><d:sync-token>%1</d:sync-token><d:sync-level>1</d:sync-level>"
             "<d:prop><d:getetag/></d:prop></d:sync-collection>").arg(token.toHtmlEscaped()));
         const Bench::Measure noneFloor = Bench::timed(QStringLiteral("curl"), since);
+        // What the sync asks first: the collection's tag alone.
+        QStringList tag = curl;
+        tag.replaceInStrings(QStringLiteral("REPORT"), QStringLiteral("PROPFIND"));
+        tag.replaceInStrings(QStringLiteral("Depth: 1"), QStringLiteral("Depth: 0"));
+        tag.replaceInStrings('@' + body, QStringLiteral(
+            "<d:propfind xmlns:d=\"DAV:\" xmlns:cs=\"http://calendarserver.org/ns/\"><d:prop><cs:getctag/></d:prop></d:propfind>"));
+        const Bench::Measure tagFloor = Bench::timed(QStringLiteral("curl"), tag);
         const bool settled = out.contains(QLatin1String("Came in: 0")) && out.contains(QLatin1String("Went out: 0"));
         std::printf("%-8d %-34s %9.2f %9.2f %9.1f\n", size, "floor: curl, one multiget", floor.seconds, floor.cpuSeconds, floor.peakMiB);
         std::printf("%-8d %-34s %9.2f %9.2f %9.1f   %.2fx the floor%s\n", size, "first sync", first.seconds,
@@ -132,6 +141,8 @@ int main(int argc, char **argv)
                     first.ok ? "" : "  FAILED");
         std::printf("%-8d %-34s %9.2f %9.2f %9.1f\n", size, "floor: curl, sync-collection", noneFloor.seconds,
                     noneFloor.cpuSeconds, noneFloor.peakMiB);
+        std::printf("%-8d %-34s %9.2f %9.2f %9.1f\n", size, "curl, the collection's tag", tagFloor.seconds,
+                    tagFloor.cpuSeconds, tagFloor.peakMiB);
         std::printf("%-8d %-34s %9.2f %9.2f %9.1f   %.2fx the floor%s\n", size, "sync, nothing changed", none.seconds,
                     none.cpuSeconds, none.peakMiB, none.seconds / std::max(noneFloor.seconds, 0.001),
                     none.ok && settled ? "" : "  FAILED");

@@ -333,6 +333,111 @@ private slots:
         QVERIFY(!f.readAll().contains(s.password.toUtf8()));
     }
 
+    void firstSyncRequests_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("reports");
+        QTest::addColumn<int>("propfinds");
+        QTest::newRow("radicale") << QStringLiteral("radicale") << 1 << 1;        // the listing brings the cards
+        QTest::newRow("radicale-etags") << QStringLiteral("radicale-etags") << 1 << 2; // PROPFIND, then multiget
+        QTest::newRow("xandikos") << QStringLiteral("xandikos") << 2 << 1;        // leaves the cards out: multiget
+    }
+    // A first sync into an empty book asks for the cards in its listing
+    // where the server brings them there, and fetches the rest by multiget.
+    void firstSyncRequests()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, reports);
+        QFETCH(int, propfinds);
+        const Server s = server(name);
+        NEED_SERVER(s);
+        QTemporaryDir dir;
+        const QUrl book = newAddressBook(s);
+        const QString a = sampleBook(dir, QStringLiteral("a.vdf"), 6);
+        SYNC_OK(link(s, a, book));
+        const QString path = newBook(dir, QStringLiteral("b.vdf"));
+        BookConnection b;
+        b.setBook(path);
+        b.open();
+        DavClient c;
+        configure(c, s);
+        QCOMPARE(SyncLink::link(b, c, book.toString(), s.user, QString(), false).size(), 1);
+        const int before = c.sent("PROPFIND");
+        SyncEngine::Options o;
+        o.useSyncToken = !s.extra.contains(QStringLiteral("--no-sync-token"));
+        const SyncEngine::Report r = SyncEngine(b, c).run(o);
+        QCOMPARE(r.in.size(), 6);
+        QVERIFY(r.problems.isEmpty());
+        QCOMPARE(c.sent("REPORT"), reports);
+        QCOMPARE(c.sent("PROPFIND") - before, propfinds);
+        b.close();
+        QCOMPARE(localPeople(path), localPeople(a));
+    }
+
+    void unchangedTagSkipsListing_data() { servers_data(); }
+    // A sync finding the address book's tag as it was kept at the last sync
+    // asks for no listing, yet sends what changed here; a change made on the
+    // server after that is found by the next sync. A book linked before the
+    // tag was kept gets it at its next sync.
+    void unchangedTagSkipsListing()
+    {
+        QFETCH(QString, name);
+        const Server s = server(name);
+        NEED_SERVER(s);
+        QTemporaryDir dir;
+        const QUrl book = newAddressBook(s);
+        const QString path = sampleBook(dir, QStringLiteral("a.vdf"), 10);
+        struct Done
+        {
+            SyncEngine::Report report;
+            bool listed = true;
+        };
+        const auto syncHere = [&] {
+            BookConnection b;
+            b.setBook(path);
+            b.open();
+            DavClient c;
+            configure(c, s);
+            if (!SyncLink::of(b).bookUrl.isEmpty() ||
+                SyncLink::link(b, c, book.toString(), s.user, QString(), false).size() == 1) {
+                SyncEngine::Options o;
+                o.useSyncToken = !s.extra.contains(QStringLiteral("--no-sync-token"));
+                SyncEngine engine(b, c);
+                const int before = c.sent("PROPFIND");
+                Done d{engine.run(o)};
+                // One PROPFIND of the collection's tag and nothing else.
+                d.listed = c.sent("REPORT") > 0 || c.sent("PROPFIND") - before != 1;
+                return d;
+            }
+            return Done();
+        };
+        QCOMPARE(syncHere().report.out.size(), 10);
+        QVERIFY(syncHere().report.in.isEmpty()); // lists once after our own cards went up
+        Done d = syncHere();
+        QVERIFY(!d.listed);
+        QVERIFY(d.report.in.isEmpty() && d.report.out.isEmpty() && !d.report.failed());
+
+        sqlite(path, QStringLiteral("UPDATE HomeAd SET Town = 'Wantage' WHERE ID = (SELECT MIN(ID) FROM HomeAd)"));
+        d = syncHere();
+        QCOMPARE(d.report.out.size(), 1);
+        QCOMPARE(serverPeople(s, book), localPeople(path));
+
+        const QString surname = localPeople(path).last().section(QChar(0x1F), 0, 0);
+        QVERIFY(editOnServer(s, book, surname, AddressFields::Town, QStringLiteral("Thame")));
+        d = syncHere();
+        QVERIFY(d.listed);
+        QCOMPARE(d.report.in.size(), 1);
+        QCOMPARE(localField(path, surname, QStringLiteral("Town")), QStringLiteral("Thame"));
+        QVERIFY(!syncHere().listed);
+
+        // A link table without the tag's column.
+        sqlite(path, QStringLiteral("ALTER TABLE varnel_sync_link DROP COLUMN ctag"));
+        d = syncHere();
+        QVERIFY(d.listed && !d.report.failed());
+        QVERIFY(!syncHere().listed);
+        QCOMPARE(serverPeople(s, book), localPeople(path));
+    }
+
     void discovery_data() { servers_data(); }
     // From the server's bare address to its address books (the current
     // user's principal, its address book home, the address books in it);
@@ -672,7 +777,8 @@ private slots:
         const auto killedAt = [&](const QString &path, const QStringList &args, int ms) {
             std::unique_ptr<QProcess> p(startSync(s, path, args));
             if (!p->waitForFinished(ms)) {
-                ::kill(pid_t(p->processId()), SIGKILL);
+                if (p->processId() > 0) // never 0: that is this test's own process group
+                    ::kill(pid_t(p->processId()), SIGKILL);
                 p->waitForFinished(10000);
             }
         };

@@ -15,6 +15,7 @@ namespace {
 
 const QString kDav = QStringLiteral("DAV:");
 const QString kCard = QStringLiteral("urn:ietf:params:xml:ns:carddav");
+const QString kCs = QStringLiteral("http://calendarserver.org/ns/");
 
 QString tr(const char *text)
 {
@@ -29,7 +30,7 @@ struct Response
     bool ok = false; // a propstat with 2xx came
     bool collection = false, addressbook = false;
     QString displayName, principal, home, syncToken;
-    QByteArray etag, addressData;
+    QByteArray etag, addressData, ctag;
 };
 
 struct Multistatus
@@ -96,6 +97,9 @@ Multistatus readMultistatus(const QByteArray &xml)
                 if (ns == kDav && name == QLatin1String("getetag")) {
                     props.etag = r.readElementText().trimmed().toUtf8();
                     stack.removeLast();
+                } else if ((ns == kCs || ns == kDav) && name == QLatin1String("getctag")) {
+                    props.ctag = r.readElementText().trimmed().toUtf8();
+                    stack.removeLast();
                 } else if (ns == kDav && name == QLatin1String("displayname")) {
                     props.displayName = r.readElementText().trimmed();
                     stack.removeLast();
@@ -128,6 +132,8 @@ Multistatus readMultistatus(const QByteArray &xml)
                         cur->etag = props.etag;
                     if (!props.addressData.isEmpty())
                         cur->addressData = props.addressData;
+                    if (!props.ctag.isEmpty())
+                        cur->ctag = props.ctag;
                 }
             } else if (name == QLatin1String("response") && r.namespaceUri() == kDav) {
                 cur = nullptr;
@@ -175,6 +181,7 @@ DavClient::Reply DavClient::request(const QByteArray &method, const QUrl &url, c
 {
     if (cancelled())
         throw VarnelError(cancelledMessage());
+    ++m_sent[method];
     Reply out;
     QNetworkRequest req(url);
     req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
@@ -391,7 +398,7 @@ QList<DavClient::AddressBook> DavClient::discover(const QString &address)
     return books;
 }
 
-DavClient::Listing DavClient::list(const QUrl &book, const QString &token, bool useToken)
+DavClient::Listing DavClient::list(const QUrl &book, const QString &token, bool useToken, bool withCards)
 {
     Listing out;
     const QString bookKey = hrefKey(book, book.path(QUrl::FullyEncoded));
@@ -405,13 +412,19 @@ DavClient::Listing DavClient::list(const QUrl &book, const QString &token, bool 
     };
     if (useToken) {
         const QByteArray body =
-            "<?xml version=\"1.0\" encoding=\"utf-8\"?><d:sync-collection xmlns:d=\"DAV:\"><d:sync-token>" +
-            token.toHtmlEscaped().toUtf8() +
-            "</d:sync-token><d:sync-level>1</d:sync-level><d:prop><d:getetag/></d:prop></d:sync-collection>";
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?><d:sync-collection xmlns:d=\"DAV:\" "
+            "xmlns:c=\"urn:ietf:params:xml:ns:carddav\"><d:sync-token>" +
+            token.toHtmlEscaped().toUtf8() + "</d:sync-token><d:sync-level>1</d:sync-level><d:prop><d:getetag/>" +
+            (withCards ? "<c:address-data/>" : "") + "</d:prop></d:sync-collection>";
         Reply r = request("REPORT", book, body, {{"Depth", "1"}});
+        if (withCards && m_lastTooBig) {
+            // The cards are too many or too large for one answer: listed
+            // alone, and fetched in batches.
+            return list(book, token, useToken, false);
+        }
         if (r.status != 207 && !token.isEmpty() && r.status != 401 && r.error.isEmpty()) {
             // A token the server no longer knows: everything again.
-            return list(book, QString(), true);
+            return list(book, QString(), true, withCards);
         }
         if (r.status == 401 || !r.error.isEmpty() || r.status >= 500)
             require(r, book);
@@ -431,8 +444,11 @@ DavClient::Listing DavClient::list(const QUrl &book, const QString &token, bool 
                 }
                 if (x.status == 404 || (!x.ok && x.status >= 400))
                     out.removed << key;
-                else if (!x.etag.isEmpty())
+                else if (!x.etag.isEmpty()) {
                     out.etags.insert(key, x.etag);
+                    if (!x.addressData.isEmpty())
+                        out.cards.insert(key, x.addressData);
+                }
             }
             if (!out.token.isEmpty())
                 return out;
@@ -453,6 +469,20 @@ DavClient::Listing DavClient::list(const QUrl &book, const QString &token, bool 
         out.etags.insert(key, x.etag);
     }
     return out;
+}
+
+QByteArray DavClient::collectionTag(const QUrl &book)
+{
+    const Reply r = request("PROPFIND", book,
+                            "<?xml version=\"1.0\" encoding=\"utf-8\"?><d:propfind xmlns:d=\"DAV:\" "
+                            "xmlns:cs=\"http://calendarserver.org/ns/\"><d:prop><cs:getctag/></d:prop></d:propfind>",
+                            {{"Depth", "0"}});
+    if (r.status == 401 || r.status == 403 || !r.error.isEmpty() || r.status >= 500)
+        require(r, book);
+    if (r.status != 207)
+        return QByteArray(); // not offered here: the listing says what changed
+    const Multistatus m = readMultistatus(r.body);
+    return m.responses.isEmpty() ? QByteArray() : m.responses.first().ctag;
 }
 
 QHash<QString, DavClient::Fetched> DavClient::multiget(const QUrl &book, const QStringList &hrefs)

@@ -43,6 +43,8 @@ public:
     void setCancelFlag(const std::atomic_bool *flag) { m_cancel = flag; }
     bool cancelled() const { return m_cancel && m_cancel->load(); }
     static QString cancelledMessage();
+    // How many requests with `method` this client has sent.
+    int sent(const QByteArray &method) const { return m_sent.value(method); }
 
     struct Reply
     {
@@ -72,8 +74,18 @@ public:
         QHash<QString, QByteArray> etags; // href path → ETag of the cards listed
         QStringList removed;              // href paths gone (sync token only)
         QString token;                    // the new sync token; empty without one
+        QHash<QString, QByteArray> cards; // href path → card, of those the listing brought
     };
-    Listing list(const QUrl &book, const QString &token, bool useToken = true);
+    // `withCards`: the cards themselves are asked for in the same listing
+    // (by sync token only), in one request rather than a listing and then
+    // batches of multiget; a server may leave some or all of them out, and
+    // an answer too large for maxBody is asked again without them.
+    Listing list(const QUrl &book, const QString &token, bool useToken = true, bool withCards = false);
+    // The address book's collection tag (getctag), which changes whenever
+    // any card in it does: asked by a PROPFIND of the collection alone,
+    // which costs a server far less than a listing. Empty when the server
+    // keeps none.
+    QByteArray collectionTag(const QUrl &book);
 
     struct Fetched
     {
@@ -101,6 +113,7 @@ private:
     int m_timeoutMs = 90000; // of silence: a large address book takes a slow server a while
     qint64 m_maxBody = 64LL * 1024 * 1024;
     bool m_lastTooBig = false;
+    QHash<QByteArray, int> m_sent;
     const std::atomic_bool *m_cancel = nullptr;
     void require(const Reply &r, const QUrl &url, std::initializer_list<int> ok = {207});
 };

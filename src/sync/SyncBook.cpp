@@ -127,6 +127,16 @@ bool SyncBook::hasTable(const QString &name)
     }
 }
 
+bool SyncBook::hasColumn(const QString &table, const QString &column)
+{
+    try {
+        m_book.select(QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 0").arg(column, table), {column});
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 bool SyncBook::linked()
 {
     return hasTable(kLink) && !link().bookUrl.isEmpty();
@@ -137,10 +147,14 @@ SyncBook::Link SyncBook::link()
     Link l;
     if (!hasTable(kLink))
         return l;
+    // Books linked before the collection tag was kept have no column for it.
+    m_hasCtag = hasColumn(kLink, QStringLiteral("ctag"));
     const QStringList cols{QStringLiteral("server"), QStringLiteral("user_name"), QStringLiteral("book_url"),
-                           QStringLiteral("sync_token"), QStringLiteral("fingerprint")};
-    const BookConnection::Result r =
-        m_book.select(QStringLiteral("SELECT server, user_name, book_url, sync_token, fingerprint FROM %1 WHERE id = 1").arg(kLink), cols);
+                           QStringLiteral("sync_token"), QStringLiteral("fingerprint"), QStringLiteral("ctag")};
+    const BookConnection::Result r = m_book.select(
+        QStringLiteral("SELECT server, user_name, book_url, sync_token, fingerprint%1 FROM %2 WHERE id = 1")
+            .arg(m_hasCtag ? QStringLiteral(", ctag") : QString(), kLink),
+        cols);
     if (r.rows.empty())
         return l;
     const QVector<QVariant> &v = r.rows.front().values;
@@ -149,6 +163,7 @@ SyncBook::Link SyncBook::link()
     l.bookUrl = v.value(2).toString();
     l.token = v.value(3).toString();
     l.fingerprint = v.value(4).toString();
+    l.ctag = v.value(5).toString().toUtf8();
     return l;
 }
 
@@ -159,23 +174,32 @@ void SyncBook::setLink(const Link &l)
     BookConnection::Transaction t(m_book);
     if (!haveLink)
         m_book.execute(QStringLiteral("CREATE TABLE %1 (id INTEGER PRIMARY KEY, server TEXT, user_name TEXT, "
-                                      "book_url TEXT, sync_token TEXT, fingerprint TEXT)").arg(kLink));
+                                      "book_url TEXT, sync_token TEXT, fingerprint TEXT, ctag TEXT)").arg(kLink));
+    else if (!m_hasCtag)
+        m_book.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN ctag TEXT").arg(kLink));
+    m_hasCtag = true;
     if (!haveCard)
         m_book.execute(QStringLiteral("CREATE TABLE %1 (uid TEXT PRIMARY KEY, href TEXT NOT NULL, etag TEXT, "
                                       "card TEXT, fields TEXT, hash TEXT)").arg(kCard));
     if (haveCard && old.bookUrl != l.bookUrl)
         m_book.execute(QStringLiteral("DELETE FROM %1").arg(kCard));
+    const bool same = old.bookUrl == l.bookUrl;
     m_book.execute(QStringLiteral("DELETE FROM %1").arg(kLink));
-    m_book.execute(QStringLiteral("INSERT INTO %1 (id, server, user_name, book_url, sync_token, fingerprint) "
-                                  "VALUES (1, %2, %3, %4, %5, %6)")
+    m_book.execute(QStringLiteral("INSERT INTO %1 (id, server, user_name, book_url, sync_token, fingerprint, ctag) "
+                                  "VALUES (1, %2, %3, %4, %5, %6, %7)")
                        .arg(kLink, literal(l.server), literal(l.user), literal(l.bookUrl),
-                            literal(old.bookUrl == l.bookUrl ? l.token : QString()), literal(l.fingerprint)));
+                            literal(same ? l.token : QString()), literal(l.fingerprint),
+                            literal(same ? l.ctag : QByteArray())));
     t.commit();
 }
 
-void SyncBook::setToken(const QString &token)
+void SyncBook::setToken(const QString &token, const QByteArray &ctag)
 {
-    m_book.execute(QStringLiteral("UPDATE %1 SET sync_token = %2 WHERE id = 1").arg(kLink, literal(token)));
+    if (!m_hasCtag && hasTable(kLink) && !hasColumn(kLink, QStringLiteral("ctag")))
+        m_book.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN ctag TEXT").arg(kLink));
+    m_hasCtag = true;
+    m_book.execute(QStringLiteral("UPDATE %1 SET sync_token = %2, ctag = %3 WHERE id = 1")
+                       .arg(kLink, literal(token), literal(ctag)));
 }
 
 void SyncBook::unlink()
@@ -195,17 +219,17 @@ QHash<QString, SyncBook::State> SyncBook::states()
     if (!hasTable(kCard))
         return out;
     const QStringList cols{QStringLiteral("uid"), QStringLiteral("href"), QStringLiteral("etag"),
-                           QStringLiteral("fields"), QStringLiteral("hash")};
+                           QStringLiteral("hash")};
     const BookConnection::Result r =
-        m_book.select(QStringLiteral("SELECT uid, href, etag, fields, hash FROM %1").arg(kCard), cols);
+        m_book.select(QStringLiteral("SELECT uid, href, etag, hash FROM %1").arg(kCard), cols);
     out.reserve(qsizetype(r.rows.size()));
     for (const BookConnection::Row &row : r.rows) {
         State s;
+        s.hasFields = false;
         s.uid = row.values.value(0).toString();
         s.href = row.values.value(1).toString();
         s.etag = row.values.value(2).toString().toUtf8();
-        s.fields = CardPatch::split(row.values.value(3).toString());
-        s.hash = row.values.value(4).toString().toUtf8();
+        s.hash = row.values.value(3).toString().toUtf8();
         out.insert(s.uid, s);
     }
     return out;
@@ -216,6 +240,13 @@ QByteArray SyncBook::card(const QString &uid)
     const BookConnection::Result r = m_book.select(
         QStringLiteral("SELECT card FROM %1 WHERE uid = %2").arg(kCard, literal(uid)), {QStringLiteral("card")});
     return r.rows.empty() ? QByteArray() : r.rows.front().values.value(0).toString().toUtf8();
+}
+
+CardPatch::Fields SyncBook::fields(const QString &uid)
+{
+    const BookConnection::Result r = m_book.select(
+        QStringLiteral("SELECT fields FROM %1 WHERE uid = %2").arg(kCard, literal(uid)), {QStringLiteral("fields")});
+    return CardPatch::split(r.rows.empty() ? QString() : r.rows.front().values.value(0).toString());
 }
 
 QHash<QString, SyncBook::Record> SyncBook::records()

@@ -16,7 +16,9 @@ class BookConnection;
 // themselves through the connection's row writes, so that UIDs stay in step.
 //
 //   varnel_sync_link (id: always 1, server, user_name, book_url, sync_token,
-//                     fingerprint: the one certificate trusted)
+//                     fingerprint: the one certificate trusted, ctag: the
+//                     address book's collection tag when the sync token
+//                     was kept, which says it has not changed since)
 //   varnel_sync_card (uid: the record's UID, href, etag, card: the vCard as
 //                     the server last sent it, fields: the record's mapped
 //                     fields at the last sync, hash: of those fields)
@@ -30,13 +32,14 @@ public:
     struct Link
     {
         QString server, user, bookUrl, token, fingerprint;
+        QByteArray ctag;
     };
     bool linked();
     Link link();
     // Makes the tables when missing and keeps the link, in one transaction;
     // a link to another address book forgets every card's state.
     void setLink(const Link &link);
-    void setToken(const QString &token);
+    void setToken(const QString &token, const QByteArray &ctag);
     // Forgets the link and every card's state; the people stay.
     void unlink();
 
@@ -46,11 +49,13 @@ public:
         QByteArray etag, card;
         CardPatch::Fields fields;
         QByteArray hash;
+        bool hasFields = true; // false: `fields` not read; fields() reads them
     };
-    // By UID, without the cards themselves (held for every person they are
-    // most of the state): card() reads one when it is wanted.
+    // By UID, without the cards and fields (held for every person they are
+    // most of the state): card() and fields() read one person's when wanted.
     QHash<QString, State> states();
     QByteArray card(const QString &uid);
+    CardPatch::Fields fields(const QString &uid);
 
     struct Record
     {
@@ -103,6 +108,8 @@ public:
 private:
     BookConnection &m_book;
     bool hasTable(const QString &name);
+    bool hasColumn(const QString &table, const QString &column);
+    bool m_hasCtag = false;
     void flush();
     void writeStates(const QVector<State> &states);
     bool m_batching = false;

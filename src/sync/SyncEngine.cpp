@@ -130,17 +130,31 @@ SyncEngine::Report SyncEngine::run(const Options &o)
     const auto lock = sb.lock();
     m_client.setTrustedCertificate(link.fingerprint);
 
+    // The address book's tag first: when it is the one kept at the last
+    // sync, nothing changed there since, and the listing is not asked for.
+    // Read before anything else, so that a change made while this sync runs
+    // leaves a tag unlike the one kept.
+    const QByteArray ctagNow = m_client.collectionTag(bookUrl);
+    const bool unchangedThere = !ctagNow.isEmpty() && ctagNow == link.ctag;
+
     QHash<QString, SyncBook::State> states = sb.states();
-    // The card last synced, from memory when this sync holds it (a dry run's),
-    // else from the book.
+    // The card and fields last synced, from memory when this sync holds them
+    // (a dry run's, or a state written in this sync), else from the book.
     const auto cardOf = [&](const SyncBook::State &st) { return st.card.isEmpty() ? sb.card(st.uid) : st.card; };
+    const auto fieldsOf = [&](const SyncBook::State &st) { return st.hasFields ? st.fields : sb.fields(st.uid); };
     // Whether the steps before the sending changed a record of the book.
     bool recordsChanged = false;
     QHash<QString, QString> uidByHref;
     for (const SyncBook::State &s : std::as_const(states))
         uidByHref.insert(s.href, s.uid);
 
-    const DavClient::Listing listing = m_client.list(bookUrl, link.token, o.useSyncToken);
+    DavClient::Listing listing;
+    if (unchangedThere)
+        listing.token = o.useSyncToken ? link.token : QString();
+    else
+        // With no state kept, every card listed is to be fetched: the
+        // listing brings them where the server can.
+        listing = m_client.list(bookUrl, link.token, o.useSyncToken, states.isEmpty());
     QStringList toFetch;
     for (auto it = listing.etags.cbegin(); it != listing.etags.cend(); ++it) {
         const QString uid = uidByHref.value(it.key());
@@ -235,7 +249,9 @@ SyncEngine::Report SyncEngine::run(const Options &o)
             return;
         }
         if (known) {
-            const SyncBook::State old = states.value(uid);
+            SyncBook::State old = states.value(uid);
+            old.fields = fieldsOf(old);
+            old.hasFields = true;
             CardPatch::Card oldCard;
             const Fields theirsBefore =
                 CardPatch::parse(cardOf(old), oldCard) ? CardPatch::fields(oldCard) : old.fields;
@@ -295,7 +311,10 @@ SyncEngine::Report SyncEngine::run(const Options &o)
         uidByHref.insert(href, uid);
         if (!o.dryRun) {
             sb.saveState(st);
-            st.card.clear(); // kept in the book, read again when wanted
+            // Kept in the book, read again when wanted.
+            st.card.clear();
+            st.fields = Fields();
+            st.hasFields = false;
         }
         states.insert(uid, st);
     };
@@ -309,8 +328,20 @@ SyncEngine::Report SyncEngine::run(const Options &o)
         QStringList hrefs = toFetch.mid(start, batchSize);
         QHash<QString, DavClient::Fetched> got;
         for (;;) {
+            // The cards the listing brought, and the rest by multiget.
+            got.clear();
+            QStringList missing;
+            for (const QString &h : std::as_const(hrefs)) {
+                const auto c = listing.cards.constFind(h);
+                if (c != listing.cards.cend())
+                    got.insert(h, DavClient::Fetched{QByteArray(), *c});
+                else
+                    missing << h;
+            }
+            if (missing.isEmpty())
+                break;
             try {
-                got = m_client.multiget(bookUrl, hrefs);
+                got.insert(m_client.multiget(bookUrl, missing));
                 break;
             } catch (const VarnelError &) {
                 // Cards with large photos: fewer at a time, down to one.
@@ -320,6 +351,8 @@ SyncEngine::Report SyncEngine::run(const Options &o)
                 hrefs = hrefs.mid(0, batchSize);
             }
         }
+        for (const QString &h : std::as_const(hrefs))
+            listing.cards.remove(h);
         if (o.dryRun) {
             for (const QString &h : hrefs) {
                 if (got.contains(h))
@@ -384,15 +417,18 @@ SyncEngine::Report SyncEngine::run(const Options &o)
         for (auto it = simulated.cbegin(); it != simulated.cend(); ++it)
             records[it.key()].fields = it.value();
     }
-    QStringList uids = records.keys();
-    std::sort(uids.begin(), uids.end());
-    progressTotal = progressDone = 0;
-    for (const QString &uid : std::as_const(uids)) {
-        const auto st = states.constFind(uid);
-        if (!unreadable.contains(uid) && !held.contains(uid) &&
-            (st == states.cend() || CardPatch::hash(records[uid].fields) != st->hash))
-            ++progressTotal;
+    // The records new or changed here since the last sync, in order of UID.
+    QStringList uids;
+    for (auto it = records.cbegin(); it != records.cend(); ++it) {
+        if (unreadable.contains(it.key()) || held.contains(it.key()))
+            continue;
+        const auto st = states.constFind(it.key());
+        if (st == states.cend() || CardPatch::hash(it->fields) != st->hash)
+            uids << it.key();
     }
+    std::sort(uids.begin(), uids.end());
+    progressDone = 0;
+    progressTotal = int(uids.size());
     for (const SyncBook::State &s : std::as_const(states))
         if (!records.contains(s.uid) && !unreadable.contains(s.uid))
             ++progressTotal;
@@ -435,7 +471,7 @@ SyncEngine::Report SyncEngine::run(const Options &o)
             rep.problems << tr("%1: the card last synced cannot be read; not sent").arg(who(rec.fields));
             continue;
         }
-        const QByteArray patched = CardPatch::patch(card, CardPatch::differing(rec.fields, st->fields), rec.fields);
+        const QByteArray patched = CardPatch::patch(card, CardPatch::differing(rec.fields, fieldsOf(*st)), rec.fields);
         rep.out << who(rec.fields);
         advance();
         if (o.dryRun)
@@ -452,6 +488,7 @@ SyncEngine::Report SyncEngine::run(const Options &o)
         s.card = patched;
         s.etag = etag;
         s.fields = rec.fields;
+        s.hasFields = true;
         s.hash = CardPatch::hash(rec.fields);
         sb.saveState(s);
         s.card.clear();
@@ -467,7 +504,7 @@ SyncEngine::Report SyncEngine::run(const Options &o)
     std::sort(gone.begin(), gone.end());
     for (const QString &uid : std::as_const(gone)) {
         const SyncBook::State s = states.value(uid);
-        const Fields was = s.fields;
+        const Fields was = fieldsOf(s);
         rep.deletedThere << who(was);
         advance();
         if (o.dryRun)
@@ -486,14 +523,18 @@ SyncEngine::Report SyncEngine::run(const Options &o)
 
     rep.held = int(held.size());
     // Held changes are listed again from the same token at the next sync.
-    if (!o.dryRun && rep.problems.isEmpty() && held.isEmpty() && !listing.token.isEmpty()) {
+    if (!o.dryRun && rep.problems.isEmpty() && held.isEmpty()) {
         // The token of the listing predates our own writes: a card we made
         // and somebody deleted before the next sync would never be reported
         // gone. The changes since that token are listed once more, and when
-        // they are all our own the newer token is kept.
-        QString token = listing.token;
-        if (wrote) {
-            const DavClient::Listing after = m_client.list(bookUrl, token, true);
+        // they are all our own the newer token is kept, with the tag read
+        // before that listing. The tag is kept only where it tells of no
+        // change this sync has not seen.
+        QString token = listing.token.isEmpty() ? link.token : listing.token;
+        QByteArray ctag = wrote ? QByteArray() : ctagNow;
+        if (wrote && !listing.token.isEmpty()) {
+            const QByteArray ctagAfter = ctagNow.isEmpty() ? QByteArray() : m_client.collectionTag(bookUrl);
+            const DavClient::Listing after = m_client.list(bookUrl, listing.token, true);
             bool ours = !after.full && !after.token.isEmpty();
             for (auto it = after.etags.cbegin(); ours && it != after.etags.cend(); ++it) {
                 const QString uid = uidByHref.value(it.key());
@@ -501,10 +542,13 @@ SyncEngine::Report SyncEngine::run(const Options &o)
             }
             for (const QString &h : after.removed)
                 ours = ours && !uidByHref.contains(h);
-            if (ours)
+            if (ours) {
                 token = after.token;
+                ctag = ctagAfter;
+            }
         }
-        sb.setToken(token);
+        if (token != link.token || ctag != link.ctag)
+            sb.setToken(token, ctag);
     }
     return rep;
 }

@@ -114,28 +114,36 @@ void measure(int people)
     // \copy of the same rows (written out once, untimed) into the same table.
     const QString rows = QDir::temp().filePath(QStringLiteral("varnel-bench-rows-%1.tsv").arg(people));
     psql(db, QStringLiteral("\\copy homead TO '%1'").arg(rows));
-    const double copyMs = Bench::bestMs(3, [&] {
+    // A new database for each run, made before the clock starts (the floor's
+    // table, too, is made before its \copy is timed).
+    const auto freshDatabase = [&] {
         psql(QStringLiteral("postgres"), QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(copyDb));
         psql(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE %1").arg(copyDb));
-        BookTransfer::copy(file, serverUri(copyDb), true, blank);
-    });
+    };
+    double copyMs = std::numeric_limits<double>::max();
+    for (int i = 0; i < 3; ++i) {
+        freshDatabase();
+        copyMs = std::min(copyMs, Bench::bestMs(1, [&] { BookTransfer::copy(file, serverUri(copyDb), true, blank); }));
+    }
     // The rows alone, through the engine (COPY), into an empty table.
     const RowStore all = [&] {
         BookConnection source;
         source.setBook(file);
         return source.fetch(Selection(), AddressFields::storedNames());
     }();
-    const double rowsMs = Bench::bestMs(3, [&] {
-        psql(QStringLiteral("postgres"), QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(copyDb));
-        psql(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE %1").arg(copyDb));
-        BookConnection target;
-        target.setBook(serverUri(copyDb));
-        target.open(false);
-        BookConnection::Transaction t(target);
-        target.createTable();
-        target.appendRows(AddressFields::storedNames(), all);
-        t.commit();
-    });
+    double rowsMs = std::numeric_limits<double>::max();
+    for (int i = 0; i < 3; ++i) {
+        freshDatabase();
+        rowsMs = std::min(rowsMs, Bench::bestMs(1, [&] {
+                              BookConnection target;
+                              target.setBook(serverUri(copyDb));
+                              target.open(false);
+                              BookConnection::Transaction t(target);
+                              target.createTable();
+                              target.appendRows(AddressFields::storedNames(), all);
+                              t.commit();
+                          }));
+    }
     double copyFloorMs = std::numeric_limits<double>::max();
     for (int i = 0; i < 3; ++i) {
         psql(db, QStringLiteral("DROP TABLE IF EXISTS floor_copy"));

@@ -214,6 +214,27 @@ void measure(int people)
     const QList<QByteArray> m = child.readAllStandardOutput().simplified().split(' ');
     std::printf("%-26s %9s MiB peak for %s rows (the whole program)\n", "letter M, memory",
                 m.value(0).constData(), m.value(1).constData());
+
+    // The generated book names a hundred surnames over and over, which the
+    // program's order works out once each: the same open where every
+    // surname differs (the record number added to it).
+    psql(db, QStringLiteral("UPDATE homead SET \"Surname\" = \"Surname\" || ' ' || \"ID\""));
+    psql(db, QStringLiteral("VACUUM ANALYZE homead"));
+    connection.open();
+    {
+        const Row &r = selections[0];
+        const double ms = Bench::bestMs(3, [&] {
+            query.close();
+            query.setSelection(r.selection);
+            query.open();
+        });
+        const double floor = psqlMs(db, r.floor);
+        const double timed = psqlTimedMs(db, r.floor);
+        std::printf("%-26s %9.1f %9.1f %6.2fx %9.1f %6.2fx %8d\n", "open, every surname new", ms, floor,
+                    ms / floor, timed, ms / timed, query.recordCount());
+    }
+    query.close();
+    connection.close();
     psql(QStringLiteral("postgres"), QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(copyDb));
     psql(QStringLiteral("postgres"), QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(db));
 }

@@ -121,9 +121,12 @@ void measure(int people)
         psql(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE %1").arg(copyDb));
     };
     double copyMs = std::numeric_limits<double>::max();
+    double copyCpu = copyMs;
     for (int i = 0; i < 3; ++i) {
         freshDatabase();
+        const double start = Bench::cpuMs();
         copyMs = std::min(copyMs, Bench::bestMs(1, [&] { BookTransfer::copy(file, serverUri(copyDb), true, blank); }));
+        copyCpu = std::min(copyCpu, Bench::cpuMs() - start);
     }
     // The rows alone, through the engine (COPY), into an empty table.
     const RowStore all = [&] {
@@ -163,21 +166,25 @@ void measure(int people)
          QStringLiteral("SELECT * FROM homead WHERE \"Town\" NOT ILIKE '%ton%'")},
     };
     std::printf("\n%d people (ms, best of 3; psql includes its start and connection)\n", people);
-    std::printf("%-26s %9s %9s %7s %9s %7s %8s\n", "", "program", "psql", "ratio", "\\timing", "ratio", "rows");
+    std::printf("%-26s %9s %9s %7s %9s %7s %8s %9s\n", "", "program", "psql", "ratio", "\\timing", "ratio", "rows",
+                "CPU");
     BookConnection connection;
     connection.setBook(server);
     BookQuery query(&connection);
     connection.open();
     for (const Row &r : selections) {
+        double cpu = std::numeric_limits<double>::max();
         const double ms = Bench::bestMs(3, [&] {
+            const double start = Bench::cpuMs();
             query.close();
             query.setSelection(r.selection);
             query.open();
+            cpu = std::min(cpu, Bench::cpuMs() - start);
         });
         const double floor = psqlMs(db, r.floor);
         const double timed = psqlTimedMs(db, r.floor);
-        std::printf("%-26s %9.1f %9.1f %6.2fx %9.1f %6.2fx %8d\n", r.name, ms, floor, ms / floor, timed, ms / timed,
-                    query.recordCount());
+        std::printf("%-26s %9.1f %9.1f %6.2fx %9.1f %6.2fx %8d %9.1f\n", r.name, ms, floor, ms / floor, timed,
+                    ms / timed, query.recordCount(), cpu);
     }
     // The same with an index on the folded surname, as a server's keeper
     // might add one: the letter and the order can then be read from it.
@@ -187,21 +194,24 @@ void measure(int people)
     psql(db, QStringLiteral("ANALYZE homead"));
     connection.open();
     for (const Row &r : {selections[0], selections[1]}) {
+        double cpu = std::numeric_limits<double>::max();
         const double ms = Bench::bestMs(3, [&] {
+            const double start = Bench::cpuMs();
             query.close();
             query.setSelection(r.selection);
             query.open();
+            cpu = std::min(cpu, Bench::cpuMs() - start);
         });
         const double floor = psqlMs(db, r.floor);
         const double timed = psqlTimedMs(db, r.floor);
-        std::printf("%-26s %9.1f %9.1f %6.2fx %9.1f %6.2fx %8d\n", (QByteArray(r.name) + ", index").constData(), ms,
-                    floor, ms / floor, timed, ms / timed, query.recordCount());
+        std::printf("%-26s %9.1f %9.1f %6.2fx %9.1f %6.2fx %8d %9.1f\n", (QByteArray(r.name) + ", index").constData(),
+                    ms, floor, ms / floor, timed, ms / timed, query.recordCount(), cpu);
     }
     query.close();
     connection.close();
     psql(db, QStringLiteral("DROP INDEX bench_folded_surname"));
-    std::printf("%-26s %9.1f %9.1f %6.2fx  (the whole copy: the file read, the rows, the UIDs)\n",
-                "copy file -> server", copyMs, copyFloorMs, copyMs / copyFloorMs);
+    std::printf("%-26s %9.1f %9.1f %6.2fx  (the whole copy: the file read, the rows, the UIDs; %.1f ms CPU here)\n",
+                "copy file -> server", copyMs, copyFloorMs, copyMs / copyFloorMs, copyCpu);
     std::printf("%-26s %9.1f %9.1f %6.2fx  (the rows alone, by COPY)\n", "copy, the rows", rowsMs, copyFloorMs,
                 rowsMs / copyFloorMs);
 
@@ -223,15 +233,18 @@ void measure(int people)
     connection.open();
     {
         const Row &r = selections[0];
+        double cpu = std::numeric_limits<double>::max();
         const double ms = Bench::bestMs(3, [&] {
+            const double start = Bench::cpuMs();
             query.close();
             query.setSelection(r.selection);
             query.open();
+            cpu = std::min(cpu, Bench::cpuMs() - start);
         });
         const double floor = psqlMs(db, r.floor);
         const double timed = psqlTimedMs(db, r.floor);
-        std::printf("%-26s %9.1f %9.1f %6.2fx %9.1f %6.2fx %8d\n", "open, every surname new", ms, floor,
-                    ms / floor, timed, ms / timed, query.recordCount());
+        std::printf("%-26s %9.1f %9.1f %6.2fx %9.1f %6.2fx %8d %9.1f\n", "open, every surname new", ms, floor,
+                    ms / floor, timed, ms / timed, query.recordCount(), cpu);
     }
     query.close();
     connection.close();

@@ -114,28 +114,39 @@ void measure(int people)
     // \copy of the same rows (written out once, untimed) into the same table.
     const QString rows = QDir::temp().filePath(QStringLiteral("varnel-bench-rows-%1.tsv").arg(people));
     psql(db, QStringLiteral("\\copy homead TO '%1'").arg(rows));
-    const double copyMs = Bench::bestMs(3, [&] {
+    // A new database for each run, made before the clock starts (the floor's
+    // table, too, is made before its \copy is timed).
+    const auto freshDatabase = [&] {
         psql(QStringLiteral("postgres"), QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(copyDb));
         psql(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE %1").arg(copyDb));
-        BookTransfer::copy(file, serverUri(copyDb), true, blank);
-    });
+    };
+    double copyMs = std::numeric_limits<double>::max();
+    double copyCpu = copyMs;
+    for (int i = 0; i < 3; ++i) {
+        freshDatabase();
+        const double start = Bench::cpuMs();
+        copyMs = std::min(copyMs, Bench::bestMs(1, [&] { BookTransfer::copy(file, serverUri(copyDb), true, blank); }));
+        copyCpu = std::min(copyCpu, Bench::cpuMs() - start);
+    }
     // The rows alone, through the engine (COPY), into an empty table.
     const RowStore all = [&] {
         BookConnection source;
         source.setBook(file);
         return source.fetch(Selection(), AddressFields::storedNames());
     }();
-    const double rowsMs = Bench::bestMs(3, [&] {
-        psql(QStringLiteral("postgres"), QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(copyDb));
-        psql(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE %1").arg(copyDb));
-        BookConnection target;
-        target.setBook(serverUri(copyDb));
-        target.open(false);
-        BookConnection::Transaction t(target);
-        target.createTable();
-        target.appendRows(AddressFields::storedNames(), all);
-        t.commit();
-    });
+    double rowsMs = std::numeric_limits<double>::max();
+    for (int i = 0; i < 3; ++i) {
+        freshDatabase();
+        rowsMs = std::min(rowsMs, Bench::bestMs(1, [&] {
+                              BookConnection target;
+                              target.setBook(serverUri(copyDb));
+                              target.open(false);
+                              BookConnection::Transaction t(target);
+                              target.createTable();
+                              target.appendRows(AddressFields::storedNames(), all);
+                              t.commit();
+                          }));
+    }
     double copyFloorMs = std::numeric_limits<double>::max();
     for (int i = 0; i < 3; ++i) {
         psql(db, QStringLiteral("DROP TABLE IF EXISTS floor_copy"));
@@ -155,21 +166,25 @@ void measure(int people)
          QStringLiteral("SELECT * FROM homead WHERE \"Town\" NOT ILIKE '%ton%'")},
     };
     std::printf("\n%d people (ms, best of 3; psql includes its start and connection)\n", people);
-    std::printf("%-26s %9s %9s %7s %9s %7s %8s\n", "", "program", "psql", "ratio", "\\timing", "ratio", "rows");
+    std::printf("%-26s %9s %9s %7s %9s %7s %8s %9s\n", "", "program", "psql", "ratio", "\\timing", "ratio", "rows",
+                "CPU");
     BookConnection connection;
     connection.setBook(server);
     BookQuery query(&connection);
     connection.open();
     for (const Row &r : selections) {
+        double cpu = std::numeric_limits<double>::max();
         const double ms = Bench::bestMs(3, [&] {
+            const double start = Bench::cpuMs();
             query.close();
             query.setSelection(r.selection);
             query.open();
+            cpu = std::min(cpu, Bench::cpuMs() - start);
         });
         const double floor = psqlMs(db, r.floor);
         const double timed = psqlTimedMs(db, r.floor);
-        std::printf("%-26s %9.1f %9.1f %6.2fx %9.1f %6.2fx %8d\n", r.name, ms, floor, ms / floor, timed, ms / timed,
-                    query.recordCount());
+        std::printf("%-26s %9.1f %9.1f %6.2fx %9.1f %6.2fx %8d %9.1f\n", r.name, ms, floor, ms / floor, timed,
+                    ms / timed, query.recordCount(), cpu);
     }
     // The same with an index on the folded surname, as a server's keeper
     // might add one: the letter and the order can then be read from it.
@@ -179,21 +194,24 @@ void measure(int people)
     psql(db, QStringLiteral("ANALYZE homead"));
     connection.open();
     for (const Row &r : {selections[0], selections[1]}) {
+        double cpu = std::numeric_limits<double>::max();
         const double ms = Bench::bestMs(3, [&] {
+            const double start = Bench::cpuMs();
             query.close();
             query.setSelection(r.selection);
             query.open();
+            cpu = std::min(cpu, Bench::cpuMs() - start);
         });
         const double floor = psqlMs(db, r.floor);
         const double timed = psqlTimedMs(db, r.floor);
-        std::printf("%-26s %9.1f %9.1f %6.2fx %9.1f %6.2fx %8d\n", (QByteArray(r.name) + ", index").constData(), ms,
-                    floor, ms / floor, timed, ms / timed, query.recordCount());
+        std::printf("%-26s %9.1f %9.1f %6.2fx %9.1f %6.2fx %8d %9.1f\n", (QByteArray(r.name) + ", index").constData(),
+                    ms, floor, ms / floor, timed, ms / timed, query.recordCount(), cpu);
     }
     query.close();
     connection.close();
     psql(db, QStringLiteral("DROP INDEX bench_folded_surname"));
-    std::printf("%-26s %9.1f %9.1f %6.2fx  (the whole copy: the file read, the rows, the UIDs)\n",
-                "copy file -> server", copyMs, copyFloorMs, copyMs / copyFloorMs);
+    std::printf("%-26s %9.1f %9.1f %6.2fx  (the whole copy: the file read, the rows, the UIDs; %.1f ms CPU here)\n",
+                "copy file -> server", copyMs, copyFloorMs, copyMs / copyFloorMs, copyCpu);
     std::printf("%-26s %9.1f %9.1f %6.2fx  (the rows alone, by COPY)\n", "copy, the rows", rowsMs, copyFloorMs,
                 rowsMs / copyFloorMs);
 
@@ -206,6 +224,30 @@ void measure(int people)
     const QList<QByteArray> m = child.readAllStandardOutput().simplified().split(' ');
     std::printf("%-26s %9s MiB peak for %s rows (the whole program)\n", "letter M, memory",
                 m.value(0).constData(), m.value(1).constData());
+
+    // The generated book names a hundred surnames over and over, which the
+    // program's order works out once each: the same open where every
+    // surname differs (the record number added to it).
+    psql(db, QStringLiteral("UPDATE homead SET \"Surname\" = \"Surname\" || ' ' || \"ID\""));
+    psql(db, QStringLiteral("VACUUM ANALYZE homead"));
+    connection.open();
+    {
+        const Row &r = selections[0];
+        double cpu = std::numeric_limits<double>::max();
+        const double ms = Bench::bestMs(3, [&] {
+            const double start = Bench::cpuMs();
+            query.close();
+            query.setSelection(r.selection);
+            query.open();
+            cpu = std::min(cpu, Bench::cpuMs() - start);
+        });
+        const double floor = psqlMs(db, r.floor);
+        const double timed = psqlTimedMs(db, r.floor);
+        std::printf("%-26s %9.1f %9.1f %6.2fx %9.1f %6.2fx %8d %9.1f\n", "open, every surname new", ms, floor,
+                    ms / floor, timed, ms / timed, query.recordCount(), cpu);
+    }
+    query.close();
+    connection.close();
     psql(QStringLiteral("postgres"), QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(copyDb));
     psql(QStringLiteral("postgres"), QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(db));
 }

@@ -138,6 +138,7 @@ private slots:
     void copiesKeepTheirUids();
     void serverRoleThatMayNotMakeTables();
     void importedRowsTakeTheirUidsPastWhatIsInTheWay();
+    void aWholeBookIsIdentifiedAsEachRecordIs();
 };
 
 void RecordIdsTest::everyRecordKeepsItsUid(const QString &book)
@@ -337,9 +338,27 @@ void RecordIdsTest::copiesKeepTheirUids()
     const QString server = emptyDatabase("uid_copies");
     BookTransfer::copy(copy, server, true, QStringLiteral(VARNEL_PROGRAM_DIR "/NewFile.vdf"));
     QCOMPARE(uidsOf(server), uids);
+    // The copy's table takes its keys after its rows, and ends as the table
+    // an open for writing makes.
+    const auto shape = [&server] {
+        return other(server, "SELECT string_agg(x, '; ' ORDER BY x) FROM (SELECT column_name || ' ' || "
+                             "data_type || ' ' || is_nullable || ' ' || ordinal_position AS x FROM "
+                             "information_schema.columns WHERE table_name = 'varnel_record_uid' UNION ALL "
+                             "SELECT conname || ' ' || pg_get_constraintdef(oid) FROM pg_constraint WHERE "
+                             "conrelid = 'varnel_record_uid'::regclass UNION ALL SELECT indexdef FROM "
+                             "pg_indexes WHERE tablename = 'varnel_record_uid') s")
+            .join(QString());
+    };
+    const QString copied = shape();
+    QVERIFY2(copied.contains("PRIMARY KEY (record_id)") && copied.contains("UNIQUE (uid)"), qPrintable(copied));
     const QString back = dir.filePath("back.vdf");
     BookTransfer::copy(server, back, false, QStringLiteral(VARNEL_PROGRAM_DIR "/NewFile.vdf"));
     QCOMPARE(uidsOf(back), uids);
+    other(server, "DROP TABLE varnel_record_uid");
+    {
+        Book b(server);
+    }
+    QCOMPARE(shape(), copied);
 }
 
 void RecordIdsTest::serverRoleThatMayNotMakeTables()
@@ -430,6 +449,59 @@ void RecordIdsTest::importedRowsTakeTheirUidsPastWhatIsInTheWay()
     QCOMPARE(after.values().count(takenUid), 1);
     QCOMPARE(after.value(keyOf(book, "Fresh")), QStringLiteral("card-uid-3"));
     QVERIFY(!after.values().contains("left-behind"));
+}
+
+void RecordIdsTest::aWholeBookIsIdentifiedAsEachRecordIs()
+{
+    // Many records at once are read from the table in one go: they must get
+    // what a few at a time get, stored, changed elsewhere or missing alike.
+    QTemporaryDir dir;
+    const QString book = copyOfSample(dir);
+    other(book, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) "
+                "INSERT INTO HomeAd (Surname, Firstname) SELECT 'Person' || i, 'F' || (i % 10) FROM n");
+    BookConnection c;
+    c.setBook(book);
+    c.open();
+    QVERIFY(c.recordIds()->stored());
+    other(book, "DELETE FROM varnel_record_uid WHERE record_id % 7 = 0");
+    other(book, "UPDATE varnel_record_uid SET uid = 'custom-' || record_id, rev = '20200101T000000Z' "
+                "WHERE record_id % 11 = 0");
+    const QMap<qint64, QString> before = uidsOf(book);
+    const QList<qint64> keys = keysOf(book);
+    QVERIFY(keys.size() > 6000);
+
+    const RowStore rows = c.fetch(Selection(), {QStringLiteral("Surname"), QStringLiteral("Firstname")});
+    QVector<RecordIds::Identity> all;
+    for (int row = 0; row < rows.size(); ++row) {
+        RecordIds::Identity r;
+        r.key = rows.key(row);
+        r.surname = rows.value(row, 0);
+        r.firstname = rows.value(row, 1);
+        all << r;
+    }
+    // A few at a time first, then all of them.
+    QVector<RecordIds::Identity> few = all.mid(0, 300);
+    c.recordIds()->identify(few);
+    c.recordIds()->identify(all);
+    QCOMPARE(all.size(), keys.size());
+    for (int i = 0; i < all.size(); ++i) {
+        const RecordIds::Identity &r = all.at(i);
+        const QString expected = r.key % 7 == 0
+                                     ? RecordIds::derived(r.key, r.surname, r.firstname, QVariant())
+                                     : before.value(r.key);
+        QVERIFY2(!expected.isEmpty(), qPrintable(QString::number(r.key)));
+        QCOMPARE(r.uid, expected);
+        if (r.key % 11 == 0 && r.key % 7 != 0)
+            QCOMPARE(r.rev, QStringLiteral("20200101T000000Z"));
+        else
+            QVERIFY2(!r.rev.isEmpty(), qPrintable(QString::number(r.key)));
+        if (i < few.size()) {
+            QCOMPARE(few.at(i).uid, r.uid);
+            QCOMPARE(few.at(i).rev, r.rev);
+        }
+    }
+    // The missing ones were given theirs and kept.
+    QCOMPARE(uidsOf(book).size(), keys.size());
 }
 
 QTEST_MAIN(RecordIdsTest)

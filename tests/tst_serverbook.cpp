@@ -360,6 +360,59 @@ private slots:
         QCOMPARE(serverKeys, fileKeys);
     }
 
+    // Names a book holds many times over, and names the language holds equal
+    // though they differ (a soft hyphen, case, accents), come from a server
+    // book in the very order of the file book: equal names by record number.
+    void repeatedNamesKeepTheFileBooksOrder_data()
+    {
+        QTest::addColumn<Selection>("statement");
+        QTest::newRow("everyone") << Selection::all();
+        QTest::newRow("letter S") << Selection::letter('S');
+        QTest::newRow("letter O") << Selection::letter('O');
+        QTest::newRow("search") << Selection::search("Town", "1", false);
+    }
+    void repeatedNamesKeepTheFileBooksOrder()
+    {
+        REQUIRE_SERVER();
+        QFETCH(Selection, statement);
+        static QString copied;
+        static QString book;
+        if (copied.isEmpty()) {
+            book = dir.filePath("repeated.vdf");
+            QVERIFY(QFile::copy(blankBook(), book));
+            QFile(book).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+            const QStringList names = {
+                "Smith", "adams", "Smith", QString::fromUtf8("Smi\u00ADth"), "O'Brien", "Obrien", "o brien",
+                "Smith", "", "10 Downing", "9 Elms", "Adams", "adams", "ADAMS", QString::fromUtf8("Smi\u00ADth"),
+                "Smith ", "-Smith", "smith", "Smith", QString::fromUtf8("Ångström"), "Angstrom", "angstrom",
+                "Zed", "Smith", "Ob-rien", "", "9 Elms", "O'Brien", QString::fromUtf8("Ølsen"), "Olsen", "obrien"};
+            Book b(book);
+            b.query.open();
+            for (int i = 0; i < names.size(); ++i) {
+                b.query.insert();
+                b.query.setFieldValue("Surname", names.at(i));
+                b.query.setFieldValue("Town", QStringLiteral("r%1").arg(i));
+                b.query.post();
+                if (i == 12) { // one with no surname at all, among them
+                    b.query.insert();
+                    b.query.setFieldValue("Town", QStringLiteral("nameless"));
+                    b.query.post();
+                }
+            }
+            b.query.close();
+            b.connection.close();
+            copied = emptyDatabase(QStringLiteral("repeated_names"));
+            const BookTransfer::Counts n = BookTransfer::copy(book, copied, true, blankBook());
+            QCOMPARE(n.written, names.size() + 1);
+        }
+        QList<qint64> fileKeys, serverKeys;
+        const QStringList onFile = listing(book, statement, &fileKeys);
+        const QStringList onServer = listing(copied, statement, &serverKeys);
+        QVERIFY(onFile.size() > 3);
+        QCOMPARE(onServer, onFile);
+        QCOMPARE(serverKeys, fileKeys);
+    }
+
     void lettersAndOrderInTheUsersLanguage_data()
     {
         QTest::addColumn<QString>("locale");

@@ -22,7 +22,11 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <libpq-fe.h>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <memory>
 #include <poll.h>
 
@@ -489,6 +493,13 @@ void PostgresEngine::stream(const QByteArray &sql, const QList<QByteArray> &para
 // order of a file book, which the server, not knowing the language, cannot
 // give. Plain letters go by their key too: they are not in byte order in
 // every language (Danish "Aa" after "Z", punctuation in its own order).
+//
+// A book names the same surname many times over: each different text is
+// kept once, given its key once, and the different texts are put in order
+// among themselves; a row then goes by its text's place in that order and
+// its record number, two numbers. Texts the language and the exact
+// comparison both hold equal share a place, so the order is the one a
+// comparison of every row's key and text would give.
 class PostgresEngine::ProgramOrder
 {
 public:
@@ -497,34 +508,37 @@ public:
         Entry e;
         e.key = key;
         if (text) {
-            Text t;
-            t.text = QString::fromUtf8(text, size);
-            t.key = TextOrder::key(t.text);
-            // A unit beyond one byte ends the prefix (as 0xFF): what
-            // follows it is left to the whole comparison.
-            int taken = 0;
-            for (; taken < 8 && taken < t.key.size(); ++taken) {
-                const char16_t u = t.key.at(taken).unicode();
-                e.prefix = (e.prefix << 8) | std::min<char16_t>(u, 0xFF);
-                if (u >= 0xFF) {
-                    ++taken;
-                    break;
-                }
+            const std::string_view bytes(text, size_t(size));
+            auto found = m_seen.find(bytes);
+            if (found == m_seen.end()) {
+                m_texts.emplace_back(bytes);
+                found = m_seen.emplace(std::string_view(m_texts.back()), int(m_texts.size() - 1)).first;
             }
-            if (taken < 8)
-                e.prefix <<= 8 * (8 - taken);
-            e.text = int(m_texts.size());
-            m_texts.push_back(std::move(t));
+            e.text = found->second;
         }
         m_entries.push_back(e);
     }
     // Row i of the sorted rows is the row that came in as order[i].
     std::vector<int> order() const
     {
-        std::vector<int> order(m_entries.size());
-        for (size_t i = 0; i < order.size(); ++i)
-            order[i] = int(i);
-        std::sort(order.begin(), order.end(), [this](int a, int b) { return less(m_entries[size_t(a)], m_entries[size_t(b)]); });
+        const std::vector<quint32> place = places();
+        struct Sorted
+        {
+            quint32 place; // 0: no text; else the text's place + 1
+            qint64 key;
+            int row;
+        };
+        std::vector<Sorted> sorted(m_entries.size());
+        for (size_t i = 0; i < sorted.size(); ++i) {
+            const Entry &e = m_entries[i];
+            sorted[i] = {e.text < 0 ? 0 : place[size_t(e.text)] + 1, e.key, int(i)};
+        }
+        std::sort(sorted.begin(), sorted.end(), [](const Sorted &a, const Sorted &b) {
+            return a.place != b.place ? a.place < b.place : a.key < b.key;
+        });
+        std::vector<int> order(sorted.size());
+        for (size_t i = 0; i < sorted.size(); ++i)
+            order[i] = sorted[i].row;
         return order;
     }
 
@@ -533,36 +547,65 @@ private:
     {
         qint64 key = -1;
         int text = -1; // index in m_texts; -1: no text
+    };
+    struct Keyed
+    {
+        QString text, key;
         // The key's first eight units, a byte each, the first highest:
         // never in the wrong order, so only an equal prefix needs the
         // whole comparison.
         quint64 prefix = 0;
     };
-    struct Text
-    {
-        QString text, key;
-    };
 
-    bool less(const Entry &a, const Entry &b) const
+    // Each different text's place in the order, equal texts sharing one.
+    std::vector<quint32> places() const
     {
-        if ((a.text < 0) != (b.text < 0))
-            return a.text < 0;
-        if (a.text >= 0) {
-            if (a.prefix != b.prefix)
-                return a.prefix < b.prefix;
-            const Text &ta = m_texts[size_t(a.text)];
-            const Text &tb = m_texts[size_t(b.text)];
-            int c = QString::compare(ta.key, tb.key, Qt::CaseSensitive);
-            if (c == 0)
-                c = QString::compare(ta.text, tb.text, Qt::CaseSensitive);
-            if (c != 0)
-                return c < 0;
+        std::vector<Keyed> keyed(m_texts.size());
+        for (size_t i = 0; i < keyed.size(); ++i) {
+            Keyed &k = keyed[i];
+            k.text = QString::fromUtf8(m_texts[i].data(), qsizetype(m_texts[i].size()));
+            k.key = TextOrder::key(k.text);
+            // A unit beyond one byte ends the prefix (as 0xFF): what
+            // follows it is left to the whole comparison.
+            int taken = 0;
+            for (; taken < 8 && taken < k.key.size(); ++taken) {
+                const char16_t u = k.key.at(taken).unicode();
+                k.prefix = (k.prefix << 8) | std::min<char16_t>(u, 0xFF);
+                if (u >= 0xFF) {
+                    ++taken;
+                    break;
+                }
+            }
+            if (taken < 8)
+                k.prefix <<= 8 * (8 - taken);
         }
-        return a.key < b.key;
+        auto compare = [&keyed](size_t a, size_t b) {
+            const Keyed &ka = keyed[a];
+            const Keyed &kb = keyed[b];
+            if (ka.prefix != kb.prefix)
+                return ka.prefix < kb.prefix ? -1 : 1;
+            const int c = QString::compare(ka.key, kb.key, Qt::CaseSensitive);
+            return c != 0 ? c : QString::compare(ka.text, kb.text, Qt::CaseSensitive);
+        };
+        std::vector<size_t> byOrder(keyed.size());
+        for (size_t i = 0; i < byOrder.size(); ++i)
+            byOrder[i] = i;
+        std::sort(byOrder.begin(), byOrder.end(), [&](size_t a, size_t b) { return compare(a, b) < 0; });
+        // Bytes that are not UTF-8 can read as the same text: those share a place.
+        std::vector<quint32> place(keyed.size());
+        quint32 at = 0;
+        for (size_t i = 0; i < byOrder.size(); ++i) {
+            if (i > 0 && compare(byOrder[i - 1], byOrder[i]) != 0)
+                ++at;
+            place[byOrder[i]] = at;
+        }
+        return place;
     }
 
     std::vector<Entry> m_entries;
-    std::vector<Text> m_texts;
+    // The different texts, each once (a deque: what a view names stays put).
+    std::deque<std::string> m_texts;
+    std::unordered_map<std::string_view, int> m_seen;
 };
 
 // A selection on the server. Text made only of ASCII characters is matched by

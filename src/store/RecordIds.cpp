@@ -42,6 +42,8 @@ const QUuid kRecordNamespace(QStringLiteral("{6f6c2c3e-52a4-4c7a-9d0e-7a61726e65
 
 // Records a statement names at a time.
 constexpr int kBatch = 256;
+// Records from which identify() reads the whole table.
+constexpr int kWholeTable = 4096;
 
 QByteArray bytesOf(const QVariant &v)
 {
@@ -587,6 +589,32 @@ void RecordIds::setUid(qint64 key, const QString &uid, const QString &rev)
 
 void RecordIds::identify(QVector<Identity> &records)
 {
+    // Many records at once (a whole book copied or exported) read the table
+    // through once, where asking for them a batch at a time would look each
+    // one up in its index: when they are at least a quarter of the table.
+    bool whole = false;
+    if (m_present && records.size() >= kWholeTable) {
+        Statement count(*this, QStringLiteral("SELECT count(*) FROM %1").arg(tableName()));
+        whole = count.exec() && count.next() && count.value(0).toLongLong() / 4 <= records.size();
+    }
+    if (whole) {
+        QHash<qint64, int> at;
+        at.reserve(records.size());
+        for (int i = 0; i < records.size(); ++i)
+            at.insert(records.at(i).key, i);
+        Statement st(*this, QStringLiteral("SELECT record_id, uid, rev FROM %1").arg(tableName()));
+        if (st.exec()) {
+            while (st.next()) {
+                const int i = at.value(st.value(0).toLongLong(), -1);
+                if (i >= 0) {
+                    records[i].uid = st.value(1).toString();
+                    records[i].rev = st.value(2).toString();
+                }
+            }
+        } else {
+            whole = false;
+        }
+    }
     for (int start = 0; start < records.size(); start += kBatch) {
         const int count = int(qMin<qsizetype>(kBatch, records.size() - start));
         QHash<qint64, int> at;
@@ -612,7 +640,8 @@ void RecordIds::identify(QVector<Identity> &records)
                 }
             }
         };
-        read();
+        if (!whole)
+            read();
         QVector<Identity> missing;
         for (int i = start; i < start + count; ++i) {
             Identity &r = records[i];
@@ -702,8 +731,16 @@ void RecordIds::adopt(const QVector<Identity> &records)
     m_writable = true;
     if (!begin())
         return;
-    bool ok = tableExists() || run(createStatement());
-    ok = ok && run(QStringLiteral("DELETE FROM %1").arg(tableName()));
+    // A server takes many rows into a table faster without its indexes, which
+    // it then builds once from all of them: a table made here gets its keys
+    // after its rows, and ends as createStatement() makes it.
+    const bool made = !tableExists();
+    const bool keysAfter = made && !m_sqlite;
+    bool ok = !made || run(keysAfter ? QStringLiteral("CREATE TABLE %1 (record_id bigint NOT NULL, uid text "
+                                                      "NOT NULL, rev text)")
+                                           .arg(tableName())
+                                     : createStatement());
+    ok = ok && (made || run(QStringLiteral("DELETE FROM %1").arg(tableName())));
     if (m_sqlite) {
         for (const Identity &r : records) {
             if (!ok)
@@ -728,6 +765,8 @@ void RecordIds::adopt(const QVector<Identity> &records)
             ok = st.exec();
         }
     }
+    ok = ok && (!keysAfter ||
+                run(QStringLiteral("ALTER TABLE %1 ADD PRIMARY KEY (record_id), ADD UNIQUE (uid)").arg(tableName())));
     ok = commitOrRollBack(ok);
     m_present = ok || tableExists();
 }

@@ -116,13 +116,21 @@ void measure(const char *title, const QString &address, const QStringList &typed
     QVector<double> cpu(typed.size(), std::numeric_limits<double>::max());
     QVector<bool> narrowed(typed.size());
     double heldMiB = 0;
+    double prepareWall = std::numeric_limits<double>::max(), prepareCpu = prepareWall;
     for (int run = 0; run < runs; ++run) {
         query.close();
         query.setSelection(Selection::all());
         query.open();
-        // The person types once the book is open: its rows all read.
+        // The person types once the book is open (its rows all read), into
+        // the box, which readied the rows' text when it took the cursor.
         query.completeRead();
         const double before = Bench::residentMiB();
+        const double p0 = Bench::cpuMs();
+        QElapsedTimer pt;
+        pt.start();
+        query.prepareSearch();
+        prepareWall = std::min(prepareWall, pt.nsecsElapsed() / 1e6);
+        prepareCpu = std::min(prepareCpu, Bench::cpuMs() - p0);
         for (int k = 0; k < typed.size(); ++k) {
             const Selection s = Selection::quickSearch(typed.at(k));
             const Selection chosen = s.choosesEveryone() ? Selection::all() : s;
@@ -165,8 +173,9 @@ void measure(const char *title, const QString &address, const QStringList &typed
         std::fflush(stdout);
     }
     std::printf("slowest key while typing: %.1f ms (* answered from the rows held; ratio: the engine to the floor)\n"
-                "memory the first key added (each row's text kept for the search): %.1f MiB\n",
-                worst, heldMiB);
+                "the box taking the cursor (each row's text made for the search): %.1f ms wall, %.1f ms CPU;"
+                " memory it and the first key added: %.1f MiB\n",
+                worst, prepareWall, prepareCpu, heldMiB);
 }
 
 } // namespace

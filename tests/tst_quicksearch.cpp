@@ -203,6 +203,7 @@ private slots:
         BookQuery q(&c);
         q.setSelection(Selection::all());
         q.open();
+        q.prepareSearch(); // as the box does when it takes the cursor
         const auto held = [&q] {
             QStringList out;
             for (int r = 0; r < q.recordCount(); ++r)

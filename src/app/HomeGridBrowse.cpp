@@ -89,6 +89,16 @@ bool TfmHomeAddMain::eventFilter(QObject *watched, QEvent *e)
 {
     if (watched == m_quickSearch && quickSearchKey(e))
         return true;
+    // The box taking the cursor readies the rows' text for the first key.
+    if (watched == m_quickSearch && e->type() == QEvent::FocusIn && m_book && query()->active())
+        guarded(this, [this] { query()->prepareSearch(); });
+    // Left empty for another control, it gives that text's memory back.
+    if (watched == m_quickSearch && e->type() == QEvent::FocusOut && m_quickSearch->text().isEmpty() &&
+        !m_quickTimer->isActive() && m_book) {
+        const Qt::FocusReason why = static_cast<QFocusEvent *>(e)->reason();
+        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason)
+            query()->forgetSearch();
+    }
     return QMainWindow::eventFilter(watched, e);
 }
 

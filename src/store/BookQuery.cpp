@@ -201,6 +201,25 @@ void BookQuery::rowsChanged()
     m_held.reset();
 }
 
+bool BookQuery::holdSearchText()
+{
+    m_held = std::make_unique<HeldSearch>(m_rows, m_selection);
+    if (m_held->text.size() >= std::numeric_limits<quint32>::max()) {
+        m_held.reset();
+        return false;
+    }
+    return true;
+}
+
+void BookQuery::prepareSearch()
+{
+    if (m_held || m_state != DataSetState::Browse || !m_sort.isEmpty() || m_feed)
+        return;
+    if (m_selection.isQuickSearch() ||
+        (m_selection.choosesEveryone() && m_selection.orderField() == AddressFields::Surname))
+        holdSearchText();
+}
+
 bool BookQuery::searchHeld(const Selection &selection)
 {
     // Rows still coming would not be searched: the engine answers then.
@@ -212,13 +231,8 @@ bool BookQuery::searchHeld(const Selection &selection)
                         : selection.narrows(held);
     };
     if (!m_held) {
-        if (!answers(m_selection))
+        if (!answers(m_selection) || !holdSearchText())
             return false;
-        m_held = std::make_unique<HeldSearch>(m_rows, m_selection);
-        if (m_held->text.size() > std::numeric_limits<quint32>::max() - 1) {
-            m_held.reset();
-            return false;
-        }
     }
     std::vector<HeldSearch::Level> &levels = m_held->levels;
     int at = int(levels.size()) - 1;

@@ -146,6 +146,12 @@ public:
     // edited, the rows are sorted in place, or the rest of them is still
     // being read.
     bool searchHeld(const Selection &selection);
+    // Makes the rows' text for searchHeld ahead of the first key (the box
+    // took the cursor), where the rows held are ones it can search.
+    void prepareSearch();
+    // Gives back what searchHeld kept (the box was left empty); the rows
+    // shown stay as they are.
+    void forgetSearch() { rowsChanged(); }
 
     // Reads the rows anew (another user saved a change) and stays on the same
     // person while the selection still holds them, with the in-place sort
@@ -186,6 +192,7 @@ private:
     void emitIfEnabled(void (BookQuery::*signal)(int), int arg);
     // The rows changed other than by the search box: what it kept of them goes.
     void rowsChanged();
+    bool holdSearchText();
 
     BookConnection *m_connection;
     Selection m_selection;

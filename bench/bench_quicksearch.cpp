@@ -38,7 +38,8 @@ QStringList keys(const QString &phone)
     for (int i = 1; i <= name.size(); ++i)
         if (name.at(i - 1) != QLatin1Char(' '))
             out << name.left(i);
-    out << phone.left(5) << phone;
+    // Then a digit taken back, and the box emptied.
+    out << phone.left(5) << phone << phone.left(phone.size() - 1) << QString();
     return out;
 }
 
@@ -55,8 +56,9 @@ QString plainStatement(const QString &typed, bool server)
         }
         each << QLatin1Char('(') + any.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     }
-    return QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY \"Surname\"")
-        .arg(server ? QStringLiteral("homead") : QStringLiteral("HomeAd"), each.join(QStringLiteral(" AND ")));
+    return QStringLiteral("SELECT * FROM %1%2 ORDER BY \"Surname\"")
+        .arg(server ? QStringLiteral("homead") : QStringLiteral("HomeAd"),
+             each.isEmpty() ? QString() : QStringLiteral(" WHERE ") + each.join(QStringLiteral(" AND ")));
 }
 
 bool psql(const QString &database, const QString &command)
@@ -113,26 +115,42 @@ void measure(const char *title, const QString &address, const QStringList &typed
     QVector<double> typing(typed.size(), std::numeric_limits<double>::max());
     QVector<double> cpu(typed.size(), std::numeric_limits<double>::max());
     QVector<bool> narrowed(typed.size());
+    double heldMiB = 0;
+    double prepareWall = std::numeric_limits<double>::max(), prepareCpu = prepareWall;
     for (int run = 0; run < runs; ++run) {
         query.close();
         query.setSelection(Selection::all());
         query.open();
+        // The person types once the book is open (its rows all read), into
+        // the box, which readied the rows' text when it took the cursor.
+        query.completeRead();
+        const double before = Bench::residentMiB();
+        const double p0 = Bench::cpuMs();
+        QElapsedTimer pt;
+        pt.start();
+        query.prepareSearch();
+        prepareWall = std::min(prepareWall, pt.nsecsElapsed() / 1e6);
+        prepareCpu = std::min(prepareCpu, Bench::cpuMs() - p0);
         for (int k = 0; k < typed.size(); ++k) {
             const Selection s = Selection::quickSearch(typed.at(k));
+            const Selection chosen = s.choosesEveryone() ? Selection::all() : s;
             QElapsedTimer t;
             t.start();
             const double c0 = Bench::cpuMs();
-            const QuickSearch::Matcher matcher(s.words());
-            narrowed[k] = s.narrows(query.selection()) &&
-                          query.narrow(s, [&](const RowStore &rows, int row) { return matcher.matches(rows, row); });
+            narrowed[k] = query.searchHeld(chosen);
             if (!narrowed[k]) {
                 query.close();
-                query.setSelection(s);
+                query.setSelection(chosen);
                 query.open();
             }
             grid.repaint();
             typing[k] = std::min(typing[k], t.nsecsElapsed() / 1e6);
             cpu[k] = std::min(cpu[k], Bench::cpuMs() - c0);
+            // The rest of a selection the engine gave is read before the
+            // next key, as it is while the person types.
+            query.completeRead();
+            if (k == 0)
+                heldMiB = std::max(heldMiB, Bench::residentMiB() - before);
         }
     }
 
@@ -140,7 +158,8 @@ void measure(const char *title, const QString &address, const QStringList &typed
                 "typing", "cpu", "engine", "floor", "ratio", "<=50");
     double worst = 0;
     for (int k = 0; k < typed.size(); ++k) {
-        const Selection s = Selection::quickSearch(typed.at(k));
+        const Selection quick = Selection::quickSearch(typed.at(k));
+        const Selection s = quick.choosesEveryone() ? Selection::all() : quick;
         const double engine = Bench::bestMs(runs, [&] {
             query.close();
             query.setSelection(s);
@@ -149,12 +168,14 @@ void measure(const char *title, const QString &address, const QStringList &typed
         });
         const double f = floor(typed.at(k));
         worst = std::max(worst, typing[k]);
-        std::printf("%-14s %7d %8.1f%s %9.1f %9.1f %9.1f %6.2fx %6s\n", qPrintable(typed.at(k)), query.recordCount(),
+        std::printf("%-14s %7d %8.1f%s %9.1f %9.1f %9.1f %6.2fx %6s\n", typed.at(k).isEmpty() ? "(emptied)" : qPrintable(typed.at(k)), query.recordCount(),
                     typing[k], narrowed[k] ? "*" : " ", cpu[k], engine, f, engine / f, typing[k] <= 50 ? "yes" : "no");
         std::fflush(stdout);
     }
-    std::printf("slowest key while typing: %.1f ms (* the rows held narrowed; ratio: the engine to the floor)\n",
-                worst);
+    std::printf("slowest key while typing: %.1f ms (* answered from the rows held; ratio: the engine to the floor)\n"
+                "the box taking the cursor (each row's text made for the search): %.1f ms wall, %.1f ms CPU;"
+                " memory it and the first key added: %.1f MiB\n",
+                worst, prepareWall, prepareCpu, heldMiB);
 }
 
 } // namespace

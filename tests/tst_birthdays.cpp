@@ -9,6 +9,9 @@
 #include "store/Birthdays.h"
 
 #include "app/HomeGrid.h"
+#include "store/AddressBook.h"
+#include "store/AddressFields.h"
+#include "store/BookQuery.h"
 #include "reports/PreparedReport.h"
 #include "reports/Report.h"
 #include "reports/RpPreview.h"
@@ -32,6 +35,7 @@ private slots:
     void calendarFile();
     void calendarReadByAnotherReader();
     void window();
+    void windowFollowsTheBook();
     void birthdayListByMonthDayAndName();
     void birthdayListPrintsTheSelection();
     void birthdayListFollowsTheGrid();
@@ -184,6 +188,39 @@ void tst_birthdays::window()
     QTest::keyClick(next, Qt::Key_Return);
     QCOMPARE(chosen.size(), 1);
     QCOMPARE(chosen.first().first().toLongLong(), 2);
+}
+
+// The window open beside the grid follows a birthday saved there, and the
+// step's undo and redo.
+void tst_birthdays::windowFollowsTheBook()
+{
+    RunningProgram program;
+    named<QAction>(mainWindow(), "miBirthdays")->trigger();
+    auto *w = topLevel<BirthdaysWindow>("fmBirthdays");
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto *next = w->findChild<QTreeWidget *>("tvNext");
+    const auto soon = [next] {
+        QStringList out;
+        for (int i = 0; i < next->topLevelItemCount(); ++i)
+            out << next->topLevelItem(i)->text(1) + ' ' + next->topLevelItem(i)->text(2);
+        return out.join('|');
+    };
+    QVERIFY2(!soon().contains("Barnes"), qPrintable(soon()));
+
+    BookQuery *query = mainWindow()->book()->query();
+    int row = 0;
+    while (row < query->recordCount() && query->displayText(row, AddressFields::Surname) != "Barnes")
+        ++row;
+    QVERIFY(row < query->recordCount());
+    query->moveTo(row);
+    const QDate day = QDate::currentDate().addDays(5);
+    query->setFieldValue(AddressFields::Birthday, QDateTime(QDate(day.year() - 40, day.month(), day.day()), QTime(0, 0)));
+    query->post();
+    QTRY_VERIFY2(soon().contains("Barnes 40"), qPrintable(soon()));
+    named<QAction>(mainWindow(), "miUndo")->trigger();
+    QTRY_VERIFY2(!soon().contains("Barnes"), qPrintable(soon()));
+    named<QAction>(mainWindow(), "miRedo")->trigger();
+    QTRY_VERIFY2(soon().contains("Barnes 40"), qPrintable(soon()));
 }
 
 // The list's rows for a year: January to December, by day and then name,

@@ -34,6 +34,8 @@ const QList<QStringList> kPeople = {
     {"Strauß", "Eva", "", "Köln", "", "", "", "", "", "XMAS"},
     {"O'Brien", "Sean", "12 High St.", "Cork", "", "", "", "", "", "", "(021) 555-0199"},
     {"", "Nameless"},
+    // Notes longer than a short field, ending in the words looked for.
+    {"Longfellow", "Ada", "", "", "", "", "", "", QString(300, 'x') + " Quixotic Zoë"},
 };
 
 QStringList surnames(const RowStore &rows)
@@ -123,6 +125,7 @@ private slots:
         QTest::newRow("underscore") << "m_ller" << QStringList{};
         QTest::newRow("no word: everyone") << "   " << everyone;
         QTest::newRow("a letter everybody has somewhere") << "A" << everyone;
+        QTest::newRow("the end of long notes") << "QUIXOTIC zoe" << QStringList{"Longfellow"};
     }
     void wordsAreFoundInAnyField()
     {
@@ -131,7 +134,19 @@ private slots:
         if (found == QStringList{"<everyone>"})
             found = onFile(book, Selection::all());
         // In surname order, as the letter group shows them.
-        QCOMPARE(onFile(book, Selection::quickSearch(typed)), found);
+        const Selection s = Selection::quickSearch(typed);
+        QCOMPARE(onFile(book, s), found);
+        // The same people from the rows held, as the box finds them.
+        BookConnection c;
+        c.setBook(book);
+        BookQuery q(&c);
+        q.setSelection(Selection::all());
+        q.open();
+        QVERIFY(q.searchHeld(s.choosesEveryone() ? Selection::all() : s));
+        QStringList held;
+        for (int r = 0; r < q.recordCount(); ++r)
+            held << q.displayText(r, AddressFields::Surname);
+        QCOMPARE(held, found);
     }
 
     void textIsFoldedAsReadersExpect_data()
@@ -179,30 +194,52 @@ private slots:
         QCOMPARE(Selection::quickSearch(typed).narrows(shown), narrows);
     }
 
-    // Narrowing the rows held gives the rows the engine gives, key by key.
-    void narrowedRowsAreTheEnginesRows()
+    // The rows held answer every key of a typing as the engine would: a key
+    // that narrows, one taken back, a changed word, the box emptied.
+    void heldRowsAreTheEnginesRows()
     {
         BookConnection c;
         c.setBook(book);
         BookQuery q(&c);
         q.setSelection(Selection::all());
         q.open();
-        for (const QString typed : {"m", "mu", "mul", "mull", "mull ", "mull g", "mull gl"}) {
-            const Selection s = Selection::quickSearch(typed);
-            const QuickSearch::Matcher matcher(s.words());
-            QVERIFY(s.narrows(q.selection()));
-            QVERIFY(q.narrow(s, [&](const RowStore &rows, int row) { return matcher.matches(rows, row); }));
-            QStringList held;
+        q.prepareSearch(); // as the box does when it takes the cursor
+        const auto held = [&q] {
+            QStringList out;
             for (int r = 0; r < q.recordCount(); ++r)
-                held << q.displayText(r, AddressFields::Surname);
-            QCOMPARE(held, onFile(book, s));
+                out << q.displayText(r, AddressFields::Surname);
+            return out;
+        };
+        for (const QString typed : {"m", "mu", "mul", "mull", "mull ", "mull g", "mull gl", "mull g", "mul",
+                                    "mull gl", "gl", "ann", "0145 2", "ls1 ann", "ls1", "", "a", "s", "st"}) {
+            const Selection quick = Selection::quickSearch(typed);
+            const Selection s = quick.choosesEveryone() ? Selection::all() : quick;
+            QVERIFY2(q.searchHeld(s), qPrintable(typed));
+            QCOMPARE(held(), onFile(book, s));
             QCOMPARE(q.selection(), s);
         }
-        // Rows sorted in place are not in the selection's order: the engine
-        // is asked instead.
+        // A record saved changes the rows held: a wider text is then the
+        // engine's to answer (the saved values may match it), a narrower one
+        // is still answered from the rows shown, with the saved values.
+        q.moveTo(0);
+        q.setFieldText(AddressFields::Town, "Stroud");
+        q.post();
+        QVERIFY(!q.searchHeld(Selection::quickSearch("s")));
+        QCOMPARE(q.selection(), Selection::quickSearch("st"));
+        QVERIFY(q.searchHeld(Selection::quickSearch("stro")));
+        QCOMPARE(held(), onFile(book, Selection::quickSearch("stro")));
+        QCOMPARE(held().size(), 1);
+        // Rows sorted in place are not in the selection's order, nor are
+        // another selection's: the engine is asked instead.
         q.setSort("Town DESC");
-        QVERIFY(!q.narrow(Selection::quickSearch("mull glo"), [](const RowStore &, int) { return true; }));
-        QCOMPARE(q.selection(), Selection::quickSearch("mull gl"));
+        QVERIFY(!q.searchHeld(Selection::quickSearch("strou")));
+        QCOMPARE(q.selection(), Selection::quickSearch("stro"));
+        q.close();
+        q.setSelection(Selection::letter('M'));
+        q.open();
+        QVERIFY(!q.searchHeld(Selection::quickSearch("mull")));
+        QVERIFY(!q.searchHeld(Selection::all()));
+        QCOMPARE(q.selection(), Selection::letter('M'));
     }
 
     void pickedPeopleAreChosenByTheirKeys()

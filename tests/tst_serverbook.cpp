@@ -340,6 +340,26 @@ private slots:
         const QStringList onFile = listing(file, statement, &fileKeys);
         const QStringList onServer = listing(server, statement, &serverKeys);
         QCOMPARE(onServer, onFile);
+        // The search box finds the same people among the rows held of everyone.
+        if (statement.isQuickSearch() && !statement.choosesEveryone()) {
+            BookConnection held;
+            held.setBook(server);
+            BookQuery q(&held);
+            q.setSelection(Selection::all());
+            q.open();
+            q.completeRead();
+            QVERIFY(q.searchHeld(statement));
+            QStringList found;
+            for (int r = 0; r < q.recordCount(); ++r) {
+                const QVariant surname = q.value(r, AddressFields::Surname), town = q.value(r, AddressFields::Town);
+                found << (surname.isNull() ? QStringLiteral("<null>") : surname.toString()) + '|' +
+                             (town.isNull() ? QStringLiteral("<null>") : town.toString());
+            }
+            QStringList expected = onServer;
+            found.sort();
+            expected.sort();
+            QCOMPARE(found, expected);
+        }
         // Streamed (reports, export) the server's rows come in the same order
         // as fetched whole, which the program orders itself.
         QStringList streamed;

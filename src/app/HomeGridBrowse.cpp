@@ -4,7 +4,6 @@
 #include "store/AddressBook.h"
 #include "store/BookConnection.h"
 #include "store/BookQuery.h"
-#include "store/QuickSearch.h"
 #include "store/Selection.h"
 
 #include "platform/Guard.h"
@@ -90,6 +89,16 @@ bool TfmHomeAddMain::eventFilter(QObject *watched, QEvent *e)
 {
     if (watched == m_quickSearch && quickSearchKey(e))
         return true;
+    // The box taking the cursor readies the rows' text for the first key.
+    if (watched == m_quickSearch && e->type() == QEvent::FocusIn && m_book && query()->active())
+        guarded(this, [this] { query()->prepareSearch(); });
+    // Left empty for another control, it gives that text's memory back.
+    if (watched == m_quickSearch && e->type() == QEvent::FocusOut && m_quickSearch->text().isEmpty() &&
+        !m_quickTimer->isActive() && m_book) {
+        const Qt::FocusReason why = static_cast<QFocusEvent *>(e)->reason();
+        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason)
+            query()->forgetSearch();
+    }
     return QMainWindow::eventFilter(watched, e);
 }
 
@@ -109,19 +118,13 @@ void TfmHomeAddMain::runQuickSearch()
     QElapsedTimer took;
     took.start();
     const bool done = guarded(this, [&] {
-        if (everyone) {
-            m_book->select(Selection::all());
-            return;
-        }
-        // A key that only narrows what the grid shows (the next letter of
-        // a word, another word) keeps the rows held that still match, as
-        // the engine would choose them; any other asks the engine.
+        // The rows held answer where they can (a key that narrows the text,
+        // one taken back, the box emptied); any other key asks the engine.
         m_book->finishRecord();
         BookQuery *q = query();
-        const QuickSearch::Matcher matcher(typed.words());
-        if (!q->active() || !typed.narrows(q->selection()) ||
-            !q->narrow(typed, [&](const RowStore &rows, int row) { return matcher.matches(rows, row); }))
-            m_book->select(typed);
+        const Selection chosen = everyone ? Selection::all() : typed;
+        if (!q->active() || !q->searchHeld(chosen))
+            m_book->select(chosen);
     });
     m_quickSearchCost = took.elapsed();
     if (!done)

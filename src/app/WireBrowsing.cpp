@@ -95,6 +95,9 @@ void VarnelApp::wireBrowsing()
                         return;
                     }
             });
+            // A birthday saved, a person deleted or brought back, an undo or
+            // a redo made while the window is open shows in it.
+            connect(m_book->history(), &BookHistory::changed, m_birthdays, &BirthdaysWindow::bookChanged);
         }
         showWindow(m_birthdays);
     });

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -84,6 +85,19 @@ void BirthdaysWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     guarded(this, [this] { refresh(); });
+}
+
+void BirthdaysWindow::bookChanged()
+{
+    if (!isVisible() || m_refreshDue)
+        return;
+    // Several changes of one command (a merge, an import) read the book once.
+    m_refreshDue = true;
+    QTimer::singleShot(0, this, [this] {
+        m_refreshDue = false;
+        if (isVisible())
+            guarded(this, [this] { refresh(); });
+    });
 }
 
 void BirthdaysWindow::refresh()

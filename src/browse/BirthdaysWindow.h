@@ -12,8 +12,9 @@ class QTreeWidget;
 
 // Who has a birthday soon: the next thirty days (with the age each reaches),
 // this month, and any month. The people are read afresh each time the window
-// is shown, so that it follows the book. Double-clicking a person asks for
-// them to be shown in the grid.
+// is shown, and while it is open whenever the book changes (bookChanged), so
+// that it follows the book. Double-clicking a person asks for them to be
+// shown in the grid.
 class BirthdaysWindow : public QDialog
 {
     Q_OBJECT
@@ -25,6 +26,10 @@ public:
     void setToday(const QDate &today);
     // Reads the people again and fills the lists.
     void refresh();
+    // The book changed (a record saved, a delete, an undo or redo, an
+    // import): an open window reads the people again once the change is
+    // done; a hidden one does when it is shown.
+    void bookChanged();
 
 signals:
     void personChosen(qint64 key);
@@ -43,4 +48,5 @@ private:
     QTreeWidget *m_next, *m_thisMonth, *m_month;
     QComboBox *m_monthBox;
     bool m_monthSet = false;
+    bool m_refreshDue = false;
 };

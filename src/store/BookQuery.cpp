@@ -2,6 +2,7 @@
 
 #include "platform/DateText.h"
 #include "platform/VarnelError.h"
+#include "store/QuickSearch.h"
 #include "store/RowFeed.h"
 #include "store/TextOrder.h"
 
@@ -10,6 +11,8 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <algorithm>
+#include <limits>
+#include <string>
 
 namespace {
 
@@ -116,6 +119,7 @@ void BookQuery::open()
     RowStore fetched(AddressFields::StoredCount);
     std::unique_ptr<RowFeed> rest =
         m_connection->feed(m_selection, AddressFields::storedNames(), kHeadRows, &fetched);
+    rowsChanged();
     m_rows.clear();
     m_rows = std::move(fetched);
     m_feed = std::move(rest);
@@ -139,16 +143,116 @@ void BookQuery::open()
     }
 }
 
-bool BookQuery::narrow(const Selection &selection, const std::function<bool(const RowStore &rows, int row)> &keep)
+// The rows held when the search box began, each with its text as the search
+// compares it, and the rows each text typed since chose, widest first: each
+// level's people are among the people of the level below it.
+struct BookQuery::HeldSearch
 {
-    // Rows still coming would not be narrowed: the engine answers then.
+    struct Level
+    {
+        Selection selection;
+        std::vector<int> rows; // of `rows`, in order
+    };
+    RowStore::Rows rows;
+    std::string text;          // each row's folded fields, then its phones
+    std::vector<quint32> ends; // per row: the end of its fields, of its phones
+    std::vector<Level> levels;
+
+    HeldSearch(const RowStore &held, const Selection &selection) : rows(held.rows())
+    {
+        const int n = held.size();
+        // Room for the text made at once: folded ASCII is as long as the
+        // text, a stripped phone no longer; only other letters may grow.
+        size_t room = 0;
+        const QVector<int> &fields = QuickSearch::fields();
+        for (int r = 0; r < n; ++r)
+            for (int i = 0; i < fields.size(); ++i) {
+                bool isText = true;
+                const size_t size = size_t(held.bytes(r, fields.at(i), &isText).size()) + 1;
+                room += i >= fields.size() - QuickSearch::PhoneCount ? 2 * size : size;
+            }
+        text.reserve(room + room / 64);
+        ends.reserve(size_t(n) * 2);
+        std::vector<int> all(static_cast<size_t>(n));
+        std::string phones;
+        for (int r = 0; r < n; ++r) {
+            phones.clear();
+            QuickSearch::foldRow(held, r, text, phones);
+            ends.push_back(quint32(text.size()));
+            text += phones;
+            ends.push_back(quint32(text.size()));
+            all[size_t(r)] = r;
+        }
+        if (text.capacity() - text.size() > text.size() / 8)
+            text.shrink_to_fit();
+        levels.push_back({selection, std::move(all)});
+    }
+    bool matches(const QuickSearch::Matcher &matcher, int r) const
+    {
+        const size_t begin = r ? ends[size_t(r) * 2 - 1] : 0, middle = ends[size_t(r) * 2],
+                     end = ends[size_t(r) * 2 + 1];
+        const std::string_view all(text);
+        return matcher.matchesFolded(all.substr(begin, middle - begin), all.substr(middle, end - middle));
+    }
+};
+
+void BookQuery::rowsChanged()
+{
+    m_held.reset();
+}
+
+bool BookQuery::holdSearchText()
+{
+    m_held = std::make_unique<HeldSearch>(m_rows, m_selection);
+    if (m_held->text.size() >= std::numeric_limits<quint32>::max()) {
+        m_held.reset();
+        return false;
+    }
+    return true;
+}
+
+void BookQuery::prepareSearch()
+{
+    if (m_held || m_state != DataSetState::Browse || !m_sort.isEmpty() || m_feed)
+        return;
+    if (m_selection.isQuickSearch() ||
+        (m_selection.choosesEveryone() && m_selection.orderField() == AddressFields::Surname))
+        holdSearchText();
+}
+
+bool BookQuery::searchHeld(const Selection &selection)
+{
+    // Rows still coming would not be searched: the engine answers then.
     if (m_state != DataSetState::Browse || !m_sort.isEmpty() || m_feed)
         return false;
-    std::vector<int> kept;
-    for (int row = 0; row < m_rows.size(); ++row)
-        if (keep(m_rows, row))
-            kept.push_back(row);
-    m_rows.reorder(kept);
+    const bool everyone = selection.choosesEveryone();
+    const auto answers = [&](const Selection &held) {
+        return everyone ? held.choosesEveryone() && held.orderField() == selection.orderField()
+                        : selection.narrows(held);
+    };
+    if (!m_held) {
+        if (!answers(m_selection) || !holdSearchText())
+            return false;
+    }
+    std::vector<HeldSearch::Level> &levels = m_held->levels;
+    int at = int(levels.size()) - 1;
+    while (at >= 0 && !answers(levels[size_t(at)].selection))
+        --at;
+    if (at < 0)
+        return false;
+    levels.resize(size_t(at) + 1);
+    HeldSearch::Level &wider = levels.back();
+    if (everyone || selection.words() == wider.selection.words()) {
+        wider.selection = selection;
+    } else {
+        const QuickSearch::Matcher matcher(selection.words());
+        std::vector<int> kept;
+        for (const int r : wider.rows)
+            if (m_held->matches(matcher, r))
+                kept.push_back(r);
+        levels.push_back({selection, std::move(kept)});
+    }
+    m_rows.setRows(m_held->rows, levels.back().rows);
     m_selection = selection;
     m_cur = m_rows.empty() ? -1 : 0;
     m_bof = true;
@@ -181,6 +285,7 @@ void BookQuery::takeRows()
         m_feed.reset();
     if (more.empty())
         return;
+    rowsChanged();
     const int first = m_rows.size();
     m_rows.append(more);
     if (!m_feed)
@@ -211,6 +316,7 @@ void BookQuery::close()
     m_feed.reset();
     if (!active())
         return;
+    rowsChanged();
     m_rows.clear();
     m_buffer.clear();
     m_modified = false;
@@ -321,6 +427,7 @@ void BookQuery::insert()
     checkBrowseMode();
     const int at = m_cur < 0 ? 0 : m_cur;
     m_buffer = QVector<QVariant>(AddressFields::StoredCount);
+    rowsChanged();
     m_rows.insertRow(at, -1, m_buffer);
     m_modified = false;
     m_bof = m_eof = false;
@@ -365,6 +472,7 @@ void BookQuery::post()
         m_rows.setKey(m_cur, m_connection->insertRow(columns, m_buffer));
     else
         m_connection->updateRow(m_rows.key(m_cur), columns, m_rows.values(m_cur), m_buffer);
+    rowsChanged();
     m_rows.setValues(m_cur, m_buffer);
     m_buffer.clear();
     m_modified = false;
@@ -388,6 +496,7 @@ void BookQuery::cancel()
 void BookQuery::removeCurrentRow()
 {
     const int at = m_cur;
+    rowsChanged();
     m_rows.removeRow(at);
     m_buffer.clear();
     m_modified = false;
@@ -683,6 +792,7 @@ void BookQuery::setSort(const QString &sortText)
                 c = QString::compare(texts[a], texts[b], Qt::CaseSensitive);
             return desc ? c > 0 : c < 0;
         });
+        rowsChanged();
         m_rows.reorder(order);
         if (currentKey >= 0) {
             for (int i = 0; i < m_rows.size(); ++i)

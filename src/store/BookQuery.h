@@ -134,11 +134,24 @@ public:
     // Runs before every save, before anything is written.
     void setBeforePost(std::function<void()> hook) { m_beforePost = std::move(hook); }
 
-    // Takes a selection that chooses some of the rows held, in their order,
-    // by keeping the rows `keep` says, without reading the book again (the
-    // search box, at each key). Gives false, changing nothing, while a
-    // record is being edited or the rows are sorted in place.
-    bool narrow(const Selection &selection, const std::function<bool(const RowStore &rows, int row)> &keep);
+    // The search box at each key: shows the people a quick search chooses
+    // (or, for a selection of everyone, everyone again) from the rows held
+    // since the box began, without reading the book again. A key that
+    // narrows the text keeps the rows shown that still match; a key taken
+    // back, a changed word or the box emptied goes back to the rows shown
+    // for an earlier, wider text of the same typing, as far back as the rows
+    // held when the box began. Each row's text as the search compares it is
+    // made once and kept with the rows. Gives false, changing nothing, when
+    // the rows held cannot answer (the engine must), while a record is being
+    // edited, the rows are sorted in place, or the rest of them is still
+    // being read.
+    bool searchHeld(const Selection &selection);
+    // Makes the rows' text for searchHeld ahead of the first key (the box
+    // took the cursor), where the rows held are ones it can search.
+    void prepareSearch();
+    // Gives back what searchHeld kept (the box was left empty); the rows
+    // shown stay as they are.
+    void forgetSearch() { rowsChanged(); }
 
     // Reads the rows anew (another user saved a change) and stays on the same
     // person while the selection still holds them, with the in-place sort
@@ -177,6 +190,9 @@ private:
     QVariant valueToStored(int field, const QVariant &value) const;
     QString textOf(int row, int field) const;
     void emitIfEnabled(void (BookQuery::*signal)(int), int arg);
+    // The rows changed other than by the search box: what it kept of them goes.
+    void rowsChanged();
+    bool holdSearchText();
 
     BookConnection *m_connection;
     Selection m_selection;
@@ -193,4 +209,6 @@ private:
     int m_disabled = 0;
     std::function<void()> m_beforePost;
     std::vector<std::pair<const QObject *, std::function<void()>>> m_pendingEditors;
+    struct HeldSearch;
+    std::unique_ptr<HeldSearch> m_held; // the search box's, while it answers from the rows held
 };

@@ -41,8 +41,24 @@ const char *plainSpelling(char32_t c)
 // Appends the folded form of UTF-8 text.
 void appendFolded(std::string &out, std::string_view text)
 {
-    if (isAscii(text)) {
-        // Written in place: this runs for every field of every person.
+    // Written through a buffer in one pass, the letters lowered while
+    // looking for anything not ASCII: this runs for every field of every
+    // person.
+    char buffer[256];
+    if (text.size() <= sizeof buffer) {
+        unsigned char seen = 0;
+        const size_t n = text.size();
+        const char *from = text.data();
+        for (size_t i = 0; i < n; ++i) {
+            const char c = from[i];
+            seen |= static_cast<unsigned char>(c);
+            buffer[i] = char(c | ((c >= 'A' && c <= 'Z') ? 0x20 : 0));
+        }
+        if (seen < 0x80) {
+            out.append(buffer, n);
+            return;
+        }
+    } else if (isAscii(text)) {
         const size_t at = out.size();
         out.resize(at + text.size());
         char *to = out.data() + at;
@@ -56,9 +72,18 @@ void appendFolded(std::string &out, std::string_view text)
 
 void appendStripped(std::string &out, std::string_view folded)
 {
-    for (const char c : folded)
-        if (!isPhoneSeparator(c))
-            out += c;
+    char buffer[256];
+    size_t n = 0;
+    for (const char c : folded) {
+        if (isPhoneSeparator(c))
+            continue;
+        buffer[n++] = c;
+        if (n == sizeof buffer) {
+            out.append(buffer, n);
+            n = 0;
+        }
+    }
+    out.append(buffer, n);
 }
 
 } // namespace
@@ -144,12 +169,8 @@ bool QuickSearch::Matcher::found(std::string_view plain, std::string_view phones
     return true;
 }
 
-bool QuickSearch::Matcher::matches(const std::string_view *values) const
+void QuickSearch::foldRow(const std::string_view *values, std::string &plain, std::string &phones)
 {
-    // Kept from row to row: a search runs this once for every person.
-    thread_local std::string plain, phones, phone;
-    plain.clear();
-    phones.clear();
     const int count = int(fields().size());
     for (int i = 0; i < count; ++i) {
         const size_t start = plain.size();
@@ -160,6 +181,15 @@ bool QuickSearch::Matcher::matches(const std::string_view *values) const
         }
         plain += '\x01';
     }
+}
+
+bool QuickSearch::Matcher::matches(const std::string_view *values) const
+{
+    // Kept from row to row: a search runs this once for every person.
+    thread_local std::string plain, phones;
+    plain.clear();
+    phones.clear();
+    foldRow(values, plain, phones);
     return found(plain, phones);
 }
 
@@ -175,11 +205,11 @@ bool QuickSearch::Matcher::matchesJoined(std::string_view plainJoined, std::stri
     return found(plain, phones);
 }
 
-bool QuickSearch::Matcher::matches(const RowStore &rows, int row) const
+void QuickSearch::foldRow(const RowStore &rows, int row, std::string &plain, std::string &phones)
 {
     const QVector<int> &f = fields();
     std::string_view values[32];
-    QByteArray converted[32];
+    thread_local QByteArray converted[32]; // rarely used: made once
     for (int i = 0; i < f.size(); ++i) {
         bool text = true;
         const QByteArrayView bytes = rows.bytes(row, f.at(i), &text);
@@ -188,5 +218,14 @@ bool QuickSearch::Matcher::matches(const RowStore &rows, int row) const
         values[i] = text ? std::string_view(bytes.data(), size_t(bytes.size()))
                          : std::string_view(converted[i].constData(), size_t(converted[i].size()));
     }
-    return matches(values);
+    foldRow(values, plain, phones);
+}
+
+bool QuickSearch::Matcher::matches(const RowStore &rows, int row) const
+{
+    thread_local std::string plain, phones;
+    plain.clear();
+    phones.clear();
+    foldRow(rows, row, plain, phones);
+    return found(plain, phones);
 }

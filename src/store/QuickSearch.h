@@ -50,6 +50,8 @@ public:
     // A row of fetched records whose columns are the stored fields in
     // AddressFields' order.
     bool matches(const RowStore &rows, int row) const;
+    // The same with the row's text as foldRow() made it.
+    bool matchesFolded(std::string_view plain, std::string_view phones) const { return found(plain, phones); }
     // The words as UTF-8, and stripped for phones (empty where a word holds
     // no digit or letter a phone keeps).
     const QVector<QByteArray> &words() const { return m_words; }
@@ -59,5 +61,12 @@ private:
     bool found(std::string_view plain, std::string_view phones) const;
     QVector<QByteArray> m_words, m_phoneWords;
 };
+
+// Appends a row's text as the matcher compares it: every searched field
+// folded to `plain`, the phones folded and stripped to `phones`, each field
+// ended by '\x01'. `values` as Matcher::matches takes them.
+void foldRow(const std::string_view *values, std::string &plain, std::string &phones);
+// The same for a row of fetched records (columns as Matcher::matches takes).
+void foldRow(const RowStore &rows, int row, std::string &plain, std::string &phones);
 
 } // namespace QuickSearch

@@ -189,3 +189,18 @@ void RowStore::reorder(const std::vector<int> &order)
         sorted.push_back(m_rows[i]);
     m_rows = std::move(sorted);
 }
+
+RowStore::Rows RowStore::rows() const
+{
+    Rows r;
+    r.refs = m_rows;
+    return r;
+}
+
+void RowStore::setRows(const Rows &rows, const std::vector<int> &order)
+{
+    m_rows.clear();
+    m_rows.reserve(order.size());
+    for (const int i : order)
+        m_rows.push_back(rows.refs[size_t(i)]);
+}

@@ -78,4 +78,22 @@ private:
     std::vector<char> m_arena;
     std::vector<quint32> m_ends; // per cell: kind in the top bits, end offset below
     std::vector<RowRef> m_rows;
+
+public:
+    // The rows held, as a list to be given back later: the cells of every
+    // row stay in the store until it is cleared, so the rows a reorder left
+    // out can be shown again (the search box going back to a wider text).
+    // Good only while the store is not cleared and none of its rows changed.
+    class Rows
+    {
+    public:
+        int size() const { return int(refs.size()); }
+
+    private:
+        friend class RowStore;
+        std::vector<RowRef> refs;
+    };
+    Rows rows() const;
+    // Row i becomes the listed row order[i].
+    void setRows(const Rows &rows, const std::vector<int> &order);
 };

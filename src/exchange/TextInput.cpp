@@ -27,7 +27,8 @@ QString fromCp1252(const QByteArray &bytes)
 }
 // Where the line from `i` ends: the first '\n', '\r' or '\0', else `n`.
 // Eight bytes are looked at a step while none of them is below 14 (the
-// three are, and so is only a tab among the others); then one at a time.
+// three are, as are a tab and the other control characters); then one at a
+// time.
 qsizetype lineEnd(const char *d, qsizetype i, qsizetype n)
 {
     constexpr quint64 ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;

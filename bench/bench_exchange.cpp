@@ -4,7 +4,9 @@
 // in one transaction), beside the sqlite3 shell's own .import of the same
 // CSV, measured in the same run. Then the reading of a 100 MB vCard file
 // holding one 75 MB photo. `--read FILE [--write]` and `--export BOOK FILE`
-// do one part alone, for a profiler.
+// do one part alone, for a profiler; `--dump FILE...` prints everything the
+// vCard reader makes of each file (records, problems, lines skipped, values
+// cut), so that two builds' readings can be compared byte for byte.
 
 #include "BenchSupport.h"
 #include "BookGenerator.h"
@@ -161,6 +163,30 @@ QString photoFile(const QTemporaryDir &dir, const QString &cards)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc > 2 && QByteArray(argv[1]) == "--dump") {
+        for (int a = 2; a < argc; ++a) {
+            std::printf("== %s\n", argv[a]);
+            try {
+                auto source = Exchange::open(QString::fromLocal8Bit(argv[a]), Exchange::Format::VCard);
+                ImportPlan plan(*source);
+                plan.scan(1 << 30);
+                for (const BookRecord &r : plan.preview()) {
+                    std::printf("R uid=[%s]\n", r.uid.toUtf8().toHex().constData());
+                    for (int i = 0; i < AddressFields::StoredCount; ++i)
+                        std::printf(" %d=[%s]\n", i, r[i].toUtf8().toHex().constData());
+                }
+                for (const ImportNote &n : plan.problems())
+                    std::printf("P %s: %s\n", qPrintable(n.where), qPrintable(n.message));
+                for (const ImportNote &n : plan.skipped())
+                    std::printf("S %s: %s\n", qPrintable(n.where), qPrintable(n.message));
+                for (const ImportNote &n : plan.cuts())
+                    std::printf("C %s: %s\n", qPrintable(n.where), qPrintable(n.message));
+            } catch (const std::exception &e) {
+                std::printf("E %s\n", e.what());
+            }
+        }
+        return 0;
+    }
     if (argc > 2 && QByteArray(argv[1]) == "--read") {
         // Only the reading of one file, for looking at it with a profiler.
         auto source = Exchange::open(QString::fromLocal8Bit(argv[2]), Exchange::formatOf(QString::fromLocal8Bit(argv[2])));

@@ -9,6 +9,7 @@
 #include "exchange/ImportWindow.h"
 #include "app/HomeGrid.h"
 #include "exchange/VCard.h"
+#include "exchange/TextInput.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ScriptedPlatform.h"
 #include "platform/VarnelError.h"
@@ -60,6 +61,7 @@ private slots:
     void readers();
     void badInputs_data();
     void badInputs();
+    void linesEndAsWritten();
     void cardAfterAnUnendedOneIsWhole();
     void roundTrip_data();
     void roundTrip();
@@ -252,6 +254,12 @@ void TestExchange::readers_data()
     row("google other address in notes", "google.csv", 0, "Notes~", QStringLiteral("Address (Work): 1 Office Park, Leeds LS1 1AA"));
     row("google own notes first", "google.csv", 0, "Notes~", QStringLiteral("Met at the fair\n"));
     row("google other type is home", "google.csv", 1, "Tel", QStringLiteral("555 0101"));
+    // Each card's lines are read into the room the card before left: a line
+    // with fewer parameters or types than the one before it in the same
+    // place keeps none of that one's.
+    row("parameters of the card before", "fewerparams.vcf", 0, "Surname", QStringLiteral("Müller"));
+    row("no parameters left from the card before", "fewerparams.vcf", 1, "Surname", QStringLiteral("Caf=C3=A9"));
+    row("no types left from the card before", "fewerparams.vcf", 1, "Work Tel", QStringLiteral("0800 4"));
     row("google formatted address only", "google.csv", 1, "Address1", QStringLiteral("9 Pier Road"));
     row("google whole name left out", "google.csv", 1, "Notes", QString());
 }
@@ -284,6 +292,54 @@ void TestExchange::badInputs_data()
     QTest::newRow("not a vCard") << "notvcard.vcf" << "notvcard.vcf, line 1: this is not part of a card";
     QTest::newRow("stray quote") << "strayquote.csv" << "strayquote.csv, line 3: a stray quote in column 1";
     QTest::newRow("quote never closed") << "openquote.csv" << "openquote.csv, line 2: a quoted value that begins";
+}
+
+void TestExchange::linesEndAsWritten()
+{
+    // Lines of every length up to past a step of the line search, ending in
+    // CR LF, LF or CR, with tabs and other control characters inside, and
+    // one that runs over the reading's 64 KiB block with its CR LF split
+    // between two blocks: each comes back whole, as a plain split gives it.
+    QByteArray text;
+    const char *const ends[] = {"\r\n", "\n", "\r"};
+    for (int length = 0; length < 40; ++length) {
+        QByteArray line(length, 'x');
+        for (int i = 3; i < length; i += 7)
+            line[i] = i % 2 ? '\t' : '\x0b';
+        text += line + ends[length % 3];
+    }
+    text += QByteArray((1 << 16) - text.size() - 1, 'y') + "\r\n" + "last";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lines.txt");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    QList<QByteArray> expected;
+    for (const QString &l : QString::fromLatin1(text).split(QRegularExpression("\r\n|\r|\n")))
+        expected << l.toLatin1();
+    TextInput in(path);
+    QByteArray line;
+    QList<QByteArray> got;
+    while (in.readLine(line))
+        got << line;
+    QCOMPARE(got.size(), expected.size());
+    for (int i = 0; i < got.size(); ++i)
+        QCOMPARE(got.at(i), expected.at(i));
+
+    // A zero byte well inside a long line is found, on that line.
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("one\r\ntwo\r\n" + QByteArray(21, 'z') + '\0' + QByteArray(30, 'z') + "\r\n");
+    }
+    TextInput zero(path);
+    const QString said = errorOf([&] {
+        while (zero.readLine(line))
+            ;
+    });
+    QVERIFY2(said.contains("line 3: the file holds binary data"), qPrintable(said));
 }
 
 void TestExchange::cardAfterAnUnendedOneIsWhole()

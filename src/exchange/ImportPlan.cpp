@@ -252,12 +252,24 @@ bool ImportPlan::take(char *to, qsizetype size)
 bool ImportPlan::unpack(Packed &values)
 {
     for (QByteArray &v : values) {
+        // Straight from the block read when it holds the whole value, as it
+        // nearly always does; take() reads the next block otherwise.
         quint32 n;
-        if (!take(reinterpret_cast<char *>(&n), sizeof n))
+        if (m_spoolBuffer.size() - m_spoolAt >= qsizetype(sizeof n)) {
+            memcpy(&n, m_spoolBuffer.constData() + m_spoolAt, sizeof n);
+            m_spoolAt += qsizetype(sizeof n);
+        } else if (!take(reinterpret_cast<char *>(&n), sizeof n)) {
             return false;
+        }
         v.resize(qsizetype(n));
-        if (n && !take(v.data(), qsizetype(n)))
+        if (n == 0)
+            continue;
+        if (m_spoolBuffer.size() - m_spoolAt >= qsizetype(n)) {
+            memcpy(v.data(), m_spoolBuffer.constData() + m_spoolAt, n);
+            m_spoolAt += qsizetype(n);
+        } else if (!take(v.data(), qsizetype(n))) {
             return false;
+        }
     }
     return true;
 }

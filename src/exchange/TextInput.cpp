@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <cstring>
 
 namespace {
 constexpr qint64 kChunk = 1 << 16;
@@ -23,6 +24,25 @@ QString fromCp1252(const QByteArray &bytes)
         out[i] = c >= 0x80 && c < 0xA0 ? QChar(kCp1252High[c - 0x80]) : QChar(c);
     }
     return s;
+}
+// Where the line from `i` ends: the first '\n', '\r' or '\0', else `n`.
+// Eight bytes are looked at a step while none of them is below 14 (the
+// three are, as are a tab and the other control characters); then one at a
+// time.
+qsizetype lineEnd(const char *d, qsizetype i, qsizetype n)
+{
+    constexpr quint64 ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+    while (i + 8 <= n) {
+        quint64 w;
+        memcpy(&w, d + i, sizeof w);
+        if ((w - ones * 14) & ~w & highs)
+            break;
+        i += 8;
+    }
+    // One test a byte for most of them: '\n', '\r' and '\0' are all below 14.
+    while (i < n && (uchar(d[i]) > '\r' || (d[i] != '\n' && d[i] != '\r' && d[i] != '\0')))
+        ++i;
+    return i;
 }
 } // namespace
 
@@ -83,10 +103,7 @@ bool TextInput::readLine(QByteArray &line, QByteArray *end)
     for (;;) {
         const char *d = m_buf.constData();
         const qsizetype n = m_buf.size();
-        qsizetype i = m_pos;
-        // One test a byte for most of them: '\n', '\r' and '\0' are all below 14.
-        while (i < n && (uchar(d[i]) > '\r' || (d[i] != '\n' && d[i] != '\r' && d[i] != '\0')))
-            ++i;
+        const qsizetype i = lineEnd(d, m_pos, n);
         if (i < n && d[i] == '\0')
             throw VarnelError(QCoreApplication::translate(
                                   "TextInput", "%1, line %2: the file holds binary data, not text")

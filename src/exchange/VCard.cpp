@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QSet>
+#include <QVarLengthArray>
 #include <algorithm>
 
 using namespace AddressFields;
@@ -80,7 +81,7 @@ QString unescaped(const QString &value)
 
 QByteArray VCardReader::Property::param(const char *wanted) const
 {
-    for (const auto &p : params)
+    for (const auto &p : params())
         if (p.first == wanted)
             return p.second;
     return QByteArray();
@@ -125,7 +126,7 @@ void VCardReader::Property::findTypes()
         if (!encoding(w))
             ++n;
     };
-    for (const auto &p : params) {
+    for (const auto &p : params()) {
         if (p.first.size() == 4 && p.first == "TYPE") {
             if (!p.second.contains(',')) {
                 add(p.second);
@@ -144,8 +145,7 @@ void VCardReader::Property::findTypes()
             add(p.first); // 2.1's bare HOME, CELL, PREF
         }
     }
-    if (n < typeList.size())
-        typeList.resize(n);
+    typeCount = n;
 }
 
 VCardReader::VCardReader(const QString &path) : m_in(path) {}
@@ -226,9 +226,10 @@ qsizetype headEnd(const QByteArray &line)
 // 2.1's quoted-printable values, joined. The head is looked at once, so a
 // value folded over a million lines costs a million short appends; the data
 // of a picture is counted into *leftOut instead of kept.
-bool VCardReader::logicalLine(QByteArray &line, int *number, qint64 *leftOut)
+bool VCardReader::logicalLine(QByteArray &line, int *number, qint64 *leftOut, qsizetype *colonAt)
 {
     *leftOut = -1;
+    *colonAt = -1;
     if (m_hasAgain) {
         line = m_again;
         *number = m_againLine;
@@ -248,6 +249,9 @@ bool VCardReader::logicalLine(QByteArray &line, int *number, qint64 *leftOut)
         *number = m_in.lineNumber();
     }
     const qsizetype colon = headEnd(line);
+    // Lines joined on below come after it: the head ends where it does in
+    // the first line.
+    *colonAt = colon;
     const QByteArrayView head = colon > 0 ? QByteArrayView(line.constData(), colon) : QByteArrayView();
     // Parameters holding a Q or a B, as each word looked for below does; a
     // head without one (most of them) is not searched for those words.
@@ -295,10 +299,39 @@ bool VCardReader::logicalLine(QByteArray &line, int *number, qint64 *leftOut)
     }
 }
 
+int VCardReader::kindOf(const QByteArray &name)
+{
+    const auto is = [&name](const char *word) { return memcmp(name.constData(), word, size_t(name.size())) == 0; };
+    switch (name.size()) {
+    case 1: return name.at(0) == 'N' ? K_N : K_Other;
+    case 2: return is("FN") ? K_FN : K_Other;
+    case 3:
+        return is("TEL")   ? K_TEL
+               : is("ADR") ? K_ADR
+               : is("END") ? K_END
+               : is("UID") ? K_UID
+               : is("ORG") ? K_ORG
+               : is("REV") ? K_REV
+                           : K_Other;
+    case 4:
+        return is("BDAY") ? K_BDAY : is("NOTE") ? K_NOTE : is("KIND") ? K_KIND : K_Other;
+    case 5:
+        return is("EMAIL") ? K_EMAIL : is("BEGIN") ? K_BEGIN : is("LABEL") ? K_LABEL : K_Other;
+    case 6: return is("PRODID") ? K_PRODID : K_Other;
+    case 7: return is("VERSION") ? K_VERSION : is("X-ABUID") ? K_X_ABUID : K_Other;
+    case 9: return is("X-ABLABEL") ? K_X_ABLABEL : K_Other;
+    case 10: return is("X-ABSHOWAS") ? K_X_ABSHOWAS : K_Other;
+    case 13: return is("X-VARNEL-FLAG") ? K_X_VARNEL_FLAG : K_Other;
+    case 14: return is("X-VARNEL-FLAG2") ? K_X_VARNEL_FLAG2 : K_Other;
+    case 16: return is("X-VARNEL-VILLAGE") ? K_X_VARNEL_VILLAGE : K_Other;
+    default: return K_Other;
+    }
+}
+
 bool VCardReader::parse(Property &p) const
 {
     const QByteArray &line = p.line;
-    const qsizetype colon = headEnd(line);
+    const qsizetype colon = p.colon > 0 ? p.colon : headEnd(line);
     if (colon <= 0)
         return false;
     const char *d = line.constData();
@@ -318,35 +351,13 @@ bool VCardReader::parse(Property &p) const
         setCase(p.group, name.first(dot), true); // item1.ADR: the group ties a label to it
         setCase(p.name, name.sliced(dot + 1), true);
     } else {
-        p.group.resize(0);
+        if (!p.group.isEmpty())
+            p.group.resize(0);
         setCase(p.name, name, true);
     }
     if (p.name.isEmpty())
         return false;
-    static const QHash<QByteArray, int> kinds = {
-        {"ADR", K_ADR},
-        {"BDAY", K_BDAY},
-        {"BEGIN", K_BEGIN},
-        {"EMAIL", K_EMAIL},
-        {"END", K_END},
-        {"FN", K_FN},
-        {"KIND", K_KIND},
-        {"LABEL", K_LABEL},
-        {"N", K_N},
-        {"NOTE", K_NOTE},
-        {"ORG", K_ORG},
-        {"PRODID", K_PRODID},
-        {"REV", K_REV},
-        {"TEL", K_TEL},
-        {"UID", K_UID},
-        {"VERSION", K_VERSION},
-        {"X-ABLABEL", K_X_ABLABEL},
-        {"X-ABSHOWAS", K_X_ABSHOWAS},
-        {"X-ABUID", K_X_ABUID},
-        {"X-VARNEL-FLAG", K_X_VARNEL_FLAG},
-        {"X-VARNEL-FLAG2", K_X_VARNEL_FLAG2},
-        {"X-VARNEL-VILLAGE", K_X_VARNEL_VILLAGE}};
-    p.kind = kinds.value(p.name, K_Other);
+    p.kind = kindOf(p.name);
     // The parameters go into the texts the property already has.
     qsizetype count = 0;
     for (qsizetype at = semi + 1; at <= colon && semi < colon;) {
@@ -355,9 +366,9 @@ bool VCardReader::parse(Property &p) const
             ++end;
         const QByteArrayView part(d + at, end - at);
         const qsizetype eq = part.indexOf('=');
-        if (count == p.params.size())
-            p.params.append(QPair<QByteArray, QByteArray>());
-        auto &param = p.params[count++];
+        if (count == p.paramList.size())
+            p.paramList.append(QPair<QByteArray, QByteArray>());
+        auto &param = p.paramList[count++];
         if (eq < 0) {
             setCase(param.first, trimmed(part), true);
             param.second = QByteArray(); // bare, as 2.1 writes HOME
@@ -373,8 +384,7 @@ bool VCardReader::parse(Property &p) const
         }
         at = end + 1;
     }
-    if (count < p.params.size())
-        p.params.resize(count);
+    p.paramCount = count;
     p.rawValue = QByteArray::fromRawData(line.constData() + colon + 1, line.size() - colon - 1);
     p.findTypes();
     return true;
@@ -389,7 +399,7 @@ bool VCardReader::next(BookRecord &record)
         props.resize(16);
     int number = 0;
     qint64 leftOut = -1;
-    while (logicalLine(props[0].line, &number, &leftOut)) {
+    while (logicalLine(props[0].line, &number, &leftOut, &props[0].colon)) {
         Property &p = props[0];
         const QByteArray &line = p.line;
         const bool comment = line.startsWith('#');
@@ -415,7 +425,7 @@ bool VCardReader::next(BookRecord &record)
             if (used == props.size())
                 props.emplace_back();
             Property &q = props[used];
-            if (!logicalLine(q.line, &number, &leftOut))
+            if (!logicalLine(q.line, &number, &leftOut, &q.colon))
                 break;
             const QByteArray &line = q.line;
             if (line.startsWith('#')) {
@@ -477,8 +487,28 @@ QString titled(const QByteArray &name)
     return n.left(1) + n.mid(1).toLower();
 }
 
+// Calls f with each line of `v`, whose lines end in CR LF, CR or LF; the
+// last line too, empty or not.
+template <typename F>
+void eachLine(QStringView v, F f)
+{
+    const QChar *d = v.data();
+    const qsizetype n = v.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= n; ++i) {
+        if (i < n && d[i] != '\n' && d[i] != '\r')
+            continue;
+        f(v.sliced(start, i - start));
+        if (i + 1 < n && d[i] == '\r' && d[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+}
+
 QString lineBreaksToLf(QString v)
 {
+    if (!v.contains('\r'))
+        return v;
     v.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     v.replace('\r', '\n');
     return v;
@@ -486,7 +516,8 @@ QString lineBreaksToLf(QString v)
 
 // How strongly a property is preferred: 1 (PREF=1, TYPE=pref, bare PREF) is
 // the most, 101 none.
-int preference(const QList<QByteArray> &types, const QByteArray &prefParam)
+template <typename Types>
+int preference(const Types &types, const QByteArray &prefParam)
 {
     if (!prefParam.isEmpty()) {
         bool ok = false;
@@ -507,15 +538,21 @@ void VCardReader::fill(const Property *first, const Property *last, BookRecord &
         const Property *end() const { return e; }
     } props{first, last};
     auto text = [](const Property &p) {
-        if (p.params.isEmpty())
-            return TextInput::decode(p.rawValue);
-        QByteArray v = p.rawValue;
-        bool qp = p.param("ENCODING").compare("QUOTED-PRINTABLE", Qt::CaseInsensitive) == 0;
-        for (const auto &x : p.params)
-            qp = qp || (x.first == "QUOTED-PRINTABLE" && x.second.isNull());
-        if (qp)
-            v = quotedPrintable(v);
-        return TextInput::decode(v, p.param("CHARSET"));
+        // The parameters looked through once: the first ENCODING and
+        // CHARSET, and 2.1's bare QUOTED-PRINTABLE.
+        const QByteArray *encoding = nullptr, *charset = nullptr;
+        bool qp = false;
+        for (const auto &x : p.params()) {
+            if (!encoding && x.first == "ENCODING")
+                encoding = &x.second;
+            else if (!charset && x.first == "CHARSET")
+                charset = &x.second;
+            qp = qp || (x.second.isNull() && x.first == "QUOTED-PRINTABLE");
+        }
+        qp = qp || (encoding && encoding->compare("QUOTED-PRINTABLE", Qt::CaseInsensitive) == 0);
+        if (!charset)
+            return TextInput::decode(qp ? quotedPrintable(p.rawValue) : p.rawValue);
+        return TextInput::decode(qp ? quotedPrintable(p.rawValue) : p.rawValue, *charset);
     };
     // The labels that Apple and Google tie to a property by its group.
     QHash<QByteArray, QString> labels;
@@ -547,7 +584,7 @@ void VCardReader::fill(const Property *first, const Property *last, BookRecord &
     for (const Property &p : props) {
         if (p.kind != K_ADR)
             continue;
-        const QList<QByteArray> t = p.types();
+        const auto t = p.types();
         const QString custom = customLabel(p).toLower();
         const int score = t.contains("home") || custom == QLatin1String("home") ? 3
                           : preference(t, p.param("PREF")) <= 100       ? 2
@@ -613,26 +650,18 @@ void VCardReader::fill(const Property *first, const Property *last, BookRecord &
                 // An empty line inside the street part keeps its place (an
                 // empty Address2 under a village).
                 QStringList lines;
-                const auto breaks = [](const QString &part) {
-                    return part.contains('\n') || part.contains('\r');
-                };
-                for (int i : {0, 1}) {
-                    const QString part = c.value(i);
-                    if (!breaks(part)) { // the common case, without a split
-                        if (!part.trimmed().isEmpty())
-                            lines << part.trimmed();
-                        continue;
-                    }
-                    for (const QString &l : lineBreaksToLf(part).split('\n'))
-                        if (!l.trimmed().isEmpty())
-                            lines << l.trimmed();
-                }
-                QStringList street = breaks(c.value(2)) ? lineBreaksToLf(c.value(2)).split('\n')
-                                                        : QStringList{c.value(2)};
-                while (!street.isEmpty() && street.last().trimmed().isEmpty())
-                    street.removeLast();
-                for (const QString &l : street)
-                    lines << l.trimmed();
+                for (int i : {0, 1})
+                    eachLine(c.value(i), [&lines](QStringView l) {
+                        if (!(l = l.trimmed()).isEmpty())
+                            lines << l.toString();
+                    });
+                const QString street = c.value(2);
+                QVarLengthArray<QStringView, 8> streetLines;
+                eachLine(street, [&streetLines](QStringView l) { streetLines.append(l); });
+                while (!streetLines.isEmpty() && streetLines.last().trimmed().isEmpty())
+                    streetLines.removeLast();
+                for (const QStringView l : streetLines)
+                    lines << l.trimmed().toString();
                 r[Address1] = lines.value(0);
                 r[Address2] = lines.value(1);
                 r[A3_Village] = lines.value(2);
@@ -642,7 +671,7 @@ void VCardReader::fill(const Property *first, const Property *last, BookRecord &
                 r[County] = c.value(4).trimmed();
                 r[PostCode] = c.value(5).trimmed();
                 r[Country] = c.value(6).trimmed();
-                const QList<QByteArray> t = p.types();
+                const auto t = p.types();
                 const QString custom = customLabel(p).toLower();
                 if ((t.contains("work") || custom == QLatin1String("work")) && !t.contains("home"))
                     r.extra << QStringLiteral("The address above is a work address");
@@ -654,7 +683,7 @@ void VCardReader::fill(const Property *first, const Property *last, BookRecord &
                 r.extra << label(p, "Address") + QStringLiteral(": ") + parts.join(", ");
             }
         } else if (p.kind == K_TEL) {
-            const QList<QByteArray> t = p.types();
+            const auto t = p.types();
             QString number = unescaped(v).trimmed();
             if (number.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
                 number = number.mid(4);

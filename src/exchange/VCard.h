@@ -28,21 +28,48 @@ public:
 private:
     // The properties the reader knows by name, told apart once per line.
     enum Kind { K_Other, K_ADR, K_BDAY, K_BEGIN, K_EMAIL, K_END, K_FN, K_KIND, K_LABEL, K_N, K_NOTE, K_ORG, K_PRODID, K_REV, K_TEL, K_UID, K_VERSION, K_X_ABLABEL, K_X_ABSHOWAS, K_X_ABUID, K_X_VARNEL_FLAG, K_X_VARNEL_FLAG2, K_X_VARNEL_VILLAGE };
+    // The first `count` of a list whose room is kept from line to line: a
+    // line with fewer parameters or types than the one before frees nothing.
+    template <typename T>
+    struct Few
+    {
+        const T *b = nullptr, *e = nullptr;
+        const T *begin() const { return b; }
+        const T *end() const { return e; }
+        bool isEmpty() const { return b == e; }
+        bool contains(QByteArrayView word) const
+        {
+            for (const T *x = b; x != e; ++x)
+                if (*x == word)
+                    return true;
+            return false;
+        }
+    };
     struct Property
     {
         QByteArray name;
         int kind = K_Other;
         QByteArray group; // "ITEM1" of item1.TEL, upper case
-        QList<QPair<QByteArray, QByteArray>> params; // upper-case names
         QByteArray line;     // the whole logical line, which rawValue is part of
         QByteArray rawValue; // no copy: a view of line
         qint64 leftOut = -1; // bytes of a picture or other data not kept
+        qsizetype colon = -1; // where the head ends in line, when logicalLine found it
         QByteArray param(const char *name) const;
-        const QList<QByteArray> &types() const { return typeList; } // lower case, every spelling
-        QList<QByteArray> typeList; // worked out once, when the line is read
+        // Upper-case names, the values without their quotes.
+        Few<QPair<QByteArray, QByteArray>> params() const
+        {
+            return {paramList.constData(), paramList.constData() + paramCount};
+        }
+        // Lower case, every spelling; worked out once, when the line is read.
+        Few<QByteArray> types() const { return {typeList.constData(), typeList.constData() + typeCount}; }
+        QList<QPair<QByteArray, QByteArray>> paramList;
+        qsizetype paramCount = 0;
+        QList<QByteArray> typeList;
+        qsizetype typeCount = 0;
         void findTypes();
     };
-    bool logicalLine(QByteArray &line, int *number, qint64 *leftOut);
+    bool logicalLine(QByteArray &line, int *number, qint64 *leftOut, qsizetype *colon);
+    static int kindOf(const QByteArray &name); // upper case
     bool parse(Property &p) const; // p.line, read by logicalLine
     void problem(int line, const QString &message);
     void skip(int line, const QString &message);

@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -1044,6 +1045,27 @@ qint64 SqliteEngine::insertRows(const QStringList &columns, const NextRow &next,
             refuse(h);
     }
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> st(raw, sqlite3_finalize);
+    // Many rows in one transaction: in SQLite's own page cache (2 MiB) the
+    // new pages of the table and of the UIDs' unique index are written out
+    // and read back before the transaction ends. They get room for 64 MiB
+    // while the rows go in; then the cache is as it was.
+    int cacheBefore = 0;
+    {
+        sqlite3_stmt *size = nullptr;
+        if (sqlite3_prepare_v2(h, "PRAGMA cache_size", -1, &size, nullptr) == SQLITE_OK &&
+            sqlite3_step(size) == SQLITE_ROW)
+            cacheBefore = sqlite3_column_int(size, 0);
+        sqlite3_finalize(size);
+    }
+    // A negative size is in KiB, a positive one in pages (4 KiB in a book).
+    const bool smaller = cacheBefore < 0 ? cacheBefore > -65536 : cacheBefore > 0 && cacheBefore < 16384;
+    const bool roomier = smaller &&
+                         sqlite3_exec(h, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr) == SQLITE_OK;
+    const auto restore = qScopeGuard([&] {
+        if (roomier)
+            sqlite3_exec(h, QByteArray("PRAGMA cache_size = " + QByteArray::number(cacheBefore)).constData(),
+                         nullptr, nullptr, nullptr);
+    });
     QVector<QVariant> values(columns.size());
     qint64 count = 0;
     while (next(values)) {

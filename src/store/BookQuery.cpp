@@ -124,7 +124,7 @@ void BookQuery::open()
         connect(m_feed.get(), &RowFeed::rowsReady, this, &BookQuery::takeRows);
         // The rest is read once the windows have had their turn to paint the
         // first screen, not against them.
-        QTimer::singleShot(0, m_feed.get(), [feed = m_feed.get()] { feed->release(); });
+        QTimer::singleShot(qEnvironmentVariableIntValue("XDELAY"), m_feed.get(), [feed = m_feed.get()] { feed->release(); });
     }
     m_sort.clear();
     m_buffer.clear();

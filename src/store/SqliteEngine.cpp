@@ -796,6 +796,7 @@ RowStore SqliteEngine::select(const Selection &selection, const QStringList &col
 RowStore SqliteEngine::readRows(const QString &statement, const QStringList &values, const QStringList &columns)
 {
     const EngineWait::Scope wait;
+    const TextOrder::Held order;
     Prepared p = prepare(statement, values);
     sqlite3_stmt *raw = p.statement.get();
     // Rows are read straight from SQLite: a whole address book is fetched at
@@ -870,6 +871,7 @@ std::unique_ptr<RowFeed> SqliteEngine::feed(const Selection &selection, const QS
     const QString path = m_path;
     const int columnCount = int(columns.size());
     return std::make_unique<RowFeed>(columnCount, [=](RowFeed &feed) {
+        const TextOrder::Held order;
         sqlite3 *raw = nullptr;
         const int opened = sqlite3_open_v2(uri.constData(), &raw,
                                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
@@ -959,6 +961,7 @@ std::unique_ptr<RowFeed> SqliteEngine::feed(const Selection &selection, const QS
 void SqliteEngine::eachRow(const Selection &selection, const QStringList &columns, const RowTexts &row)
 {
     const EngineWait::Scope wait;
+    const TextOrder::Held order;
     QStringList bound;
     Prepared p = prepare(statementOf(selection, &bound), bound);
     sqlite3_stmt *raw = p.statement.get();

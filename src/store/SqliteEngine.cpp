@@ -873,8 +873,11 @@ std::unique_ptr<RowFeed> SqliteEngine::feed(const Selection &selection, const QS
     return std::make_unique<RowFeed>(columnCount, [=](RowFeed &feed) {
         const TextOrder::Held order;
         sqlite3 *raw = nullptr;
+        // This thread alone uses the connection (an interrupt from another
+        // is safe without it): no lock taken at each of a million cells.
         const int opened = sqlite3_open_v2(uri.constData(), &raw,
-                                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+                                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                                           nullptr);
         const std::unique_ptr<sqlite3, int (*)(sqlite3 *)> db(raw, sqlite3_close_v2);
         const auto fail = [&](sqlite3 *h) {
             throw VarnelError(EngineErrors::explain(sqlite3_extended_errcode(h),
@@ -922,7 +925,7 @@ std::unique_ptr<RowFeed> SqliteEngine::feed(const Selection &selection, const QS
             for (int i = 0; i < rows.size(); ++i)
                 headKeys.push_back(rows.key(i));
             skip = rows.size();
-            feed.deliver(rows);
+            feed.deliver(std::move(rows));
             if (skip < headRows) // the selection is no longer than a screen
                 return;
             feed.markHead();
@@ -946,7 +949,7 @@ std::unique_ptr<RowFeed> SqliteEngine::feed(const Selection &selection, const QS
         while (rc == SQLITE_ROW && !feed.stopping()) {
             RowStore rows(columnCount);
             rc = readSome(st.get(), rc, map, keyIndex, rows, block);
-            feed.deliver(rows);
+            feed.deliver(std::move(rows));
             if (head.isEmpty() && block == headRows && rc == SQLITE_ROW)
                 feed.markHead();
             block = std::min(block * 2, 32768);

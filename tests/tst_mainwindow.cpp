@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
@@ -87,6 +88,19 @@ private slots:
         QCOMPARE(named<DBGrid>(w, "dbGrid1")->columnWidth(10), named<DBGrid>(w, "dbGrid1")->displayWidthPixels(6));
         QCOMPARE(named<DBGrid>(w, "dbGrid1")->horizontalHeader()->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(named<DBGrid>(w, "dbGrid1")->viewport()->cursor().shape(), Qt::ArrowCursor);
+        // The side buttons draw the style's icons, though these are decoded
+        // only when first drawn.
+        const QList<QPair<const char *, QStyle::StandardPixmap>> icons{
+            {"BitBtn3", QStyle::SP_FileIcon},
+            {"BitBtn2", QStyle::SP_DialogCancelButton},
+            {"btnDelete", QStyle::SP_TrashIcon}};
+        for (const auto &[name, which] : icons) {
+            QPushButton *b = button(name);
+            QVERIFY(!b->icon().isNull());
+            const QImage drawn = b->icon().pixmap(b->iconSize()).toImage();
+            QVERIFY(!drawn.isNull());
+            QCOMPARE(drawn, b->style()->standardIcon(which).pixmap(b->iconSize()).toImage());
+        }
         QVERIFY(program.log().isEmpty());
     }
 

@@ -17,6 +17,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QUuid>
 #include <QtTest>
 
@@ -135,6 +136,7 @@ private slots:
     void serverBook();
     void readOnlyBookIsNotChanged();
     void uidsOutliveRenamesAndReopening();
+    void unchangedBookIsNotReadThroughAgain();
     void copiesKeepTheirUids();
     void serverRoleThatMayNotMakeTables();
     void importedRowsTakeTheirUidsPastWhatIsInTheWay();
@@ -319,6 +321,40 @@ void RecordIdsTest::uidsOutliveRenamesAndReopening()
     b.query.post();
     QCOMPARE(keyOf(book, "After"), key);
     QCOMPARE(uidsOf(book).value(key), RecordIds::derived(key, "Before", QVariant(), QVariant()));
+}
+
+void RecordIdsTest::unchangedBookIsNotReadThroughAgain()
+{
+    // Whether the UIDs are in step with HomeAd is found by reading both
+    // tables through; a book that has not changed since they were last found
+    // in step is not read again, and one another tool changed is.
+    QTemporaryDir dir;
+    const QString book = copyOfSample(dir);
+    {
+        Book b(book);
+    }
+    // A write this close to a look could share its timestamps: the look is
+    // then not trusted later, so the book is left alone a moment first.
+    QThread::msleep(150);
+    const int before = RecordIds::stepChecks();
+    {
+        Book b(book);
+    }
+    QCOMPARE(RecordIds::stepChecks(), before + 1);
+    {
+        Book b(book);
+        QVERIFY(b.connection.recordIds()->stored());
+    }
+    QCOMPARE(RecordIds::stepChecks(), before + 1);
+
+    other(book, "INSERT INTO HomeAd (\"Surname\") VALUES ('Outsider')");
+    const qint64 outsider = keyOf(book, "Outsider");
+    {
+        Book b(book);
+    }
+    QCOMPARE(RecordIds::stepChecks(), before + 2);
+    QCOMPARE(uidsOf(book).value(outsider),
+             RecordIds::derived(outsider, "Outsider", QVariant(), QVariant()));
 }
 
 void RecordIdsTest::copiesKeepTheirUids()

@@ -923,6 +923,23 @@ private slots:
             keys.insert(book.query.keyOf(i));
         QCOMPARE(keys.size(), whole.size());
 
+        // In a window, the rest waits for the grid to paint the first screen.
+        {
+            book.query.close();
+            DataSource source(&book.query);
+            DBGrid shown(&source, {GridColumn{AddressFields::Surname, QStringLiteral("Surname"), 0}});
+            QElapsedTimer clock;
+            clock.start();
+            book.query.open();
+            QTest::qWait(60);
+            QCoreApplication::processEvents();
+            if (clock.elapsed() < 200) // the latest moment for a window that never paints
+                QCOMPARE(book.query.rowsRead(), 128);
+            shown.show();
+            QTRY_VERIFY(book.query.readComplete());
+            QCOMPARE(book.query.rowsRead(), whole.size());
+        }
+
         // Closed half-way, the book is free for another program at once.
         book.query.reopen();
         book.query.close();

@@ -1,4 +1,5 @@
 #include "app/HomeGrid.h"
+#include "widgets/Pictures.h"
 #include "app/StatusCaptions.h"
 
 #include "widgets/Hints.h"
@@ -45,7 +46,7 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
     if (icon != QStyle::SP_CustomBase)
-        b->setIcon(b->style()->standardIcon(icon));
+        b->setIcon(Pictures::standard(icon, b));
     if (!hint.isEmpty())
         setHint(b, hint);
     return b;

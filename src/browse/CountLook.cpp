@@ -1,4 +1,5 @@
 #include "browse/CountLook.h"
+#include "widgets/Pictures.h"
 
 #include "widgets/Hints.h"
 #include "browse/CountyListFile.h"
@@ -36,10 +37,10 @@ TfmCountyListEdit::TfmCountyListEdit(QWidget *parent) : QDialog(parent)
     listHint->setWordWrap(true);
     listHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto *deleteButton = new QPushButton(style()->standardIcon(QStyle::SP_TrashIcon),
+    auto *deleteButton = new QPushButton(Pictures::standard(QStyle::SP_TrashIcon, this),
                                          tr("Delete Item"), this);
     deleteButton->setObjectName(QStringLiteral("btDeleteItem"));
-    auto *okButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+    auto *okButton = new QPushButton(Pictures::standard(QStyle::SP_DialogOkButton, this),
                                      tr("OK"), this);
     okButton->setObjectName(QStringLiteral("btOKEdit"));
     okButton->setDefault(true);
@@ -49,12 +50,12 @@ TfmCountyListEdit::TfmCountyListEdit(QWidget *parent) : QDialog(parent)
     m_newNameEdit->setObjectName(QStringLiteral("edCountyList"));
     m_newNameEdit->setToolTip(tr("Enter new county name"));
     newNameLabel->setBuddy(m_newNameEdit);
-    auto *addButton = new QPushButton(style()->standardIcon(QStyle::SP_ArrowUp),
+    auto *addButton = new QPushButton(Pictures::standard(QStyle::SP_ArrowUp, this),
                                       tr("Add to List"), this);
     addButton->setObjectName(QStringLiteral("btAddEdit"));
     // Shown in the status bar only, not as a tooltip.
     addButton->setStatusTip(tr("Adds new name to list above"));
-    auto *closeButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
+    auto *closeButton = new QPushButton(Pictures::standard(QStyle::SP_DialogCloseButton, this),
                                         tr("&Close"), this);
     closeButton->setObjectName(QStringLiteral("BitBtn1"));
     for (QPushButton *b : {deleteButton, okButton, addButton, closeButton}) {

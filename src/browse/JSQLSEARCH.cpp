@@ -1,4 +1,5 @@
 #include "browse/JSQLSEARCH.h"
+#include "widgets/Pictures.h"
 #include "store/AddressBook.h"
 #include "store/BookQuery.h"
 #include "store/Selection.h"
@@ -32,7 +33,7 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
 {
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
-    b->setIcon(b->style()->standardIcon(icon));
+    b->setIcon(Pictures::standard(icon, b));
     if (!hint.isEmpty())
         setHint(b, hint);
     // A longer caption in another language widens the button to the right.

@@ -1,4 +1,5 @@
 #include "dbaware/DBEdit.h"
+#include "widgets/Pictures.h"
 
 #include "platform/ContactChecks.h"
 #include "platform/Guard.h"
@@ -29,7 +30,7 @@ DBEdit::DBEdit(DataSource *source, int field, QWidget *parent)
     // that says why; nothing is refused.
     using namespace AddressFields;
     if (field == Email || field == Tel || field == Cell || field == WorkTel) {
-        m_warning = addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), TrailingPosition);
+        m_warning = addAction(Pictures::standard(QStyle::SP_MessageBoxWarning, this), TrailingPosition);
         m_warning->setObjectName(QStringLiteral("fieldWarning"));
         // What a screen reader calls the mark; its tooltip says why.
         m_warning->setText(tr("Warning"));

@@ -289,6 +289,7 @@ DBGrid::DBGrid(DataSource *source, QVector<GridColumn> columns, QWidget *parent)
     m_model->setTitleFont(titles->font());
 
     BookQuery *query = source->dataSet();
+    query->setShownInWindow();
     connect(query, &BookQuery::currentChanged, this, &DBGrid::followQuery);
     connect(query, &BookQuery::dataSetChanged, this, [this] { followQuery(m_source->dataSet()->recNo()); });
     connect(query, &BookQuery::rowRemoved, this, [this] {
@@ -415,6 +416,16 @@ void DBGrid::handOverEditor()
     // A refusal propagates: the save or move that asked does not happen.
     if (text != query->displayText(field))
         query->setFieldText(field, text);
+}
+
+void DBGrid::paintEvent(QPaintEvent *e)
+{
+    QTableView::paintEvent(e);
+    // The first screen of a selection still being read is on the screen:
+    // the rest may follow once this paint is finished.
+    BookQuery *query = m_source->dataSet();
+    if (!query->readComplete())
+        QTimer::singleShot(0, query, &BookQuery::firstScreenPainted);
 }
 
 void DBGrid::followQuery(int row)

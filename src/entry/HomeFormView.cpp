@@ -1,4 +1,5 @@
 #include "entry/HomeFormView.h"
+#include "widgets/Pictures.h"
 
 #include "dbaware/DBEdit.h"
 #include "dbaware/DBMemo.h"
@@ -209,7 +210,7 @@ TfmHomeForm::TfmHomeForm(BookQuery *query, const QWidget *frameStandIn, QWidget 
     };
     bottom->addWidget(navigator);
     bottom->addStretch(1);
-    auto *closeButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
+    auto *closeButton = new QPushButton(Pictures::standard(QStyle::SP_DialogCloseButton, this),
                                         tr("&Close"), buttonBand);
     closeButton->setObjectName(QStringLiteral("BitBtn1"));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);

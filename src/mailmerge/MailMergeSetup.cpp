@@ -112,9 +112,9 @@ TfmMailMergeSetup::TfmMailMergeSetup(QWidget *parent) : QWidget(parent, Qt::Wind
 
     m_matchFontButton = makeButton("btnChangeFont", tr("Match Font"));
     m_helpButton = makeButton("btnHelp", tr("&Help"));
-    m_helpButton->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    m_helpButton->setIcon(Pictures::standard(QStyle::SP_DialogHelpButton, this));
     m_closeButton = makeButton("BitBtn1", tr("&Close"));
-    m_closeButton->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    m_closeButton->setIcon(Pictures::standard(QStyle::SP_DialogCloseButton, this));
     auto *bottom = new QHBoxLayout;
     bottom->setContentsMargins(12, 0, 12, 0);
     for (QPushButton *b : {m_matchFontButton, m_helpButton, m_closeButton})

@@ -1,4 +1,5 @@
 #include "reports/RpPreview.h"
+#include "widgets/Pictures.h"
 
 #include "widgets/Hints.h"
 #include "platform/Guard.h"
@@ -143,7 +144,7 @@ TRpStandardPreview::TRpStandardPreview(TCustomReport *report, QWidget *parent)
             bar->addSeparator();
     }
     const auto icon = [this](QToolButton *b, QStyle::StandardPixmap p) {
-        b->setIcon(style()->standardIcon(p));
+        b->setIcon(Pictures::standard(p, this));
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     };
     setPageArrowIcons();

@@ -152,7 +152,16 @@ QString BookCheck::recordsBeside(const QString &settings)
     return QFileInfo(settings).absolutePath() + QStringLiteral("/VarnChecks.dat");
 }
 
-bool BookCheck::knownClean(const QString &path)
+namespace {
+
+// A fact other than the full check is kept under its name before the path:
+// a path always begins with '/', so the two never meet.
+QString factKey(const QString &path, const QString &fact)
+{
+    return fact.isEmpty() ? keyOf(path) : fact + ':' + keyOf(path);
+}
+
+bool known(const QString &path, const QString &fact)
 {
     Stamp now;
     if (!stampOf(path, &now))
@@ -160,14 +169,14 @@ bool BookCheck::knownClean(const QString &path)
     Records &r = records();
     QMutexLocker hold(&r.lock);
     r.load();
-    const auto found = r.clean.constFind(keyOf(path));
+    const auto found = r.clean.constFind(factKey(path, fact));
     return found != r.clean.constEnd() && *found == now;
 }
 
-void BookCheck::recordClean(const QString &path, qint64 checkedSince)
+void record(const QString &path, const QString &fact, qint64 checkedSince)
 {
     Stamp now;
-    const QString key = keyOf(path);
+    const QString key = factKey(path, fact);
     Records &r = records();
     QMutexLocker hold(&r.lock);
     r.load();
@@ -182,6 +191,26 @@ void BookCheck::recordClean(const QString &path, qint64 checkedSince)
     r.clean.insert(key, now);
     r.order << key;
     r.save();
+}
+
+} // namespace
+
+bool BookCheck::knownClean(const QString &path) { return known(path, QString()); }
+
+void BookCheck::recordClean(const QString &path, qint64 checkedSince)
+{
+    record(path, QString(), checkedSince);
+}
+
+bool BookCheck::knownToHold(const QString &path, const QString &fact)
+{
+    return !fact.isEmpty() && known(path, fact);
+}
+
+void BookCheck::recordHolds(const QString &path, const QString &fact, qint64 checkedSince)
+{
+    if (!fact.isEmpty())
+        record(path, fact, checkedSince);
 }
 
 namespace {

@@ -27,6 +27,11 @@ bool knownClean(const QString &path);
 // A full check of the book found it sound; `checkedSince` is when that check
 // began (milliseconds since the epoch), so that a write during it is noticed.
 void recordClean(const QString &path, qint64 checkedSince);
+// The same for another fact about the whole file that costs a read of it
+// (`fact`: a short name of its own, e.g. "uids"): known while the file stays
+// as it was when the fact was last found to hold.
+bool knownToHold(const QString &path, const QString &fact);
+void recordHolds(const QString &path, const QString &fact, qint64 checkedSince);
 // Forgets every record held in memory (tests).
 void forget();
 // The full checks this process has run: counted by the engine as it runs one.

@@ -111,6 +111,14 @@ void BookQuery::setCurrent(int row, bool signal)
 // About two screens of a tall window: what shows at once, and the first
 // moves in it, need nothing of the rest.
 constexpr int kHeadRows = 128;
+// How long the rest waits for a window's first paint at most.
+constexpr int kLatestRestMs = 250;
+
+void BookQuery::firstScreenPainted()
+{
+    if (m_feed)
+        m_feed->release();
+}
 
 void BookQuery::open()
 {
@@ -128,7 +136,8 @@ void BookQuery::open()
         connect(m_feed.get(), &RowFeed::rowsReady, this, &BookQuery::takeRows);
         // The rest is read once the windows have had their turn to paint the
         // first screen, not against them.
-        QTimer::singleShot(0, m_feed.get(), [feed = m_feed.get()] { feed->release(); });
+        QTimer::singleShot(m_shownInWindow ? kLatestRestMs : 0, m_feed.get(),
+                           [feed = m_feed.get()] { feed->release(); });
     }
     m_sort.clear();
     m_buffer.clear();

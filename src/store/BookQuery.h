@@ -74,6 +74,11 @@ public:
     // Waits for the rest of the selection, the windows kept painted. Throws
     // the engine's refusal when the read failed on the way.
     void completeRead();
+    // A window shows the rows: the rest of a selection is read once it has
+    // painted the first screen (firstScreenPainted), not against that paint;
+    // at the latest a moment later should it not paint (hidden, minimized).
+    void setShownInWindow() { m_shownInWindow = true; }
+    void firstScreenPainted();
     bool isEmpty() const { return m_rows.empty(); }
     int recNo() const { return m_cur; } // 0-based current row, -1 when none
     // The record number (HomeAd's ID) of a row; -1 for a row not saved yet.
@@ -198,6 +203,7 @@ private:
     Selection m_selection;
     DataSetState m_state = DataSetState::Inactive;
     RowStore m_rows{AddressFields::StoredCount}; // as fetched: text or null
+    bool m_shownInWindow = false;
     std::unique_ptr<RowFeed> m_feed;             // the rest, while it is read
     QString m_readError;
     bool m_completing = false;

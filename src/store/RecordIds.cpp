@@ -1,5 +1,6 @@
 #include "store/RecordIds.h"
 
+#include "store/BookCheck.h"
 #include "store/CopyText.h"
 
 #include <QDateTime>
@@ -10,6 +11,7 @@
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QUuid>
+#include <atomic>
 #include <cstring>
 #include <libpq-fe.h>
 #include <optional>
@@ -377,16 +379,41 @@ void RecordIds::attach()
 // spares at every open of a book no other tool has changed.
 bool RecordIds::inStep()
 {
+    // Each table read once, the count and the sum together.
     Statement st(
         *this,
-        QStringLiteral("SELECT (SELECT count(\"ID\") FROM %1), (SELECT %3(\"ID\") FROM %1), "
-                       "(SELECT count(*) FROM %2), (SELECT %3(record_id) FROM %2)")
+        QStringLiteral("SELECT * FROM (SELECT count(\"ID\"), %3(\"ID\") FROM %1) h, "
+                       "(SELECT count(*), %3(record_id) FROM %2) r")
             .arg(m_home, tableName(), m_sqlite ? QStringLiteral("total") : QStringLiteral("sum")));
     if (!st.exec() || !st.next())
         return false;
     return st.value(0).toString() == st.value(2).toString() &&
            st.value(1).toString() == st.value(3).toString();
 }
+
+namespace {
+std::atomic<int> stepCheckCount{0};
+}
+
+// A file book that has not changed since its UIDs were last found in step
+// is not read through again: at a million people that is a quarter of a
+// second at every open.
+bool RecordIds::inStepOrKnown()
+{
+    const char *file = m_sqlite ? sqlite3_db_filename(m_sqlite, "main") : nullptr;
+    const QString path = file && *file ? QString::fromUtf8(file) : QString();
+    if (!path.isEmpty() && BookCheck::knownToHold(path, QStringLiteral("uids")))
+        return true;
+    const qint64 since = QDateTime::currentMSecsSinceEpoch();
+    ++stepCheckCount;
+    if (!inStep())
+        return false;
+    if (!path.isEmpty())
+        BookCheck::recordHolds(path, QStringLiteral("uids"), since);
+    return true;
+}
+
+int RecordIds::stepChecks() { return stepCheckCount; }
 
 // On a server, what the user may do with the table another user made: read
 // it, and write it. A statement refused inside an import's transaction
@@ -414,7 +441,7 @@ void RecordIds::prepare()
     if (tableExists()) {
         m_present = true;
         checkRights();
-        if (!m_present || !m_writable || inStep())
+        if (!m_present || !m_writable || inStepOrKnown())
             return;
     }
     if (!begin()) {

@@ -86,6 +86,10 @@ public:
     // when missing and holds exactly these, in one transaction.
     void adopt(const QVector<Identity> &records);
 
+    // How many times an open for writing has read the whole book to see
+    // that its UIDs are in step with HomeAd (tests).
+    static int stepChecks();
+
     // A new UID: a version 7 UUID, made of the time and random bits.
     static QString newUid();
     static QString derived(qint64 key, const QVariant &surname, const QVariant &firstname,
@@ -101,6 +105,7 @@ private:
     friend class Statement;
     bool tableExists();
     bool inStep();
+    bool inStepOrKnown();
     void checkRights();
     QString createStatement() const;
     bool run(const QString &sql, const QVariantList &values = {});

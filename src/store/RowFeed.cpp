@@ -45,9 +45,18 @@ void RowFeed::run()
 
 void RowFeed::deliver(const RowStore &rows)
 {
+    RowStore copy(rows);
+    deliver(std::move(copy));
+}
+
+void RowFeed::deliver(RowStore &&rows)
+{
     std::unique_lock<std::mutex> hold(m_lock);
     m_changed.wait(hold, [this] { return m_bound <= 0 || m_pending.size() < m_bound || m_stop; });
-    m_pending.append(rows);
+    if (m_pending.empty())
+        std::swap(m_pending, rows);
+    else
+        m_pending.append(rows);
     m_changed.notify_all();
     // One notice until the rows are taken: the program's thread is not
     // flooded with events while it is busy elsewhere.

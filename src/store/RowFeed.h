@@ -31,6 +31,8 @@ public:
     // --- the reading thread
     // Rows read, appended to what waits to be taken.
     void deliver(const RowStore &rows);
+    // The same, taking the block itself where nothing waits before it.
+    void deliver(RowStore &&rows);
     // The rows delivered so far are the first screen: headRows() returns
     // them, and markHead() once the program lets the reader go on (release).
     void markHead();

@@ -797,6 +797,7 @@ RowStore SqliteEngine::select(const Selection &selection, const QStringList &col
 RowStore SqliteEngine::readRows(const QString &statement, const QStringList &values, const QStringList &columns)
 {
     const EngineWait::Scope wait;
+    const TextOrder::Held order;
     Prepared p = prepare(statement, values);
     sqlite3_stmt *raw = p.statement.get();
     // Rows are read straight from SQLite: a whole address book is fetched at
@@ -871,9 +872,13 @@ std::unique_ptr<RowFeed> SqliteEngine::feed(const Selection &selection, const QS
     const QString path = m_path;
     const int columnCount = int(columns.size());
     return std::make_unique<RowFeed>(columnCount, [=](RowFeed &feed) {
+        const TextOrder::Held order;
         sqlite3 *raw = nullptr;
+        // This thread alone uses the connection (an interrupt from another
+        // is safe without it): no lock taken at each of a million cells.
         const int opened = sqlite3_open_v2(uri.constData(), &raw,
-                                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+                                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                                           nullptr);
         const std::unique_ptr<sqlite3, int (*)(sqlite3 *)> db(raw, sqlite3_close_v2);
         const auto fail = [&](sqlite3 *h) {
             throw VarnelError(EngineErrors::explain(sqlite3_extended_errcode(h),
@@ -921,7 +926,7 @@ std::unique_ptr<RowFeed> SqliteEngine::feed(const Selection &selection, const QS
             for (int i = 0; i < rows.size(); ++i)
                 headKeys.push_back(rows.key(i));
             skip = rows.size();
-            feed.deliver(rows);
+            feed.deliver(std::move(rows));
             if (skip < headRows) // the selection is no longer than a screen
                 return;
             feed.markHead();
@@ -945,7 +950,7 @@ std::unique_ptr<RowFeed> SqliteEngine::feed(const Selection &selection, const QS
         while (rc == SQLITE_ROW && !feed.stopping()) {
             RowStore rows(columnCount);
             rc = readSome(st.get(), rc, map, keyIndex, rows, block);
-            feed.deliver(rows);
+            feed.deliver(std::move(rows));
             if (head.isEmpty() && block == headRows && rc == SQLITE_ROW)
                 feed.markHead();
             block = std::min(block * 2, 32768);
@@ -960,6 +965,7 @@ std::unique_ptr<RowFeed> SqliteEngine::feed(const Selection &selection, const QS
 void SqliteEngine::eachRow(const Selection &selection, const QStringList &columns, const RowTexts &row)
 {
     const EngineWait::Scope wait;
+    const TextOrder::Held order;
     QStringList bound;
     Prepared p = prepare(statementOf(selection, &bound), bound);
     sqlite3_stmt *raw = p.statement.get();

@@ -5,14 +5,19 @@
 #include <QMutex>
 #include <QVarLengthArray>
 #include <cstring>
+#include <utility>
 #include <unicode/ucol.h>
 
 namespace {
 
 // One collator per language, opened the first time it is wanted and kept:
 // comparing is safe from several threads at once (ICU's const use).
+thread_local const UCollator *held = nullptr;
+
 const UCollator *collator()
 {
+    if (held)
+        return held;
     // Asked for at every comparison of a sort: the thread's last answer
     // serves while the language stays the same.
     thread_local QLocale lastLocale(QLocale::C);
@@ -35,6 +40,15 @@ const UCollator *collator()
     }
     lastLocale = locale;
     last = c;
+    return c;
+}
+
+// The collator of the language in use, looked up now.
+const UCollator *currentCollator()
+{
+    const UCollator *before = std::exchange(held, nullptr);
+    const UCollator *c = collator();
+    held = before;
     return c;
 }
 
@@ -77,3 +91,10 @@ int TextOrder::compareUtf8(const char *a, int alen, const char *b, int blen)
     const int c = std::memcmp(a, b, size_t(alen < blen ? alen : blen));
     return c != 0 ? c : alen - blen;
 }
+
+TextOrder::Held::Held() : m_before(held)
+{
+    held = currentCollator();
+}
+
+TextOrder::Held::~Held() { held = static_cast<const UCollator *>(m_before); }

@@ -15,4 +15,20 @@ int compare(const QString &a, const QString &b);
 QString key(const QString &s);
 // The same comparison on UTF-8 bytes, for the database engine's collation.
 int compareUtf8(const char *a, int alen, const char *b, int blen);
+
+// While one lives, this thread's comparisons use the language in use when it
+// was made, looked up once: a sort of a million names otherwise asks for the
+// language at each of its comparisons. Meant for the span of one statement
+// or one sort, in which the language does not change.
+class Held
+{
+public:
+    Held();
+    ~Held();
+    Held(const Held &) = delete;
+    Held &operator=(const Held &) = delete;
+
+private:
+    const void *m_before;
+};
 } // namespace TextOrder

@@ -172,7 +172,8 @@ void measure(int people)
     connection.setBook(server);
     BookQuery query(&connection);
     connection.open();
-    for (const Row &r : selections) {
+    // One selection opened three times (the best kept) beside psql running it.
+    const auto timeRow = [&](const char *name, const Row &r) {
         double cpu = std::numeric_limits<double>::max();
         const double ms = Bench::bestMs(3, [&] {
             const double start = Bench::cpuMs();
@@ -183,9 +184,11 @@ void measure(int people)
         });
         const double floor = psqlMs(db, r.floor);
         const double timed = psqlTimedMs(db, r.floor);
-        std::printf("%-26s %9.1f %9.1f %6.2fx %9.1f %6.2fx %8d %9.1f\n", r.name, ms, floor, ms / floor, timed,
+        std::printf("%-26s %9.1f %9.1f %6.2fx %9.1f %6.2fx %8d %9.1f\n", name, ms, floor, ms / floor, timed,
                     ms / timed, query.recordCount(), cpu);
-    }
+    };
+    for (const Row &r : selections)
+        timeRow(r.name, r);
     // The same with an index on the folded surname, as a server's keeper
     // might add one: the letter and the order can then be read from it.
     query.close();
@@ -193,20 +196,8 @@ void measure(int people)
     psql(db, QStringLiteral("CREATE INDEX bench_folded_surname ON homead (lower(\"Surname\" COLLATE \"C\") COLLATE \"C\")"));
     psql(db, QStringLiteral("ANALYZE homead"));
     connection.open();
-    for (const Row &r : {selections[0], selections[1]}) {
-        double cpu = std::numeric_limits<double>::max();
-        const double ms = Bench::bestMs(3, [&] {
-            const double start = Bench::cpuMs();
-            query.close();
-            query.setSelection(r.selection);
-            query.open();
-            cpu = std::min(cpu, Bench::cpuMs() - start);
-        });
-        const double floor = psqlMs(db, r.floor);
-        const double timed = psqlTimedMs(db, r.floor);
-        std::printf("%-26s %9.1f %9.1f %6.2fx %9.1f %6.2fx %8d %9.1f\n", (QByteArray(r.name) + ", index").constData(),
-                    ms, floor, ms / floor, timed, ms / timed, query.recordCount(), cpu);
-    }
+    for (const Row &r : {selections[0], selections[1]})
+        timeRow((QByteArray(r.name) + ", index").constData(), r);
     query.close();
     connection.close();
     psql(db, QStringLiteral("DROP INDEX bench_folded_surname"));
@@ -231,21 +222,7 @@ void measure(int people)
     psql(db, QStringLiteral("UPDATE homead SET \"Surname\" = \"Surname\" || ' ' || \"ID\""));
     psql(db, QStringLiteral("VACUUM ANALYZE homead"));
     connection.open();
-    {
-        const Row &r = selections[0];
-        double cpu = std::numeric_limits<double>::max();
-        const double ms = Bench::bestMs(3, [&] {
-            const double start = Bench::cpuMs();
-            query.close();
-            query.setSelection(r.selection);
-            query.open();
-            cpu = std::min(cpu, Bench::cpuMs() - start);
-        });
-        const double floor = psqlMs(db, r.floor);
-        const double timed = psqlTimedMs(db, r.floor);
-        std::printf("%-26s %9.1f %9.1f %6.2fx %9.1f %6.2fx %8d %9.1f\n", "open, every surname new", ms, floor,
-                    ms / floor, timed, ms / timed, query.recordCount(), cpu);
-    }
+    timeRow("open, every surname new", selections[0]);
     query.close();
     connection.close();
     psql(QStringLiteral("postgres"), QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(copyDb));
